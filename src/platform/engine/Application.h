@@ -1,0 +1,28 @@
+#pragma once
+// Process-wide facts and requests of the app: the platform it runs on, quitting, opening a web
+// address. The platform comes from the build and can be overridden (--platform) so that
+// platform-specific rules can be run on the desktop.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Platform { Android, IPhone, Other };
+
+class Application {
+ public:
+  static Platform platform();
+  static void setPlatform(Platform platform);
+  // "android", "ios" or "other"; nothing for an unknown name.
+  static bool setPlatform(std::string_view name);
+
+  static void quit();
+  static bool quitRequested();
+  static void clearQuit();
+
+  // Hands a web address to the desktop's browser (xdg-open); only http and https are opened.
+  static bool openURL(std::string_view url);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "platform/engine/Component.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Component::Component(const Component& other) : enabled_(other.enabled_) {}
+
+Component::~Component() = default;
+
+void Component::startRoutine(Routine routine) {
+  std::erase_if(routines_, [](const Routine& r) { return r.done(); });
+  if (!routine.done()) routines_.push_back(std::move(routine));
+}
+
+void Component::runStart() {
+  if (started_) return;
+  started_ = true;
+  start();
+}
+
+}  // namespace engine

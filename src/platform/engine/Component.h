@@ -1,0 +1,69 @@
+#pragma once
+// A component: behaviour attached to a scene object. It has three moments: start(), once, when its
+// scene starts (or when it is added to a running scene); update(), every frame while its object is
+// shown and the component is enabled; and the widget event handlers it registers.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&);  // copies settings, not the owner or the routines
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  virtual void start() {}
+  virtual void update() {}
+
+  // A copy for an object copied from a template. Components made with CloneableComponent get it.
+  virtual std::unique_ptr<Component> clone() const = 0;
+
+  SceneObject& object() const { return *owner_; }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on) { enabled_ = on; }
+  bool started() const { return started_; }
+
+  // Runs the routine's first step (already done by the call that made it) and keeps it until it
+  // ends or this component is destroyed.
+  void startRoutine(Routine routine);
+
+  template <typename T>
+  T* getComponent() const;
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  void runStart();
+
+  SceneObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool started_ = false;
+  std::vector<Routine> routines_;
+};
+
+// Gives a component its clone() through its copy constructor.
+template <typename Derived, typename Base = Component>
+class CloneableComponent : public Base {
+ public:
+  using Base::Base;
+  std::unique_ptr<Component> clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace engine
+
+#include "platform/engine/SceneObject.h"
+
+template <typename T>
+T* engine::Component::getComponent() const {
+  return owner_->getComponent<T>();
+}

@@ -1,0 +1,59 @@
+#include "platform/engine/FrameLoop.h"
+
+#include <cassert>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/MainThreadQueue.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct LoopState {
+  Backend* backend = nullptr;
+  std::vector<FrameLoop::System> systems;
+  std::vector<FrameLoop::System> preRender;
+};
+
+LoopState& loop() {
+  static LoopState s;
+  return s;
+}
+
+}  // namespace
+
+void FrameLoop::addSystem(System system) { loop().systems.push_back(std::move(system)); }
+void FrameLoop::addPreRender(System system) { loop().preRender.push_back(std::move(system)); }
+void FrameLoop::clearSystems() {
+  loop().systems.clear();
+  loop().preRender.clear();
+}
+
+void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
+Backend* FrameLoop::backend() { return loop().backend; }
+
+void FrameLoop::runFrame() {
+  LoopState& s = loop();
+  assert(s.backend && "the frame loop needs a backend");
+  Time::advance(s.backend->frameNanoseconds());
+  s.backend->pollEvents();
+  MainThreadQueue::drain();
+  for (auto& system : s.systems) system();
+  if (Scene* scene = SceneManager::current()) scene->update();
+  RoutineScheduler::resumeDue();
+  for (auto& step : s.preRender) step();
+  if (Scene* scene = SceneManager::current()) s.backend->render(*scene);
+  RoutineScheduler::resumeEndOfFrame();
+  if (Scene* scene = SceneManager::current()) scene->endFrame();
+  SceneManager::applyPendingLoad();
+  Input::beginFrame();
+}
+
+void FrameLoop::run() {
+  while (!Application::quitRequested()) runFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The frame loop. One frame, in order:
+//   1. input is read (the backend's events, then whatever a script injected);
+//   2. work posted by other threads runs (MainThreadQueue);
+//   3. engine systems run (pointer events, media), then the per-frame work of the scene's
+//      components in tree order;
+//   4. frame routines whose wait has ended resume;
+//   5. layout is brought up to date and the frame is drawn;
+//   6. routines waiting for the end of the frame resume;
+//   7. a scene change asked for during the frame takes effect, and destroyed objects are freed.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// What a frame loop needs of a platform: its events, its clock and its drawing.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::string_view name() const = 0;
+  // Fills the input state with the events since the last frame; may ask the app to quit.
+  virtual void pollEvents() = 0;
+  // Unscaled duration of the frame about to run, in nanoseconds.
+  virtual std::int64_t frameNanoseconds() = 0;
+  virtual void render(Scene& scene) = 0;
+  virtual bool screenshot(Scene& scene, const std::filesystem::path& file) = 0;
+  virtual int windowWidth() const = 0;
+  virtual int windowHeight() const = 0;
+};
+
+class FrameLoop {
+ public:
+  using System = std::function<void()>;
+
+  // Engine systems that run every frame before the components' per-frame work, in the order added.
+  static void addSystem(System system);
+  // Work done before drawing (layout, for instance), in the order added.
+  static void addPreRender(System system);
+  static void clearSystems();
+
+  static void setBackend(Backend* backend);
+  static Backend* backend();
+
+  static void runFrame();
+  // Frames until the app asks to quit.
+  static void run();
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "platform/engine/Input.h"
+
+namespace engine {
+namespace {
+
+struct State {
+  Point position;
+  Point positionAtFrameStart;
+  bool held = false;
+  bool pressed = false;
+  bool released = false;
+  bool back = false;
+  int touches = 0;
+  int windowHeight = 720;
+  float movement = 0;
+  std::string typed;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+}  // namespace
+
+Point Input::pointerPosition() { return state().position; }
+Point Input::screenPosition() {
+  return {state().position.x, static_cast<float>(state().windowHeight) - state().position.y};
+}
+bool Input::pointerHeld() { return state().held; }
+bool Input::pointerPressedThisFrame() { return state().pressed; }
+bool Input::pointerReleasedThisFrame() { return state().released; }
+float Input::horizontalMovement() { return state().movement; }
+int Input::touchCount() { return state().touches; }
+bool Input::backKeyThisFrame() { return state().back; }
+const std::string& Input::typedText() { return state().typed; }
+
+void Input::beginFrame() {
+  State& s = state();
+  s.pressed = s.released = s.back = false;
+  s.typed.clear();
+  s.movement = 0;
+  s.positionAtFrameStart = s.position;
+}
+
+void Input::setWindowHeight(int height) { state().windowHeight = height; }
+int Input::windowHeight() { return state().windowHeight; }
+
+void Input::movePointer(Point p) {
+  State& s = state();
+  s.movement += p.x - s.position.x;
+  s.position = p;
+}
+
+void Input::pressPointer(Point p) {
+  movePointer(p);
+  state().held = true;
+  state().pressed = true;
+}
+
+void Input::releasePointer(Point p) {
+  movePointer(p);
+  state().held = false;
+  state().released = true;
+}
+
+void Input::setTouchCount(int count) { state().touches = count; }
+void Input::pressBackKey() { state().back = true; }
+void Input::addTypedText(const std::string& utf8) { state().typed += utf8; }
+void Input::reset() { state() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Work that other threads hand to the main thread. Posting is safe from any thread; the frame loop
+// drains the queue once per frame, after reading input, so the work runs between components' turns.
+
+#include <functional>
+
+namespace engine {
+
+class MainThreadQueue {
+ public:
+  static void post(std::function<void()> work);
+  // Runs the work posted before the call; work posted while draining waits for the next frame.
+  static void drain();
+};
+
+}  // namespace engine

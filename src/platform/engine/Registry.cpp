@@ -1,0 +1,106 @@
+#include "platform/engine/Registry.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::unique_ptr<BoundClass>, std::less<>>& classMap() {
+  static std::map<std::string, std::unique_ptr<BoundClass>, std::less<>> classes;
+  return classes;
+}
+
+struct Target {
+  const BoundClass* bound = nullptr;
+  std::string member;
+  void* self = nullptr;
+};
+
+// Splits "Class.member" and finds the class and its target; returns an error text.
+std::string resolve(std::string_view qualifiedName, Target& target) {
+  auto dot = qualifiedName.find('.');
+  if (dot == std::string_view::npos)
+    return "expected Class.member, got \"" + std::string(qualifiedName) + "\"";
+  std::string_view className = qualifiedName.substr(0, dot);
+  target.member = std::string(qualifiedName.substr(dot + 1));
+  target.bound = Registry::find(className);
+  if (!target.bound) return "unknown class \"" + std::string(className) + "\"";
+  target.self = target.bound->instance();
+  if (!target.bound->isStatic && !target.self)
+    return "no component " + std::string(className) + " in the current scene";
+  return {};
+}
+
+}  // namespace
+
+BoundClass& Registry::add(std::string name, bool isStatic) {
+  auto bound = std::make_unique<BoundClass>();
+  bound->name = name;
+  bound->isStatic = isStatic;
+  auto& slot = classMap()[std::move(name)];
+  slot = std::move(bound);
+  return *slot;
+}
+
+const BoundClass* Registry::find(std::string_view className) {
+  auto it = classMap().find(className);
+  return it == classMap().end() ? nullptr : it->second.get();
+}
+
+std::vector<const BoundClass*> Registry::classes() {
+  std::vector<const BoundClass*> out;
+  for (const auto& [name, bound] : classMap()) out.push_back(bound.get());
+  return out;
+}
+
+std::string Registry::call(std::string_view qualifiedName, std::span<const std::string> args,
+                           Value& result) {
+  Target t;
+  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
+  auto [first, last] = t.bound->methods.equal_range(t.member);
+  if (first == last) return "unknown operation \"" + std::string(qualifiedName) + "\"";
+  for (auto it = first; it != last; ++it) {
+    if (it->second.arity != args.size()) continue;
+    std::string error = it->second.call(t.self, args, result);
+    // With overloads of the same arity, try the next one when the arguments do not parse.
+    if (error.empty() || std::next(it) == last) return error;
+  }
+  return std::string(qualifiedName) + " does not take " + std::to_string(args.size()) +
+         " argument(s)";
+}
+
+std::string Registry::get(std::string_view qualifiedName, Value& result) {
+  Target t;
+  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
+  auto it = t.bound->fields.find(t.member);
+  if (it == t.bound->fields.end()) return "unknown field \"" + std::string(qualifiedName) + "\"";
+  result = it->second.get(t.self);
+  return {};
+}
+
+std::string Registry::set(std::string_view qualifiedName, const Value& value) {
+  Target t;
+  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
+  auto it = t.bound->fields.find(t.member);
+  if (it == t.bound->fields.end()) return "unknown field \"" + std::string(qualifiedName) + "\"";
+  if (!it->second.set) return "field \"" + std::string(qualifiedName) + "\" is read-only";
+  if (!it->second.set(t.self, value))
+    return "value " + toJson(value) + " does not fit field \"" + std::string(qualifiedName) + "\"";
+  return {};
+}
+
+std::vector<std::string> Registry::list() {
+  std::vector<std::string> out;
+  for (const auto& [name, bound] : classMap()) {
+    for (const auto& [method, m] : bound->methods) out.push_back(name + "." + method);
+    for (const auto& [field, f] : bound->fields) out.push_back(name + "." + field);
+  }
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Registry::clear() { classMap().clear(); }
+
+}  // namespace engine

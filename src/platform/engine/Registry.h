@@ -1,0 +1,234 @@
+#pragma once
+// The registry binds the public operations and plain fields of component classes and static
+// holders by name, the way an engine's class database does, so that automation scripts and the
+// scene dump can reach them: "MainHandeler.setVedioAndPlay", "iStaticVars.units".
+//
+// Each class binds itself in one static function next to its code:
+//
+//   void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
+//     b.method("NextUnit", &MainHandeler::NextUnit);
+//     b.field("CurrntLessonHaseQuestions", &MainHandeler::CurrntLessonHaseQuestions);
+//   }
+//
+// and one central list registers the classes:
+// Registry::bindComponent<MainHandeler>("MainHandeler").
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Value.h"
+
+namespace engine {
+
+// Turns a script argument into a parameter of a bound operation.
+template <typename T>
+struct ArgTraits {
+  static std::optional<T> parse(const std::string& text) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (text == "true" || text == "True" || text == "1") return true;
+      if (text == "false" || text == "False" || text == "0") return false;
+      return std::nullopt;
+    } else if constexpr (std::is_integral_v<T>) {
+      T out{};
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+      if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+      return out;
+    } else if constexpr (std::is_floating_point_v<T>) {
+      double out{};
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+      if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+      return static_cast<T>(out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return text;
+    } else {
+      auto value = parseJson(text);
+      if (!value) return std::nullopt;
+      return ValueTraits<T>::from(*value);
+    }
+  }
+};
+
+// Fields that hold a scene object or a component read as the object's name (or null).
+template <typename T>
+Value valueOf(const T& field) {
+  if constexpr (std::is_pointer_v<T>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+    if (!field) return {};
+    if constexpr (std::is_base_of_v<SceneObject, P>)
+      return field->name();
+    else if constexpr (std::is_base_of_v<Component, P>)
+      return field->object().name();
+    else
+      static_assert(sizeof(P) == 0, "only scene objects and components bind as references");
+  } else {
+    return ValueTraits<T>::to(field);
+  }
+}
+
+struct BoundMethod {
+  std::size_t arity;
+  // Fills `result` or returns an error text.
+  std::function<std::string(void* self, std::span<const std::string> args, Value& result)> call;
+};
+
+struct BoundField {
+  std::function<Value(void* self)> get;
+  std::function<bool(void* self, const Value& value)> set;  // empty for read-only fields
+};
+
+struct BoundClass {
+  std::string name;
+  std::function<void*()> instance;  // the target of calls; nullptr when none is found
+  bool isStatic = false;
+  std::multimap<std::string, BoundMethod, std::less<>> methods;
+  std::map<std::string, BoundField, std::less<>> fields;
+};
+
+namespace detail {
+
+template <typename Tuple, std::size_t... I>
+std::string parseArgs(std::span<const std::string> args, Tuple& out, std::index_sequence<I...>) {
+  std::string error;
+  auto one = [&](auto& slot, std::size_t index) {
+    using T = std::decay_t<decltype(*slot)>;
+    if (!error.empty()) return;
+    slot = ArgTraits<T>::parse(args[index]);
+    if (!slot) error = "bad argument " + std::to_string(index + 1) + ": \"" + args[index] + "\"";
+  };
+  (one(std::get<I>(out), I), ...);
+  return error;
+}
+
+template <typename R, typename... Args, typename Invoke>
+BoundMethod makeMethod(Invoke invoke) {
+  return {sizeof...(Args), [invoke](void* self, std::span<const std::string> args, Value& result) {
+            std::tuple<std::optional<std::decay_t<Args>>...> parsed;
+            std::string error = parseArgs(args, parsed, std::index_sequence_for<Args...>{});
+            if (!error.empty()) return error;
+            std::apply(
+                [&](auto&... a) {
+                  if constexpr (std::is_void_v<R>)
+                    invoke(self, *a...);
+                  else
+                    result = valueOf(invoke(self, *a...));
+                },
+                parsed);
+            return std::string{};
+          }};
+}
+
+template <typename F>
+BoundField makeField(std::function<F*(void*)> at) {
+  BoundField field;
+  field.get = [at](void* self) { return valueOf(*at(self)); };
+  if constexpr (Writable<F>) {
+    field.set = [at](void* self, const Value& v) {
+      auto converted = ValueTraits<F>::from(v);
+      if (!converted) return false;
+      *at(self) = std::move(*converted);
+      return true;
+    };
+  }
+  return field;
+}
+
+}  // namespace detail
+
+template <typename T>
+class ClassBinder {
+ public:
+  explicit ClassBinder(BoundClass& bound) : bound_(bound) {}
+
+  template <typename R, typename... Args>
+  ClassBinder& method(std::string name, R (T::*fn)(Args...)) {
+    bound_.methods.emplace(std::move(name),
+                           detail::makeMethod<R, Args...>([fn](void* self, Args... a) -> R {
+                             return (static_cast<T*>(self)->*fn)(std::forward<Args>(a)...);
+                           }));
+    return *this;
+  }
+  template <typename R, typename... Args>
+  ClassBinder& method(std::string name, R (T::*fn)(Args...) const) {
+    bound_.methods.emplace(std::move(name),
+                           detail::makeMethod<R, Args...>([fn](void* self, Args... a) -> R {
+                             return (static_cast<const T*>(self)->*fn)(std::forward<Args>(a)...);
+                           }));
+    return *this;
+  }
+  // Static operations of a component class or of a static holder.
+  template <typename R, typename... Args>
+  ClassBinder& method(std::string name, R (*fn)(Args...)) {
+    bound_.methods.emplace(std::move(name), detail::makeMethod<R, Args...>(
+                                                [fn](void*, Args... a) -> R { return fn(a...); }));
+    return *this;
+  }
+
+  template <typename F>
+  ClassBinder& field(std::string name, F T::*member) {
+    bound_.fields.emplace(std::move(name), detail::makeField<F>([member](void* self) {
+                            return &(static_cast<T*>(self)->*member);
+                          }));
+    return *this;
+  }
+  template <typename F>
+  ClassBinder& field(std::string name, F* variable) {
+    bound_.fields.emplace(std::move(name),
+                          detail::makeField<F>([variable](void*) { return variable; }));
+    return *this;
+  }
+
+ private:
+  BoundClass& bound_;
+};
+
+class Registry {
+ public:
+  // A component class: calls go to the first component of that class in the current scene.
+  template <typename T>
+  static void bindComponent(std::string name) {
+    BoundClass& bound = add(std::move(name), false);
+    bound.instance = []() -> void* {
+      Scene* scene = SceneManager::current();
+      return scene ? scene->findComponent<T>() : nullptr;
+    };
+    ClassBinder<T> binder(bound);
+    T::bind(binder);
+  }
+
+  // A static holder: a class whose bound members are all static.
+  template <typename T>
+  static void bindStatic(std::string name) {
+    BoundClass& bound = add(std::move(name), true);
+    bound.instance = []() -> void* { return nullptr; };
+    ClassBinder<T> binder(bound);
+    T::bind(binder);
+  }
+
+  static const BoundClass* find(std::string_view className);
+  static std::vector<const BoundClass*> classes();
+
+  // "Class.Operation" with its arguments as text. Returns an error text, empty on success.
+  static std::string call(std::string_view qualifiedName, std::span<const std::string> args,
+                          Value& result);
+  static std::string get(std::string_view qualifiedName, Value& result);
+  static std::string set(std::string_view qualifiedName, const Value& value);
+
+  // Every "Class.operation" and "Class.field", sorted.
+  static std::vector<std::string> list();
+  static void clear();
+
+ private:
+  static BoundClass& add(std::string name, bool isStatic);
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "platform/engine/Routine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <list>
+#include <stdexcept>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Trace.h"
+
+namespace engine {
+namespace {
+
+struct Waiting {
+  std::coroutine_handle<> handle;
+  enum class Kind { Time, EndOfFrame, Condition } kind;
+  std::int64_t resumeAt = 0;
+  std::function<bool()> ready;
+  std::uint64_t sequence = 0;
+};
+
+std::uint64_t& sequenceCounter() {
+  static std::uint64_t counter = 0;
+  return counter;
+}
+std::uint64_t nextSequence() { return sequenceCounter(); }
+
+// A list, so entries can be removed while a resumed routine adds new ones.
+std::list<Waiting>& waiting() {
+  static std::list<Waiting> list;
+  return list;
+}
+
+bool isDue(const Waiting& w) {
+  switch (w.kind) {
+    case Waiting::Kind::Time:
+      return Time::scaledNanoseconds() >= w.resumeAt;
+    case Waiting::Kind::Condition:
+      return w.ready();
+    case Waiting::Kind::EndOfFrame:
+      return false;
+  }
+  return false;
+}
+
+// Resumes, in the order they began to wait, the routines that waited before this call and whose
+// wait has ended; routines that start waiting during the pass wait for the next one. A resumed
+// routine may destroy others, so the list is searched afresh after each resume.
+template <typename Pred>
+void resumeWhere(Pred due) {
+  auto& list = waiting();
+  const std::uint64_t limit = nextSequence();
+  for (;;) {
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const Waiting& w) { return w.sequence < limit && due(w); });
+    if (it == list.end()) return;
+    std::coroutine_handle<> h = it->handle;
+    list.erase(it);
+    h.resume();
+  }
+}
+
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() noexcept {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    traceError(cat("frame routine failed: ", e.what()));
+  } catch (...) {
+    traceError("frame routine failed");
+  }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+  if (this != &other) {
+    this->~Routine();
+    handle_ = std::exchange(other.handle_, nullptr);
+  }
+  return *this;
+}
+
+Routine::~Routine() {
+  if (handle_) {
+    RoutineScheduler::forget(handle_);
+    handle_.destroy();
+  }
+}
+
+void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
+  auto nanos = static_cast<std::int64_t>(std::llround(seconds * 1e9));
+  RoutineScheduler::waitUntilTime(h, Time::scaledNanoseconds() + nanos);
+}
+
+void RoutineScheduler::waitUntilTime(std::coroutine_handle<> h, std::int64_t at) {
+  waiting().push_back({h, Waiting::Kind::Time, at, {}, sequenceCounter()++});
+}
+void RoutineScheduler::waitEndOfFrame(std::coroutine_handle<> h) {
+  waiting().push_back({h, Waiting::Kind::EndOfFrame, 0, {}, sequenceCounter()++});
+}
+void RoutineScheduler::waitUntil(std::coroutine_handle<> h, std::function<bool()> ready) {
+  waiting().push_back({h, Waiting::Kind::Condition, 0, std::move(ready), sequenceCounter()++});
+}
+void RoutineScheduler::forget(std::coroutine_handle<> h) {
+  waiting().remove_if([h](const Waiting& w) { return w.handle == h; });
+}
+
+void RoutineScheduler::resumeDue() { resumeWhere(isDue); }
+void RoutineScheduler::resumeEndOfFrame() {
+  resumeWhere([](const Waiting& w) { return w.kind == Waiting::Kind::EndOfFrame; });
+}
+std::size_t RoutineScheduler::waitingCount() { return waiting().size(); }
+void RoutineScheduler::clear() { waiting().clear(); }
+
+}  // namespace engine

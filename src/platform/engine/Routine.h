@@ -1,0 +1,110 @@
+#pragma once
+// Frame routines: work that waits across frames, written as C++20 coroutines.
+//
+//   engine::Routine Blink(SceneObject& o) {
+//     o.setActive(true);
+//     co_await engine::WaitSeconds{1};
+//     o.setActive(false);
+//   }
+//   component.startRoutine(Blink(mark));
+//
+// Starting a routine runs its first step at once, inside the call. Afterwards only the frame loop
+// resumes it, through the RoutineScheduler. A Routine owns its coroutine frame: destroying it
+// (which its component does when its object is destroyed) removes the routine from the scheduler,
+// so a routine never resumes after its owner is gone.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace engine {
+
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type {
+    Routine get_return_object() {
+      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept;
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  Routine& operator=(Routine&& other) noexcept;
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine();
+
+  bool done() const { return !handle_ || handle_.done(); }
+
+ private:
+  explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  std::coroutine_handle<promise_type> handle_;
+};
+
+// The set of suspended routines and what each waits for. The frame loop calls resumeDue() after
+// the per-frame work and resumeEndOfFrame() after drawing.
+class RoutineScheduler {
+ public:
+  static void waitUntilTime(std::coroutine_handle<> h, std::int64_t scaledNanoseconds);
+  static void waitEndOfFrame(std::coroutine_handle<> h);
+  static void waitUntil(std::coroutine_handle<> h, std::function<bool()> ready);
+  static void forget(std::coroutine_handle<> h);
+
+  static void resumeDue();
+  static void resumeEndOfFrame();
+  static std::size_t waitingCount();
+  static void clear();
+};
+
+// Waits the given seconds of scaled engine time.
+struct WaitSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const;
+  void await_resume() const noexcept {}
+};
+
+// Waits until the current frame has been drawn.
+struct WaitEndOfFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::waitEndOfFrame(h); }
+  void await_resume() const noexcept {}
+};
+
+// Waits until a condition holds, tested once per frame.
+struct WaitUntil {
+  std::function<bool()> ready;
+  bool await_ready() const { return ready(); }
+  void await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::waitUntil(h, ready); }
+  void await_resume() const noexcept {}
+};
+
+// A flag that work on another thread sets, through the main-thread queue, when it has finished;
+// `co_await WaitFor{completion}` resumes in the first frame after that.
+class Completion {
+ public:
+  bool done() const { return done_; }
+  void complete() { done_ = true; }
+
+ private:
+  bool done_ = false;
+};
+using CompletionRef = std::shared_ptr<Completion>;
+
+struct WaitFor {
+  CompletionRef completion;
+  bool await_ready() const noexcept { return completion->done(); }
+  void await_suspend(std::coroutine_handle<> h) const {
+    RoutineScheduler::waitUntil(h, [c = completion] { return c->done(); });
+  }
+  void await_resume() const noexcept {}
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "platform/engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+namespace {
+
+// Start-up for components that join a scene that is already running, in tree order.
+void startAll(SceneObject& object) {
+  for (const auto& c : object.components()) Scene::startComponent(*c);
+  for (const auto& child : object.children()) startAll(*child);
+}
+
+}  // namespace
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Children go first, then components in reverse order of addition, as they were built.
+  children_.clear();
+  while (!components_.empty()) components_.pop_back();
+}
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+SceneObject& SceneObject::child(std::size_t index) const {
+  assert(index < children_.size() && "child index out of range");
+  return *children_[index];
+}
+
+std::size_t SceneObject::siblingIndex() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
+  return static_cast<std::size_t>(it - siblings.begin());
+}
+
+SceneObject& SceneObject::addChild(std::string name) {
+  return adopt(std::make_unique<SceneObject>(std::move(name)));
+}
+
+SceneObject& SceneObject::adopt(std::unique_ptr<SceneObject> child) {
+  assert(child && !child->parent_ && "adopt needs a detached object");
+  child->parent_ = this;
+  SceneObject& added = *children_.emplace_back(std::move(child));
+  if (Scene* s = scene(); s && s->running()) startAll(added);
+  return added;
+}
+
+std::unique_ptr<SceneObject> SceneObject::copy() const {
+  auto out = std::make_unique<SceneObject>(name_);
+  out->active_ = active_;
+  for (const auto& c : components_) {
+    auto clone = c->clone();
+    clone->owner_ = out.get();
+    out->components_.push_back(std::move(clone));
+  }
+  for (const auto& child : children_) {
+    auto childCopy = child->copy();
+    childCopy->parent_ = out.get();
+    out->children_.push_back(std::move(childCopy));
+  }
+  return out;
+}
+
+SceneObject& SceneObject::instantiate(const SceneObject& objectTemplate, SceneObject& parent) {
+  return parent.adopt(objectTemplate.copy());
+}
+
+void SceneObject::destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  Scene* s = scene();
+  if (!parent_) {
+    assert(!s && "a scene's root is destroyed with its scene");
+    return;
+  }
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
+  std::unique_ptr<SceneObject> self = std::move(*it);
+  siblings.erase(it);
+  self->markDestroyed();
+  if (s) {
+    s->keepUntilEndOfFrame(std::move(self));
+  }
+  // Without a scene nothing can be iterating over the object: `self` frees it here.
+}
+
+// Routines die with their object at once, so none resumes this frame.
+void SceneObject::markDestroyed() {
+  destroyed_ = true;
+  for (const auto& c : components_) c->routines_.clear();
+  for (const auto& child : children_) child->markDestroyed();
+}
+
+Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
+  assert(component && !component->owner_ && "a component belongs to one object");
+  component->owner_ = this;
+  Component& added = *components_.emplace_back(std::move(component));
+  if (Scene* s = scene(); s && s->running()) Scene::startComponent(added);
+  return added;
+}
+
+SceneObject* SceneObject::find(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+    if (SceneObject* found = child->find(name)) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* SceneObject::findPath(std::string_view path) const {
+  const SceneObject* current = this;
+  while (current && !path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const SceneObject* next = nullptr;
+    for (const auto& child : current->children_)
+      if (child->name_ == part) {
+        next = child.get();
+        break;
+      }
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+Scene* SceneObject::scene() const {
+  const SceneObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->scene_;
+}
+
+void SceneObject::setScene(Scene* scene) { scene_ = scene; }
+
+}  // namespace engine

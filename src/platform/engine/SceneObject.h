@@ -1,0 +1,107 @@
+#pragma once
+// A scene object: a named node of the scene tree with an active-self flag, ordered children and the
+// components it owns. "Shown" means active in the hierarchy: the object and all its parents active.
+
+#include <cassert>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class SceneObject {
+ public:
+  explicit SceneObject(std::string name = "Object");
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+  ~SceneObject();
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  bool activeSelf() const { return active_; }
+  void setActive(bool active) { active_ = active; }
+  bool activeInHierarchy() const;
+
+  SceneObject* parent() const { return parent_; }
+  std::size_t childCount() const { return children_.size(); }
+  SceneObject& child(std::size_t index) const;
+  std::span<const std::unique_ptr<SceneObject>> children() const { return children_; }
+  std::size_t siblingIndex() const;
+
+  // Makes a new empty child at the end of the children.
+  SceneObject& addChild(std::string name);
+  // Takes ownership of an object and puts it at the end of the children.
+  SceneObject& adopt(std::unique_ptr<SceneObject> child);
+
+  // A deep copy of this object, its components and its children, not attached to any parent.
+  std::unique_ptr<SceneObject> copy() const;
+  // Copies an object template as the last child of `parent` (which may be running in a scene).
+  static SceneObject& instantiate(const SceneObject& objectTemplate, SceneObject& parent);
+
+  // Removes the object and its children from the tree now; they are freed at the end of the frame,
+  // and their components never run again.
+  void destroy();
+  bool destroyed() const { return destroyed_; }
+
+  template <typename T, typename... Args>
+  T& addComponent(Args&&... args);
+  Component& addComponent(std::unique_ptr<Component> component);
+
+  template <typename T>
+  T* getComponent() const;
+  template <typename T>
+  T* getComponentInChildren() const;  // this object first, then its descendants depth first
+  std::span<const std::unique_ptr<Component>> components() const { return components_; }
+
+  // The first descendant with this name, depth first; nullptr when there is none.
+  SceneObject* find(std::string_view name) const;
+  // A descendant by a path of names separated by "/", each a direct child of the one before.
+  SceneObject* findPath(std::string_view path) const;
+
+  // "Root/Panel/Button": the names from the root down to this object.
+  std::string path() const;
+
+  // The scene this object runs in, or nullptr for an object template or a detached object.
+  Scene* scene() const;
+
+ private:
+  friend class Scene;
+  void setScene(Scene* scene);
+  void markDestroyed();
+
+  std::string name_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  SceneObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;  // set on the root of a scene only
+  std::vector<std::unique_ptr<SceneObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <typename T, typename... Args>
+T& SceneObject::addComponent(Args&&... args) {
+  return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <typename T>
+T* SceneObject::getComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <typename T>
+T* SceneObject::getComponentInChildren() const {
+  if (T* t = getComponent<T>()) return t;
+  for (const auto& child : children_)
+    if (T* t = child->getComponentInChildren<T>()) return t;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/engine/Trace.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace engine {
+namespace {
+
+struct TraceSink {
+  std::unique_ptr<std::ofstream> file;
+  std::vector<std::string> history;
+};
+
+TraceSink& sink() {
+  static TraceSink instance;
+  return instance;
+}
+
+void write(std::string_view line, bool error) {
+  TraceSink& s = sink();
+  s.history.emplace_back(line);
+  if (s.file) {
+    *s.file << (error ? "error: " : "") << line << '\n';
+    s.file->flush();
+  } else {
+    std::cerr << line << '\n';
+  }
+}
+
+}  // namespace
+
+std::string textOf(bool value) { return value ? "True" : "False"; }
+
+std::string textOf(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
+void trace(std::string_view line) { write(line, false); }
+void traceError(std::string_view line) { write(line, true); }
+
+void setTraceFile(const std::filesystem::path& file) {
+  sink().file = std::make_unique<std::ofstream>(file, std::ios::trunc);
+  if (!*sink().file) {
+    sink().file.reset();
+    std::cerr << "cannot open trace file " << file << ", tracing to standard error\n";
+  }
+}
+
+const std::vector<std::string>& traceHistory() { return sink().history; }
+void clearTraceHistory() { sink().history.clear(); }
+bool traceContains(std::string_view line) {
+  const auto& h = sink().history;
+  return std::find(h.begin(), h.end(), line) != h.end();
+}
+
+}  // namespace engine

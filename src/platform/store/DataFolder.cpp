@@ -1,0 +1,90 @@
+#include "platform/store/DataFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/engine/Trace.h"
+#include "platform/store/Resources.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& folderPath() {
+  static std::filesystem::path folder = DataFolder::defaultPath();
+  return folder;
+}
+
+std::optional<std::filesystem::path> fileFor(std::string_view name) {
+  std::filesystem::path file{std::string(name)};
+  if (name.empty() || file.has_parent_path() || name == "." || name == "..") {
+    traceError(cat("data folder: refused file name \"", name, "\""));
+    return std::nullopt;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folderPath(), ec);
+  return folderPath() / file;
+}
+
+bool writeAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0) return false;
+    content.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::defaultPath() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "huroof";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local" / "share" / "huroof";
+}
+
+void DataFolder::setPath(std::filesystem::path folder) { folderPath() = std::move(folder); }
+const std::filesystem::path& DataFolder::path() { return folderPath(); }
+
+bool DataFolder::exists(std::string_view name) {
+  auto file = fileFor(name);
+  std::error_code ec;
+  return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) {
+  auto file = fileFor(name);
+  if (!file) return std::nullopt;
+  return readWholeFile(*file);
+}
+
+bool DataFolder::write(std::string_view name, std::string_view content) {
+  auto file = fileFor(name);
+  if (!file) return false;
+  std::string temp = file->string() + ".XXXXXX";
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = std::rename(temp.c_str(), file->c_str()) == 0;
+  if (!ok) {
+    std::remove(temp.c_str());
+    traceError(cat("data folder: cannot write ", file->string()));
+  }
+  return ok;
+}
+
+bool DataFolder::append(std::string_view name, std::string_view content) {
+  auto file = fileFor(name);
+  if (!file) return false;
+  int fd = ::open(file->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, content);
+  return (::close(fd) == 0) && ok;
+}
+
+}  // namespace engine

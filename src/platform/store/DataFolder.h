@@ -1,0 +1,27 @@
+#pragma once
+// The persistent data folder, the app's only writable place. Whole files are replaced atomically:
+// the new content goes to a temporary file in the same folder, which is then renamed over the old
+// one, so a crash leaves either the old or the new content, never a mix.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder {
+ public:
+  // $XDG_DATA_HOME/huroof, or ~/.local/share/huroof.
+  static std::filesystem::path defaultPath();
+  static void setPath(std::filesystem::path folder);
+  static const std::filesystem::path& path();
+
+  // Names are plain file names inside the folder; anything else is refused.
+  static bool exists(std::string_view name);
+  static std::optional<std::string> read(std::string_view name);
+  static bool write(std::string_view name, std::string_view content);
+  static bool append(std::string_view name, std::string_view content);
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "platform/store/Resources.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& rootPath() {
+  static std::filesystem::path root = "assets";
+  return root;
+}
+
+bool staysInside(const std::filesystem::path& relative) {
+  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return false;
+  for (const auto& part : relative)
+    if (part == "..") return false;
+  return true;
+}
+
+}  // namespace
+
+void Resources::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
+const std::filesystem::path& Resources::root() { return rootPath(); }
+
+std::span<const std::string_view> Resources::extensions(ResourceKind kind) {
+  static constexpr std::array<std::string_view, 3> text{".xml", ".txt", ".bytes"};
+  static constexpr std::array<std::string_view, 3> picture{".png", ".jpg", ".jpeg"};
+  static constexpr std::array<std::string_view, 3> audio{".ogg", ".wav", ".mp3"};
+  static constexpr std::array<std::string_view, 4> video{".mp4", ".webm", ".mkv", ".mov"};
+  switch (kind) {
+    case ResourceKind::Text:
+      return text;
+    case ResourceKind::Picture:
+      return picture;
+    case ResourceKind::AudioClip:
+      return audio;
+    case ResourceKind::VideoClip:
+      return video;
+  }
+  return {};
+}
+
+std::optional<std::filesystem::path> Resources::find(std::string_view relativePath,
+                                                     ResourceKind kind) {
+  std::filesystem::path relative{std::string(relativePath)};
+  if (!staysInside(relative)) return std::nullopt;
+  const std::filesystem::path base = rootPath() / relative;
+  std::error_code ec;
+  for (std::string_view ext : extensions(kind)) {
+    std::filesystem::path candidate = base;
+    candidate += ext;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view relativePath) {
+  auto file = find(relativePath, ResourceKind::Text);
+  if (!file) return std::nullopt;
+  return readWholeFile(*file);
+}
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(content).str();
+}
+
+}  // namespace engine

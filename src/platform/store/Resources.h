@@ -1,0 +1,35 @@
+#pragma once
+// The packaged resources: read-only files under one root folder, asked for by a relative path
+// without extension ("AppData/videos/u1l3w1"). The extension is found among the known ones of the
+// kind asked for, in the order listed, so content can be re-encoded without code changes.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class ResourceKind { Text, Picture, AudioClip, VideoClip };
+
+class Resources {
+ public:
+  static void setRoot(std::filesystem::path root);
+  static const std::filesystem::path& root();
+
+  static std::span<const std::string_view> extensions(ResourceKind kind);
+
+  // The file that holds the resource, or nothing. Paths that climb out of the root ("..") or are
+  // absolute are refused: resource names may come from data files.
+  static std::optional<std::filesystem::path> find(std::string_view relativePath,
+                                                   ResourceKind kind);
+
+  // A text resource's whole content, or nothing when there is none.
+  static std::optional<std::string> loadText(std::string_view relativePath);
+};
+
+// Reads a whole file; nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+}  // namespace engine
