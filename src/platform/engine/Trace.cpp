@@ -41,6 +41,19 @@ std::string textOf(double value) {
   return std::string(buffer, end);
 }
 
+std::string textOf(float value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, end);
+}
+
+double widen(float value) {
+  std::string text = textOf(value);
+  double out = value;
+  std::from_chars(text.data(), text.data() + text.size(), out);
+  return out;
+}
+
 void trace(std::string_view line) { write(line, false); }
 void traceError(std::string_view line) { write(line, true); }
 

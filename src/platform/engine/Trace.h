@@ -13,7 +13,9 @@ namespace engine {
 
 std::string textOf(bool value);
 std::string textOf(double value);
-inline std::string textOf(float value) { return textOf(static_cast<double>(value)); }
+std::string textOf(float value);
+// The double that prints like the float: 0.1f becomes 0.1, not 0.100000001490116.
+double widen(float value);
 template <std::integral T>
 requires(!std::same_as<T, bool>) std::string textOf(T value) { return std::to_string(value); }
 inline std::string textOf(std::string_view value) { return std::string(value); }

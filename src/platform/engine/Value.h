@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/Trace.h"
+
 namespace engine {
 
 struct Value;
@@ -62,7 +64,12 @@ requires(!std::same_as<T, bool>) struct ValueTraits<T> {
 
 template <std::floating_point T>
 struct ValueTraits<T> {
-  static Value to(T f) { return static_cast<double>(f); }
+  static Value to(T f) {
+    if constexpr (std::is_same_v<T, float>)
+      return widen(f);
+    else
+      return static_cast<double>(f);
+  }
   static std::optional<T> from(const Value& v) {
     if (auto d = v.get<double>()) return static_cast<T>(*d);
     if (auto i = v.get<std::int64_t>()) return static_cast<T>(*i);

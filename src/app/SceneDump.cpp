@@ -1,0 +1,69 @@
+#include "app/SceneDump.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace app {
+namespace {
+
+using nlohmann::json;
+
+using engine::widen;
+
+json colorJson(const engine::Color& c) {
+  return json::array({widen(c.r), widen(c.g), widen(c.b), widen(c.a)});
+}
+
+engine::Canvas* canvasOf(const engine::SceneObject& o) {
+  for (const engine::SceneObject* p = &o; p; p = p->parent())
+    if (auto* c = p->getComponent<engine::Canvas>()) return c;
+  return nullptr;
+}
+
+json objectJson(const engine::SceneObject& o) {
+  json j;
+  j["name"] = o.name();
+  j["active"] = o.activeSelf();
+  j["shown"] = o.activeInHierarchy();
+  if (auto* rect = o.getComponent<engine::LayoutRect>()) {
+    if (auto* canvas = canvasOf(o)) {
+      engine::Rect r = canvas->canvasToWindow(rect->worldRect());
+      j["rect"] = json::array({widen(r.x), widen(r.y), widen(r.width), widen(r.height)});
+    }
+  }
+  if (auto* text = o.getComponent<engine::Text>()) {
+    j["text"] = text->text();
+    j["color"] = colorJson(text->color);
+  }
+  if (auto* image = o.getComponent<engine::Image>()) {
+    j["color"] = colorJson(image->color);
+    j["fill"] = widen(image->fillAmount);
+    j["picture"] = static_cast<bool>(image->sprite);
+  }
+  if (auto* raw = o.getComponent<engine::RawImage>()) {
+    j["color"] = colorJson(raw->color);
+    j["picture"] = static_cast<bool>(raw->texture);
+  }
+  if (auto* graphic = o.getComponent<engine::Graphic>()) j["alpha"] = widen(graphic->fadeAlpha());
+  if (auto* selectable = o.getComponent<engine::Selectable>())
+    j["interactable"] = selectable->interactable();
+  json children = json::array();
+  for (const auto& child : o.children()) children.push_back(objectJson(*child));
+  j["children"] = std::move(children);
+  return j;
+}
+
+}  // namespace
+
+std::string dumpScene(const engine::Scene& scene) {
+  return objectJson(scene.root()).dump(1, ' ', false, json::error_handler_t::replace);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// Runs an automation script against the running app: one command per line, "#" starts a comment.
+// Commands drive frames, the pointer, keys and scenes, call bound operations, read and write bound
+// fields, take screenshots and dumps, and check the trace log. The first error (unknown command or
+// name, bad argument, failed expectation) stops the script with a message naming its line.
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(std::ostream& out);
+
+  // Runs every line; returns the first error, or an empty message when the script succeeded.
+  ScriptError runFile(const std::filesystem::path& file);
+  ScriptError runText(const std::string& text, const std::string& sourceName = "script");
+  // One command; an error text, empty on success.
+  std::string runCommand(const std::string& line);
+
+ private:
+  std::ostream& out_;
+};
+
+// Splits a command line into words; a word in double quotes is a JSON string (so it may hold
+// spaces and escapes).
+std::vector<std::string> splitWords(const std::string& line, std::string& error);
+
+}  // namespace app

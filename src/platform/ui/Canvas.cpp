@@ -1,0 +1,55 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Vec2& window() {
+  static Vec2 size{1280, 720};
+  return size;
+}
+
+}  // namespace
+
+void Canvas::setWindowSize(int width, int height) {
+  window() = {static_cast<float>(width), static_cast<float>(height)};
+  Input::setWindowHeight(height);
+}
+
+Vec2 Canvas::windowSize() { return window(); }
+
+float Canvas::scaleFactor() const {
+  Vec2 w = window();
+  if (w.x <= 0 || w.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  float logWidth = std::log2(w.x / referenceResolution.x);
+  float logHeight = std::log2(w.y / referenceResolution.y);
+  return std::exp2(logWidth + (logHeight - logWidth) * matchWidthOrHeight);
+}
+
+Vec2 Canvas::size() const {
+  float s = scaleFactor();
+  return {window().x / s, window().y / s};
+}
+
+Vec2 Canvas::windowToCanvas(Vec2 p) const {
+  float s = scaleFactor();
+  return {p.x / s, (window().y - p.y) / s};
+}
+
+Vec2 Canvas::canvasToWindow(Vec2 p) const {
+  float s = scaleFactor();
+  return {p.x * s, window().y - p.y * s};
+}
+
+Vec2 Canvas::screenToCanvas(Vec2 p) const {
+  float s = scaleFactor();
+  return {p.x / s, p.y / s};
+}
+
+Rect Canvas::canvasToWindow(const Rect& r) const {
+  float s = scaleFactor();
+  return {r.x * s, window().y - r.top() * s, r.width * s, r.height * s};
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The root of a user-interface tree. Its layout is made at a reference resolution and scaled to the
+// window: the scale factor blends between matching the window's width and its height
+// (logarithmically, so halving one and doubling the other cancel out), and the canvas size in
+// layout units is the window size divided by that factor.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Geometry.h"
+
+namespace engine {
+
+class Canvas : public CloneableComponent<Canvas> {
+ public:
+  Vec2 referenceResolution{1280, 720};
+  float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
+
+  static void setWindowSize(int width, int height);
+  static Vec2 windowSize();
+
+  float scaleFactor() const;
+  Vec2 size() const;  // in layout units
+
+  // Conversions between window pixels (origin top left), screen pixels (origin bottom left) and
+  // canvas units (origin bottom left).
+  Vec2 windowToCanvas(Vec2 windowPixel) const;
+  Vec2 canvasToWindow(Vec2 canvasPoint) const;
+  Vec2 screenToCanvas(Vec2 screenPixel) const;
+  Rect canvasToWindow(const Rect& canvasRect) const;  // x, y of the result: top-left pixel
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Turns the pointer of the input state into widget events. Each frame it hit-tests the pointer
+// front to back among shown elements that receive hits, then sends enter and exit, press, drag,
+// end of drag, release and click to the nearest handler of each kind from the hit object upwards.
+// A click goes to the handler that took the press, when the release is over it too.
+
+#include <optional>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Geometry.h"
+
+namespace engine {
+
+class Scene;
+class Selectable;
+
+class EventSystem {
+ public:
+  // The front-most object under a point in window pixels: a shown object whose graphic receives
+  // hits and whose clipping ancestors (masks) contain the point. Drawing order is tree order, so
+  // the last hit in tree order is the front-most.
+  static SceneObject* hitTest(Scene& scene, Vec2 windowPixel);
+
+  // Sends this frame's pointer events; an engine system.
+  static void process();
+
+  // The selectable that took the last press (an input field being typed into, for instance).
+  static Selectable* selected();
+  static void setSelected(Selectable* selectable);
+  static void reset();
+};
+
+// The nearest component of type T on `object` or above it.
+template <typename T>
+T* findHandlerUpwards(SceneObject* object) {
+  for (SceneObject* o = object; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* handler = dynamic_cast<T*>(c.get()); handler && c->enabled()) return handler;
+  return nullptr;
+}
+
+}  // namespace engine

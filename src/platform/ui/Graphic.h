@@ -1,0 +1,48 @@
+#pragma once
+// The base of every drawn element: a colour (which tints it), whether it receives pointer hits,
+// and a cross-fade alpha that multiplies the colour's alpha and can be animated over time.
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace engine {
+
+class LayoutRect;
+
+class Graphic : public Component {
+ public:
+  Graphic() = default;
+  Graphic(const Graphic& other);
+  ~Graphic() override;
+
+  Color color{1, 1, 1, 1};
+  bool raycastTarget = true;
+
+  // Moves the fade alpha from its current value to `alpha` over `duration` seconds of scaled time
+  // (or real time when ignoreTimeScale), as the engine's frames go by.
+  void crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale = false);
+  float fadeAlpha() const { return fadeAlpha_; }
+  void setFadeAlpha(float alpha);
+  bool fading() const { return fadeRemaining_ > 0; }
+
+  // The colour to draw with: colour times fade alpha, times a selectable's tint when it is the
+  // target graphic of one.
+  Color drawColor() const;
+  void setTint(Color tint) { tint_ = tint; }
+
+  LayoutRect* rect() const;
+
+  // Advances every running fade by one frame; an engine system.
+  static void advanceFades();
+
+ private:
+  float fadeAlpha_ = 1;
+  float fadeFrom_ = 1;
+  float fadeTo_ = 1;
+  float fadeDuration_ = 0;
+  float fadeRemaining_ = 0;
+  bool fadeIgnoresTimeScale_ = false;
+  Color tint_{1, 1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "platform/ui/Selectable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+std::vector<Selectable*>& allSelectables() {
+  static std::vector<Selectable*> list;
+  return list;
+}
+
+}  // namespace
+
+Selectable::Selectable() { allSelectables().push_back(this); }
+
+Selectable::Selectable(const Selectable& other)
+    : Component(other), colors(other.colors), interactable_(other.interactable_) {
+  allSelectables().push_back(this);
+}
+
+Selectable::~Selectable() {
+  std::erase(allSelectables(), this);
+  if (EventSystem::selected() == this) EventSystem::setSelected(nullptr);
+}
+
+Selectable::State Selectable::state() const {
+  if (!interactable_) return State::Disabled;
+  if (pressed_) return State::Pressed;
+  if (hovered_) return State::Highlighted;
+  if (selected_) return State::Selected;
+  return State::Normal;
+}
+
+Graphic* Selectable::tintTarget() const {
+  return targetGraphic ? targetGraphic : object().getComponent<Graphic>();
+}
+
+Color Selectable::targetTint() const {
+  Color c;
+  switch (state()) {
+    case State::Normal:
+      c = colors.normalColor;
+      break;
+    case State::Highlighted:
+      c = colors.highlightedColor;
+      break;
+    case State::Pressed:
+      c = colors.pressedColor;
+      break;
+    case State::Selected:
+      c = colors.selectedColor;
+      break;
+    case State::Disabled:
+      c = colors.disabledColor;
+      break;
+  }
+  return c * colors.colorMultiplier;
+}
+
+void Selectable::advanceTints() {
+  for (Selectable* s : allSelectables()) {
+    Graphic* g = s->tintTarget();
+    if (!g) continue;
+    Color target = s->targetTint();
+    if (!s->tintStarted_ || s->colors.fadeDuration <= 0) {
+      s->tint_ = target;
+      s->tintStarted_ = true;
+    } else {
+      float t =
+          std::min(1.f, static_cast<float>(Time::unscaledDeltaTime()) / s->colors.fadeDuration);
+      s->tint_ = lerp(s->tint_, target, t);
+    }
+    g->setTint(s->tint_);
+  }
+}
+
+void Button::onPointerClick(const PointerEvent&) { press(); }
+
+void Button::press() {
+  if (interactable() && object().activeInHierarchy() && enabled()) onClick.invoke();
+}
+
+}  // namespace engine

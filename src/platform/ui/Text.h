@@ -1,0 +1,63 @@
+#pragma once
+// A text widget. It draws its text left to right, glyph by glyph, and breaks it into lines by
+// measured width at spaces (and at "\n" or "\r\n"). After updateLayout() it gives its line
+// information: the lines from top to bottom, each with the index of its first character.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
+};
+
+struct TextLine {
+  int startCharIdx = 0;        // index of the first character, in code points of text()
+  std::size_t startByte = 0;   // the same position in bytes of the UTF-8 text
+  std::size_t byteLength = 0;  // bytes of the line, without the break that ends it
+  float width = 0;             // measured, in layout units
+};
+
+class Text : public CloneableComponent<Text, Graphic> {
+ public:
+  Text() { color = {0.1f, 0.1f, 0.1f, 1}; }
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+
+  int fontSize = 28;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;  // false: lines break only at line breaks
+  bool bold = false;
+
+  // Lays the text out in the current width of its rectangle now, and returns its lines.
+  const std::vector<TextLine>& updateLayout();
+  const std::vector<TextLine>& lines() const { return lines_; }
+  float lineHeight() const;
+
+  // Changes with every change of what the text looks like; renderers cache by it.
+  std::uint64_t revision() const { return revision_; }
+  void markChanged() { ++revision_; }
+
+ private:
+  std::string text_;
+  std::vector<TextLine> lines_;
+  std::uint64_t revision_ = 1;
+};
+
+// Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own).
+std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap);
+
+}  // namespace engine

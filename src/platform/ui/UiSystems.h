@@ -1,0 +1,14 @@
+#pragma once
+// Installs the user interface's engine systems in the frame loop: pointer events and the
+// animation of fades and tints before the per-frame work, the layout pass before drawing.
+
+namespace engine {
+
+class SceneObject;
+
+void installUiSystems();
+
+// Applies grid layouts and aspect-ratio fitters from the root down, parents before children.
+void applyLayout(SceneObject& root);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "scenes/SandboxScene.h"
+
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+
+using namespace engine;
+
+void SandboxCounter::start() { trace("sandbox started"); }
+
+void SandboxCounter::Say(std::string line) { trace(line); }
+
+void SandboxCounter::bind(ClassBinder<SandboxCounter>& b) {
+  b.method("Increment", &SandboxCounter::Increment)
+      .method("Add", &SandboxCounter::Add)
+      .method("Say", &SandboxCounter::Say)
+      .method("Twice", &SandboxCounter::Twice)
+      .field("Count", &SandboxCounter::Count)
+      .field("Speed", &SandboxCounter::Speed)
+      .field("Enabled", &SandboxCounter::Enabled)
+      .field("Label", &SandboxCounter::Label)
+      .field("Names", &SandboxCounter::Names)
+      .field("Grid", &SandboxCounter::Grid)
+      .field("Target", &SandboxCounter::Target);
+}
+
+void buildSandboxScene(Scene& scene) {
+  SceneObject& canvas = scene.root().addChild("Canvas");
+  canvas.addComponent<Canvas>();
+  canvas.addComponent<LayoutRect>();
+
+  auto& counter = canvas.addComponent<SandboxCounter>();
+
+  SceneObject& button = canvas.addChild("CountButton");
+  button.addComponent<LayoutRect>().place({0.5f, 0.5f}, {300, 120});
+  button.addComponent<Image>().color = Color::fromBytes(46, 188, 142);
+  button.addComponent<Button>().onClick.addListener([&counter] {
+    counter.Increment();
+    trace(cat("clicked ", counter.Count));
+  });
+  SceneObject& label = button.addChild("Label");
+  label.addComponent<LayoutRect>().stretch();
+  label.addComponent<Text>().setText("Count");
+  label.getComponent<Text>()->raycastTarget = false;
+  counter.Target = &button;
+
+  SceneObject& hidden = canvas.addChild("HiddenButton");
+  hidden.addComponent<LayoutRect>().place({0.5f, 0.2f}, {200, 80});
+  hidden.addComponent<Image>();
+  hidden.addComponent<Button>().onClick.addListener([] { trace("hidden clicked"); });
+  hidden.setActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,10 @@
+#include "scenes/Scenes.h"
+
+#include "platform/engine/Scene.h"
+#include "scenes/SandboxScene.h"
+
+namespace scenes {
+
+void registerScenes() { engine::SceneManager::registerScene("Sandbox", buildSandboxScene); }
+
+}  // namespace scenes
