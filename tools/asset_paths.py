@@ -1,0 +1,42 @@
+"""Where the app looks for each packaged resource (paths under assets/, with extension)."""
+
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+UNIT = 1
+
+
+def lesson_dir(lesson):
+    return ASSETS / "AppData" / "xml0" / "units" / f"unit{UNIT}" / f"lesson{lesson}"
+
+
+def data_file(lesson):
+    return lesson_dir(lesson) / "data.xml"
+
+
+def opening_sound(lesson):
+    return lesson_dir(lesson) / "T.ogg"
+
+
+def paragraph_sound(lesson, p):
+    return lesson_dir(lesson) / f"S_{p}.ogg"
+
+
+def subtext_sound(lesson, p, s):
+    return lesson_dir(lesson) / f"S_{p}_{s}.ogg"
+
+
+def subtext_picture(lesson, p, s):
+    return lesson_dir(lesson) / f"P_{p}_{s}.png"
+
+
+def choice_picture(lesson, p, s, c):
+    return lesson_dir(lesson) / f"P_{p}_{s}_{c}.png"
+
+
+def video(lesson, part=1):
+    return ASSETS / "AppData" / "videos" / f"u{UNIT}l{lesson}w{part}.mp4"
+
+
+def answer_sound(right):
+    return ASSETS / "audio" / ("rightAns.ogg" if right else "wrongAns.ogg")

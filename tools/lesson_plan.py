@@ -1,0 +1,171 @@
+"""Turns one letter of the source into the paragraphs of its lesson and the slides of its video.
+
+Pictures are described here as small dicts ("card" names the layout in pictures.py) so that the
+plan can be checked and rendered separately.
+"""
+
+from dataclasses import dataclass, field
+
+from content_source import has_letter, letter_key, plain_word
+
+SEPARATOR = "_SBR_"
+NO_TEXT = "NULLTEXT"
+MAX_CHOICES = 4  # choice buttons on the lesson screen
+
+
+@dataclass
+class SubText:
+    text: str
+    spoken: str
+    answer: str = NO_TEXT
+    picture: dict | None = None
+    choices: list = field(default_factory=list)  # picture choices, the right one first
+
+
+@dataclass
+class Paragraph:
+    kind: str
+    header: str
+    subtexts: list
+
+    @property
+    def is_question(self):
+        return self.kind != "NRL"
+
+
+@dataclass
+class Slide:
+    picture: dict
+    spoken: str
+
+
+def _fill(template, letter, word=None):
+    sounds = "، ".join(letter.sounds)
+    return template.format(of_letter=letter.of_letter, the_letter=letter.the_letter,
+                           word=word or "", sounds=sounds)
+
+
+def _spoken(text):
+    return text.replace("«", "").replace("»", "")
+
+
+def _others(letters, me, accept, count):
+    """`count` other letters spread over the alphabet for which accept(letter) holds."""
+    n = len(letters)
+    i = letters.index(me)
+    order = sorted((j for j in range(n) if j != i), key=lambda j: ((j - i) * 5) % n)
+    picked = [letters[j] for j in order if accept(letters[j])][:count]
+    if len(picked) < count:
+        raise ValueError(f"lesson {me.lesson}: not enough other words for a question")
+    return picked
+
+
+def _word_card(word, highlight):
+    return {"card": "word", "word": word["word"], "emoji": word["emoji"], "highlight": highlight}
+
+
+def _choice(word):
+    return {"card": "emoji", "emoji": word["emoji"]}
+
+
+def lesson_paragraphs(letters, me, phrases):
+    key = letter_key(me.letter)
+    start, end = me.word_at("start"), me.word_at("end")
+    # Wrong choices do not hold the letter anywhere, so that no wrong choice looks half right.
+    not_starting = _others(letters, me, lambda o: not has_letter(o.word_at("start")["word"], key),
+                           2 * (MAX_CHOICES - 1))
+    not_ending = _others(letters, me, lambda o: not has_letter(o.word_at("end")["word"], key),
+                         MAX_CHOICES - 1)
+
+    def say(name, word=None):
+        return _fill(phrases[name], me, word)
+
+    intro = Paragraph("NRL", say("intro_header"), [
+        SubText(say("intro_letter"), say("intro_letter"),
+                picture={"card": "letter", "form": me.forms[0], "label": me.name}),
+        SubText(say("intro_sounds"), say("intro_sounds"),
+                picture={"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]}),
+    ])
+
+    forms = Paragraph("NRL", say("forms_header"), [
+        SubText(say("forms_all"), say("forms_all") + ": " + phrases["forms_spoken"],
+                picture={"card": "forms", "forms": me.forms, "labels": phrases["form_labels"]}),
+    ])
+    if not me.joins:
+        forms.subtexts.append(SubText(say("no_join"), say("no_join"),
+                                      picture=_word_card(me.word_at("middle"), True)))
+
+    words = Paragraph("NRL", say("words_header"), [
+        SubText(say("word_" + w["position"], plain_word(w["word"])),
+                plain_word(w["word"]) + ". " + say("word_" + w["position"], plain_word(w["word"])),
+                picture=_word_card(w, True)) for w in me.words
+    ])
+
+    false_start = not_starting[0].word_at("start")
+    true_false = Paragraph("TF", phrases["tf_header"], [
+        SubText(say("tf_starts", plain_word(start["word"])),
+                _spoken(say("tf_starts", plain_word(start["word"]))), "YES",
+                picture=_word_card(start, False)),
+        SubText(say("tf_starts", plain_word(false_start["word"])),
+                _spoken(say("tf_starts", plain_word(false_start["word"]))), "NO",
+                picture=_word_card(false_start, False)),
+        SubText(say("tf_ends", plain_word(end["word"])),
+                _spoken(say("tf_ends", plain_word(end["word"]))), "YES",
+                picture=_word_card(end, False)),
+    ])
+
+    start_words = [start] + [o.word_at("start") for o in not_starting[:MAX_CHOICES - 1]]
+    start_pictures = [start] + [o.word_at("start") for o in not_starting[MAX_CHOICES - 1:]]
+    text_choices = Paragraph("MCQ", phrases["mcq_header"], [
+        SubText(say("mcq_starts"), say("mcq_starts"),
+                SEPARATOR.join(plain_word(w["word"]) for w in start_words)),
+        SubText(phrases["mcq_name"], phrases["mcq_name"],
+                SEPARATOR.join([me.name] + me.look_alikes),
+                picture={"card": "letter", "form": me.forms[0], "label": None}),
+    ])
+
+    end_words = [end] + [o.word_at("end") for o in not_ending]
+    picture_choices = Paragraph("MCQ", phrases["pictures_header"], [
+        SubText(say("pictures_start"), say("pictures_start"),
+                SEPARATOR.join(["IS_IMAGE"] + [plain_word(w["word"]) for w in start_pictures[1:]]),
+                choices=[_choice(w) for w in start_pictures]),
+        SubText(say("pictures_end"), say("pictures_end"),
+                SEPARATOR.join(["IS_IMAGE"] + [plain_word(w["word"]) for w in end_words[1:]]),
+                choices=[_choice(w) for w in end_words]),
+    ])
+
+    complete = Paragraph("COM", phrases["complete_header"], [
+        SubText(say("complete_start", plain_word(start["word"])),
+                _spoken(say("complete_start", plain_word(start["word"]))),
+                SEPARATOR.join(me.typed_answers("start")), picture=_word_card(start, False)),
+        SubText(say("complete_end", plain_word(end["word"])),
+                _spoken(say("complete_end", plain_word(end["word"]))),
+                SEPARATOR.join(me.typed_answers("end")), picture=_word_card(end, False)),
+    ])
+
+    return [intro, forms, words, true_false, text_choices, picture_choices, complete]
+
+
+def lesson_greeting(me, phrases):
+    return _fill(phrases["greeting"], me)
+
+
+def video_slides(me, phrases):
+    def say(name, word=None):
+        return _fill(phrases[name], me, word)
+
+    slides = [
+        Slide({"card": "letter", "form": me.forms[0], "label": me.name},
+              say("greeting") + ". " + say("intro_letter")),
+        Slide({"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]},
+              say("intro_sounds")),
+        Slide({"card": "forms", "forms": me.forms, "labels": phrases["form_labels"]},
+              say("forms_all") + ": " + phrases["forms_spoken"]),
+    ]
+    for w in me.words:
+        word = plain_word(w["word"])
+        slides.append(Slide(_word_card(w, True),
+                            word + ". " + say("word_" + w["position"], word)))
+    slides.append(Slide({"card": "letter", "form": me.forms[0], "label": me.name},
+                        say("farewell")))
+    return slides
