@@ -1,5 +1,6 @@
 #include "app/Bindings.h"
 
+#include "lessons/LessonHanderl.h"
 #include "platform/engine/Registry.h"
 #include "scenes/SandboxScene.h"
 
@@ -7,6 +8,7 @@ namespace app {
 
 void registerBindings() {
   using engine::Registry;
+  Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
 }
 
