@@ -34,7 +34,7 @@ json objectJson(const engine::SceneObject& o) {
   j["shown"] = o.activeInHierarchy();
   if (auto* rect = o.getComponent<engine::LayoutRect>()) {
     if (auto* canvas = canvasOf(o)) {
-      engine::Rect r = canvas->canvasToWindow(rect->worldRect());
+      engine::Rect r = canvas->rectToWindow(rect->worldRect());
       j["rect"] = json::array({widen(r.x), widen(r.y), widen(r.width), widen(r.height)});
     }
   }

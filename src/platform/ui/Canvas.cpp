@@ -47,7 +47,7 @@ Vec2 Canvas::screenToCanvas(Vec2 p) const {
   return {p.x / s, p.y / s};
 }
 
-Rect Canvas::canvasToWindow(const Rect& r) const {
+Rect Canvas::rectToWindow(const Rect& r) const {
   float s = scaleFactor();
   return {r.x * s, window().y - r.top() * s, r.width * s, r.height * s};
 }

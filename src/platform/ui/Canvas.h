@@ -26,7 +26,7 @@ class Canvas : public CloneableComponent<Canvas> {
   Vec2 windowToCanvas(Vec2 windowPixel) const;
   Vec2 canvasToWindow(Vec2 canvasPoint) const;
   Vec2 screenToCanvas(Vec2 screenPixel) const;
-  Rect canvasToWindow(const Rect& canvasRect) const;  // x, y of the result: top-left pixel
+  Rect rectToWindow(const Rect& canvasRect) const;  // x, y of the result: top-left pixel
 };
 
 }  // namespace engine

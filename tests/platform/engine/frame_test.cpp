@@ -1,0 +1,194 @@
+// The order of one frame, start-up, scene changes and frame routines.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/MainThreadQueue.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+std::vector<std::string>& events() {
+  static std::vector<std::string> list;
+  return list;
+}
+
+// Records its start-up and per-frame work under its object's name.
+class Recorder : public CloneableComponent<Recorder> {
+ public:
+  void start() override { events().push_back("start " + object().name()); }
+  void update() override { events().push_back("update " + object().name()); }
+};
+
+// A backend that records when the frame is drawn.
+class RecordingBackend : public HeadlessBackend {
+ public:
+  RecordingBackend() : HeadlessBackend(1280, 720, 60) {}
+  void render(Scene&) override { events().push_back("render"); }
+};
+
+class FrameTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    events().clear();
+    FrameLoop::setBackend(&recording_);
+  }
+  RecordingBackend recording_;
+};
+
+Routine recordAfterFrame(std::string name) {
+  events().push_back(name + " first step");
+  co_await WaitSeconds{0};
+  events().push_back(name + " resumed");
+  co_await WaitEndOfFrame{};
+  events().push_back(name + " end of frame");
+}
+
+TEST_F(FrameTest, StartUpRunsForEveryComponentBeforeTheFirstFrameShownOrHidden) {
+  sceneFrom([](Scene& s) {
+    s.root().addChild("A").addComponent<Recorder>();
+    SceneObject& hidden = s.root().addChild("Hidden");
+    hidden.addComponent<Recorder>();
+    hidden.setActive(false);
+    hidden.addChild("UnderHidden").addComponent<Recorder>();
+  });
+  EXPECT_EQ(events(), (std::vector<std::string>{"start A", "start Hidden", "start UnderHidden"}));
+  events().clear();
+  frames(1);
+  // Per-frame work only for shown objects.
+  EXPECT_EQ(events(), (std::vector<std::string>{"update A", "render"}));
+}
+
+TEST_F(FrameTest, OneFrameRunsUpdateRoutinesDrawingThenEndOfFrame) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addChild("A").addComponent<Recorder>(); });
+  events().clear();
+  auto* recorder = scene.findComponent<Recorder>();
+  recorder->startRoutine(recordAfterFrame("r"));
+  // The first step ran inside the call that started the routine.
+  EXPECT_EQ(events(), (std::vector<std::string>{"r first step"}));
+  frames(1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"r first step", "update A", "r resumed", "render",
+                                                "r end of frame"}));
+}
+
+TEST_F(FrameTest, ASceneChangeTakesEffectAtTheEndOfTheFrame) {
+  SceneManager::registerScene("Second",
+                              [](Scene& s) { s.root().addChild("B").addComponent<Recorder>(); });
+  Scene& first = sceneFrom([](Scene& s) { s.root().addChild("A").addComponent<Recorder>(); });
+  events().clear();
+  first.findComponent<Recorder>()->startRoutine([]() -> Routine {
+    SceneManager::loadScene("Second");
+    events().push_back("asked");
+    co_await WaitEndOfFrame{};
+    events().push_back("still in " + SceneManager::current()->name());
+  }());
+  frames(1);
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"asked", "update A", "render", "still in Test", "start B"}));
+  EXPECT_EQ(SceneManager::current()->name(), "Second");
+}
+
+TEST_F(FrameTest, WaitSecondsCountsScaledTime) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
+  int resumedAtFrame = -1;
+  scene.findComponent<Recorder>()->startRoutine([](int& at) -> Routine {
+    co_await WaitSeconds{1};
+    at = static_cast<int>(Time::frameCount());
+  }(resumedAtFrame));
+  frames(59);
+  EXPECT_EQ(resumedAtFrame, -1);
+  frames(1);
+  EXPECT_EQ(resumedAtFrame, 60);  // 60 frames of 1/60 s make exactly one second
+
+  Time::setTimeScale(0.5);
+  resumedAtFrame = -1;
+  scene.findComponent<Recorder>()->startRoutine([](int& at) -> Routine {
+    co_await WaitSeconds{1};
+    at = static_cast<int>(Time::frameCount());
+  }(resumedAtFrame));
+  frames(119);
+  EXPECT_EQ(resumedAtFrame, -1);
+  frames(1);
+  EXPECT_EQ(resumedAtFrame, 180);
+  Time::setTimeScale(1);
+}
+
+TEST_F(FrameTest, SeveralRoutinesWaitAtOnceAndResumeInOrder) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
+  auto* c = scene.findComponent<Recorder>();
+  auto waiter = [](std::string name, double seconds) -> Routine {
+    co_await WaitSeconds{seconds};
+    events().push_back(name);
+  };
+  c->startRoutine(waiter("late", 0.5));
+  c->startRoutine(waiter("early", 0.1));
+  c->startRoutine(waiter("also early", 0.1));
+  events().clear();
+  frames(40);
+  std::erase_if(events(),
+                [](const std::string& e) { return e.starts_with("update") || e == "render"; });
+  EXPECT_EQ(events(), (std::vector<std::string>{"early", "also early", "late"}));
+}
+
+TEST_F(FrameTest, ARoutineDiesWithItsObject) {
+  Scene& scene = sceneFrom([](Scene& s) {
+    s.root().addChild("Doomed").addComponent<Recorder>();
+    s.root().addChild("Other").addComponent<Recorder>();
+  });
+  bool resumed = false;
+  SceneObject* doomed = scene.find("Doomed");
+  doomed->getComponent<Recorder>()->startRoutine([](bool& flag) -> Routine {
+    co_await WaitSeconds{0.1};
+    flag = true;
+  }(resumed));
+  EXPECT_EQ(RoutineScheduler::waitingCount(), 1u);
+  // Destroyed by another component's routine during a frame: gone from the tree at once.
+  scene.find("Other")->getComponent<Recorder>()->startRoutine([](SceneObject* o) -> Routine {
+    co_await WaitEndOfFrame{};
+    o->destroy();
+  }(doomed));
+  frames(1);
+  EXPECT_EQ(scene.find("Doomed"), nullptr);
+  EXPECT_EQ(RoutineScheduler::waitingCount(), 0u);
+  frames(20);
+  EXPECT_FALSE(resumed);
+}
+
+TEST_F(FrameTest, WorkPostedFromAnotherThreadCompletesAWait) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
+  auto completion = std::make_shared<Completion>();
+  bool resumed = false;
+  scene.findComponent<Recorder>()->startRoutine([](CompletionRef c, bool& flag) -> Routine {
+    co_await WaitFor{c};
+    flag = true;
+  }(completion, resumed));
+  std::thread([completion] {
+    MainThreadQueue::post([completion] { completion->complete(); });
+  }).join();
+  EXPECT_FALSE(resumed);  // nothing runs until the frame drains the queue
+  frames(1);
+  EXPECT_TRUE(resumed);
+}
+
+TEST_F(FrameTest, ObjectTemplatesAreCopiedWithComponentsAndChildren) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addChild("Panel"); });
+  events().clear();
+  SceneObject templ("Template");
+  templ.addComponent<Recorder>();
+  templ.addChild("Label").addComponent<Recorder>();
+  SceneObject& copy = SceneObject::instantiate(templ, *scene.find("Panel"));
+  EXPECT_EQ(copy.path(), "Test/Panel/Template");
+  EXPECT_NE(copy.findPath("Label"), nullptr);
+  EXPECT_NE(copy.findPath("Label")->getComponent<Recorder>(),
+            templ.child(0).getComponent<Recorder>());
+  // Joining a running scene starts the copies at once.
+  EXPECT_EQ(events(), (std::vector<std::string>{"start Template", "start Label"}));
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The registry: bound operations with typed arguments, field round trips, errors.
+
+#include "platform/engine/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/UiValues.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class Widget : public CloneableComponent<Widget> {
+ public:
+  int count = 0;
+  float ratio = 0.25f;
+  bool on = false;
+  std::string label = "x";
+  std::vector<std::vector<std::string>> table{{"a"}, {"b", "c"}};
+  Color tint{1, 0.5f, 0, 1};
+  SceneObject* ref = nullptr;
+
+  void Add(int n) { count += n; }
+  void Restart(std::string key) { label = key; }
+  void Restart(int unit, int lesson, int parts) { count = unit * 100 + lesson * 10 + parts; }
+  float Half(float v) const { return v / 2; }
+  void Toggle(bool value) { on = value; }
+
+  static void bind(ClassBinder<Widget>& b) {
+    b.method("Add", &Widget::Add)
+        .method("Restart", static_cast<void (Widget::*)(std::string)>(&Widget::Restart))
+        .method("Restart", static_cast<void (Widget::*)(int, int, int)>(&Widget::Restart))
+        .method("Half", &Widget::Half)
+        .method("Toggle", &Widget::Toggle)
+        .field("count", &Widget::count)
+        .field("ratio", &Widget::ratio)
+        .field("on", &Widget::on)
+        .field("label", &Widget::label)
+        .field("table", &Widget::table)
+        .field("tint", &Widget::tint)
+        .field("ref", &Widget::ref);
+  }
+};
+
+struct Holder {
+  static inline int level = 3;
+  static inline std::vector<int> list{1, 2};
+  static int Level() { return level; }
+  static void bind(ClassBinder<Holder>& b) {
+    b.field("level", &level).field("list", &list).method("Level", &Holder::Level);
+  }
+};
+
+class RegistryTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    Registry::clear();
+    Registry::bindComponent<Widget>("Widget");
+    Registry::bindStatic<Holder>("Holder");
+    Scene& s = sceneFrom([](Scene& scene) {
+      SceneObject& o = scene.root().addChild("W");
+      o.addComponent<Widget>().ref = &o;
+    });
+    widget = s.findComponent<Widget>();
+  }
+  void TearDown() override {
+    Registry::clear();
+    EngineFixture::TearDown();
+  }
+
+  std::string call(std::string name, std::vector<std::string> args) {
+    Value result;
+    std::string error = Registry::call(name, args, result);
+    return error.empty() ? toJson(result) : "error: " + error;
+  }
+  std::string get(std::string name) {
+    Value v;
+    std::string error = Registry::get(name, v);
+    return error.empty() ? toJson(v) : "error: " + error;
+  }
+
+  Widget* widget = nullptr;
+};
+
+TEST_F(RegistryTest, CallsOperationsWithParsedArguments) {
+  EXPECT_EQ(call("Widget.Add", {"5"}), "null");
+  EXPECT_EQ(widget->count, 5);
+  EXPECT_EQ(call("Widget.Half", {"3"}), "1.5");
+  EXPECT_EQ(call("Widget.Toggle", {"True"}), "null");
+  EXPECT_TRUE(widget->on);
+  // Overloads are chosen by the number of arguments.
+  call("Widget.Restart", {"u1l3"});
+  EXPECT_EQ(widget->label, "u1l3");
+  call("Widget.Restart", {"1", "5", "1"});
+  EXPECT_EQ(widget->count, 151);
+  EXPECT_EQ(call("Holder.Level", {}), "3");
+}
+
+TEST_F(RegistryTest, ReportsBadCalls) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"Widget.Add", "five"}, "error: bad argument 1: \"five\""},
+      {{"Widget.Add"}, "error: Widget.Add does not take 0 argument(s)"},
+      {{"Widget.Nope"}, "error: unknown operation \"Widget.Nope\""},
+      {{"Nobody.Add", "1"}, "error: unknown class \"Nobody\""},
+      {{"WidgetAdd"}, "error: expected Class.member, got \"WidgetAdd\""},
+  };
+  for (const auto& [words, expected] : cases) {
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    EXPECT_EQ(call(words[0], args), expected);
+  }
+}
+
+TEST_F(RegistryTest, FieldsRoundTripThroughJson) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Widget.count", "42"},
+      {"Widget.ratio", "0.1"},
+      {"Widget.on", "true"},
+      {"Widget.label", "\"\\u062d\\u0631\\u0648\\u0641 \\\"quoted\\\"\""},
+      {"Widget.table", "[[\"x\",\"y\"],[],[\"z\"]]"},
+      {"Widget.tint", "[0.5,0.25,1.0,1.0]"},
+      {"Holder.level", "7"},
+      {"Holder.list", "[3,4,5]"},
+  };
+  for (const auto& [field, json] : cases) {
+    SCOPED_TRACE(field);
+    auto value = parseJson(json);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(Registry::set(field, *value), "");
+    // What comes back is the same value, written the registry's way.
+    EXPECT_EQ(get(field), toJson(*value));
+  }
+  EXPECT_EQ(widget->label, "حروف \"quoted\"");
+  EXPECT_EQ(widget->table[2][0], "z");
+  EXPECT_FLOAT_EQ(widget->tint.g, 0.25f);
+}
+
+TEST_F(RegistryTest, ReferencesReadAsObjectNamesAndRefuseWrites) {
+  EXPECT_EQ(get("Widget.ref"), "\"W\"");
+  widget->ref = nullptr;
+  EXPECT_EQ(get("Widget.ref"), "null");
+  EXPECT_EQ(Registry::set("Widget.ref", Value(std::string("W"))),
+            "field \"Widget.ref\" is read-only");
+  EXPECT_EQ(Registry::set("Widget.count", Value(std::string("many"))),
+            "value \"many\" does not fit field \"Widget.count\"");
+  EXPECT_EQ(Registry::set("Widget.table", *parseJson("[[1]]")),
+            "value [[1]] does not fit field \"Widget.table\"");
+}
+
+TEST_F(RegistryTest, ListsEveryBoundName) {
+  auto names = Registry::list();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Widget.Restart"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "Holder.list"), names.end());
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+TEST_F(RegistryTest, ComponentCallsNeedALoadedScene) {
+  SceneManager::unload();
+  EXPECT_EQ(call("Widget.Add", {"1"}), "error: no component Widget in the current scene");
+  EXPECT_EQ(get("Holder.level"), "3");  // static holders live for the process
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// A clean engine for each test: fixed-step headless time, empty input, no routines, no scene,
+// an empty trace history. Tests build their scenes with sceneFrom() and advance with frames().
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiSystems.h"
+
+namespace testing_support {
+
+class EngineFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SceneManager::unload();
+    engine::RoutineScheduler::clear();
+    engine::FrameLoop::clearSystems();
+    engine::Time::reset();
+    engine::Input::reset();
+    engine::EventSystem::reset();
+    engine::Application::clearQuit();
+    engine::clearTraceHistory();
+    backend_ = std::make_unique<engine::HeadlessBackend>(1280, 720, 60);
+    engine::FrameLoop::setBackend(backend_.get());
+    engine::installUiSystems();
+  }
+
+  void TearDown() override {
+    engine::SceneManager::unload();
+    engine::RoutineScheduler::clear();
+    engine::FrameLoop::clearSystems();
+    engine::FrameLoop::setBackend(nullptr);
+  }
+
+  // Registers a scene under a fresh name, loads it now and returns it.
+  engine::Scene& sceneFrom(std::function<void(engine::Scene&)> build, std::string name = "Test") {
+    engine::SceneManager::registerScene(name, std::move(build));
+    engine::SceneManager::loadSceneNow(name);
+    return *engine::SceneManager::current();
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine::FrameLoop::runFrame();
+  }
+
+  std::unique_ptr<engine::HeadlessBackend> backend_;
+};
+
+}  // namespace testing_support

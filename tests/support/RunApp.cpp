@@ -1,0 +1,74 @@
+#include "support/RunApp.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace testing_support {
+namespace {
+
+std::string slurp(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+bool AppRun::traced(const std::string& line) const {
+  std::istringstream in(trace);
+  std::string l;
+  while (std::getline(in, l))
+    if (l == line) return true;
+  return false;
+}
+
+std::filesystem::path makeTempDir(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
+  char* made = ::mkdtemp(pattern.data());
+  return made ? std::filesystem::path(made) : std::filesystem::path{};
+}
+
+AppRun runApp(const std::string& script, const std::vector<std::string>& args) {
+  auto dir = makeTempDir("huroof-run-");
+  auto scriptFile = dir / "script.txt";
+  std::ofstream(scriptFile) << script;
+  auto outFile = dir / "out.txt", errFile = dir / "err.txt", traceFile = dir / "trace.log";
+
+  std::vector<std::string> argv{
+      HUROOF_BINARY, "--headless",       "--script", scriptFile.string(),
+      "--trace",     traceFile.string(), "--data",   (dir / "data").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  AppRun run;
+  pid_t pid;
+  if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = slurp(outFile);
+  run.err = slurp(errFile);
+  run.trace = slurp(traceFile);
+  std::filesystem::remove_all(dir);
+  return run;
+}
+
+}  // namespace testing_support
