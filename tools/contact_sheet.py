@@ -44,8 +44,8 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         for lesson in lessons:
             files = _lesson_pictures(lesson)
-            rows += [[(f.stem, _cell(Image.open(f))) for f in files[i:i + COLUMNS]]
-                     for i in range(0, len(files), COLUMNS)]
+            cells = [(f"lesson {lesson} {f.stem}", _cell(Image.open(f))) for f in files]
+            rows += [cells[i:i + COLUMNS] for i in range(0, len(cells), COLUMNS)]
         frames = [(f"video u1l{l}w1 at {FRAME_AT:.0f} s", _frame(l, tmp)) for l in lessons]
     label_h = 16
     row_h = CELL[1] + label_h + GAP
@@ -58,7 +58,7 @@ def main():
         for i, (name, im) in enumerate(row):
             x = GAP + i * (CELL[0] + GAP)
             sheet.paste(im, (x + (CELL[0] - im.width) // 2, y + (CELL[1] - im.height) // 2))
-            draw.text((x, y + CELL[1] + 2), f"lesson {name}", fill="white")
+            draw.text((x, y + CELL[1] + 2), name, fill="white")
         y += row_h
     x = GAP
     for name, im in frames:
