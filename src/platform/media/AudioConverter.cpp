@@ -1,0 +1,46 @@
+#include "platform/media/AudioConverter.h"
+
+#include "platform/media/AudioFormat.h"
+#include "platform/media/MediaInput.h"
+
+namespace engine {
+
+Result<AudioConverter> AudioConverter::forDecoder(const AVCodecContext& decoder) {
+  std::shared_ptr<AudioConverter> converter(new AudioConverter);
+  AVChannelLayout inLayout{};
+  if (decoder.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder.ch_layout.nb_channels == 0)
+    av_channel_layout_default(&inLayout, std::max(decoder.ch_layout.nb_channels, 1));
+  else
+    av_channel_layout_copy(&inLayout, &decoder.ch_layout);
+  AVChannelLayout outLayout{};
+  av_channel_layout_default(&outLayout, audio::Channels);
+  int code = swr_alloc_set_opts2(&converter->swr_, &outLayout, AV_SAMPLE_FMT_FLT, audio::SampleRate,
+                                 &inLayout, decoder.sample_fmt, decoder.sample_rate, 0, nullptr);
+  av_channel_layout_uninit(&inLayout);
+  av_channel_layout_uninit(&outLayout);
+  if (code >= 0) code = swr_init(converter->swr_);
+  if (code < 0) return Result<AudioConverter>::failure(ffmpegError(code));
+  return converter;
+}
+
+AudioConverter::~AudioConverter() { swr_free(&swr_); }
+
+void AudioConverter::convert(const AVFrame* frame, std::vector<float>& out) {
+  int inSamples = frame ? frame->nb_samples : 0;
+  int room = swr_get_out_samples(swr_, inSamples);
+  if (room <= 0) return;
+  std::size_t used = out.size();
+  out.resize(used + static_cast<std::size_t>(room) * audio::Channels);
+  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + used);
+  int made = swr_convert(swr_, &target, room,
+                         frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+                         inSamples);
+  out.resize(used + static_cast<std::size_t>(std::max(made, 0)) * audio::Channels);
+}
+
+void AudioConverter::reset() {
+  swr_close(swr_);
+  swr_init(swr_);
+}
+
+}  // namespace engine

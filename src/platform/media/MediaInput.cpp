@@ -1,0 +1,144 @@
+#include "platform/media/MediaInput.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" {
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+namespace engine {
+namespace {
+
+constexpr int MemoryBufferSize = 64 * 1024;
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
+}
+
+}  // namespace
+
+std::string ffmpegError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+bool isWebAddress(std::string_view address) {
+  return startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://");
+}
+
+MediaInput::~MediaInput() {
+  avformat_close_input(&format_);
+  if (io_) {
+    av_freep(&io_->buffer);
+    avio_context_free(&io_);
+  }
+}
+
+Result<MediaInput> MediaInput::open(std::shared_ptr<MediaInput> input, const std::string& url,
+                                    const char* whitelist) {
+  // ffmpeg's own messages would go to standard error, the trace log's sink; failures reach the
+  // trace through the results instead.
+  static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
+  (void)quiet;
+  AVFormatContext* format = input->format_ ? input->format_ : avformat_alloc_context();
+  input->format_ = nullptr;
+  if (input->cancel_) {
+    format->interrupt_callback.callback = [](void* flag) -> int {
+      return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+    };
+    format->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(input->cancel_);
+  }
+  AVDictionary* options = nullptr;
+  if (whitelist) av_dict_set(&options, "protocol_whitelist", whitelist, 0);
+  int code = avformat_open_input(&format, url.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  if (code < 0)
+    return Result<MediaInput>::failure(ffmpegError(code));  // format is freed on failure
+  input->format_ = format;
+  code = avformat_find_stream_info(format, nullptr);
+  if (code < 0) return Result<MediaInput>::failure(ffmpegError(code));
+  return input;
+}
+
+Result<MediaInput> MediaInput::openFile(const std::filesystem::path& file) {
+  std::shared_ptr<MediaInput> input(new MediaInput);
+  return open(std::move(input), "file:" + file.string(), "file");
+}
+
+Result<MediaInput> MediaInput::openWeb(std::string_view address, const std::atomic<bool>* cancel) {
+  if (!isWebAddress(address))
+    return Result<MediaInput>::failure("only http and https addresses are streamed");
+  std::shared_ptr<MediaInput> input(new MediaInput);
+  input->cancel_ = cancel;
+  return open(std::move(input), std::string(address), "http,https,tcp,tls");
+}
+
+Result<MediaInput> MediaInput::openBytes(std::string bytes) {
+  std::shared_ptr<MediaInput> input(new MediaInput);
+  input->memory_ = std::make_unique<Memory>(Memory{std::move(bytes)});
+  auto* buffer = static_cast<unsigned char*>(av_malloc(MemoryBufferSize));
+  auto read = [](void* opaque, std::uint8_t* out, int size) -> int {
+    auto& m = *static_cast<Memory*>(opaque);
+    auto left = static_cast<std::int64_t>(m.bytes.size()) - m.position;
+    if (left <= 0) return AVERROR_EOF;
+    int n = static_cast<int>(std::min<std::int64_t>(left, size));
+    std::memcpy(out, m.bytes.data() + m.position, n);
+    m.position += n;
+    return n;
+  };
+  auto seek = [](void* opaque, std::int64_t offset, int whence) -> std::int64_t {
+    auto& m = *static_cast<Memory*>(opaque);
+    auto size = static_cast<std::int64_t>(m.bytes.size());
+    switch (whence & ~AVSEEK_FORCE) {
+      case AVSEEK_SIZE:
+        return size;
+      case SEEK_SET:
+        break;
+      case SEEK_CUR:
+        offset += m.position;
+        break;
+      case SEEK_END:
+        offset += size;
+        break;
+      default:
+        return AVERROR(EINVAL);
+    }
+    if (offset < 0 || offset > size) return AVERROR(EINVAL);
+    m.position = offset;
+    return offset;
+  };
+  input->io_ =
+      avio_alloc_context(buffer, MemoryBufferSize, 0, input->memory_.get(), read, nullptr, seek);
+  input->format_ = avformat_alloc_context();
+  input->format_->pb = input->io_;
+  input->format_->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // No protocol may be opened from inside the bytes (playlists, references to other files).
+  return open(std::move(input), "", "none");
+}
+
+int MediaInput::findStream(AVMediaType type) const {
+  int index = av_find_best_stream(format_, type, -1, -1, nullptr, 0);
+  return index < 0 ? -1 : index;
+}
+
+Result<AVCodecContext> MediaInput::openDecoder(int streamIndex) const {
+  AVStream* stream = format_->streams[streamIndex];
+  const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+  if (!codec) return Result<AVCodecContext>::failure("no decoder for this stream");
+  std::shared_ptr<AVCodecContext> context(avcodec_alloc_context3(codec),
+                                          [](AVCodecContext* c) { avcodec_free_context(&c); });
+  avcodec_parameters_to_context(context.get(), stream->codecpar);
+  context->thread_count = 0;  // automatic: many times faster than the single-thread default
+  context->pkt_timebase = stream->time_base;
+  int code = avcodec_open2(context.get(), codec, nullptr);
+  if (code < 0) return Result<AVCodecContext>::failure(ffmpegError(code));
+  return context;
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// An opened ffmpeg input: a packaged file, a web stream or bytes in memory, each limited to the
+// protocols it may use, so that an address that came from a data file can never make ffmpeg read
+// a local file or reach another protocol.
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "platform/media/Result.h"
+
+namespace engine {
+
+// The ffmpeg text of an error code.
+std::string ffmpegError(int code);
+
+// True for "http://..." and "https://..." (any letter case), the only addresses streamed.
+bool isWebAddress(std::string_view address);
+
+struct FrameDeleter {
+  void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+struct PacketDeleter {
+  void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+
+class MediaInput {
+ public:
+  MediaInput(const MediaInput&) = delete;
+  MediaInput& operator=(const MediaInput&) = delete;
+  ~MediaInput();
+
+  // A local file, opened with the "file" protocol alone.
+  static Result<MediaInput> openFile(const std::filesystem::path& file);
+  // An http or https address; anything else is refused before ffmpeg sees it. `cancel`, when
+  // given, aborts a blocking network read as soon as it becomes true.
+  static Result<MediaInput> openWeb(std::string_view address,
+                                    const std::atomic<bool>* cancel = nullptr);
+  // Bytes in memory (a downloaded file); no protocol at all.
+  static Result<MediaInput> openBytes(std::string bytes);
+
+  AVFormatContext* format() const { return format_; }
+
+  // The best stream of that type and a decoder opened for it with automatic threads; the stream
+  // index is -1 when there is none.
+  int findStream(AVMediaType type) const;
+  Result<AVCodecContext> openDecoder(int streamIndex) const;
+
+ private:
+  MediaInput() = default;
+  static Result<MediaInput> open(std::shared_ptr<MediaInput> input, const std::string& url,
+                                 const char* whitelist);
+
+  struct Memory {
+    std::string bytes;
+    std::int64_t position = 0;
+  };
+
+  AVFormatContext* format_ = nullptr;
+  AVIOContext* io_ = nullptr;  // our own, for bytes in memory
+  std::unique_ptr<Memory> memory_;
+  const std::atomic<bool>* cancel_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Media made for the tests with the ffmpeg and sox command-line tools, once per test program,
+// into a temporary folder that serves as the packaged resources:
+//   sounds/tone_wav.wav   1.5 s, 44.1 kHz mono (sox)
+//   sounds/tone_ogg.ogg   2 s, 22.05 kHz stereo Vorbis
+//   sounds/tone_mp3.mp3   1 s, 44.1 kHz mono MP3
+//   sounds/short.wav      0.25 s, 48 kHz stereo (sox)
+//   videos/clip.mp4       3 s of 320x240 at 30 fps (90 frames) with a sound track
+//   pictures/pic.png, pictures/pic.jpg   64x48
+//   broken/*              bytes that are no media at all, under media names
+
+#include <filesystem>
+
+namespace media_test {
+
+const std::filesystem::path& mediaFolder();
+// Makes mediaFolder() the packaged resources.
+void useMediaAsResources();
+
+}  // namespace media_test
