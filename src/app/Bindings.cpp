@@ -1,5 +1,7 @@
 #include "app/Bindings.h"
 
+#include "arabic/FixMyArabic.h"
+#include "arabic/setTextTemp.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Registry.h"
 #include "scenes/SandboxScene.h"
@@ -8,6 +10,8 @@ namespace app {
 
 void registerBindings() {
   using engine::Registry;
+  Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
+  Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
 }

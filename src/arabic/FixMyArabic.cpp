@@ -1,0 +1,191 @@
+#include "arabic/FixMyArabic.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "arabic/Unescape.h"
+#include "arabic/Words.h"
+#include "platform/engine/Trace.h"
+#include "platform/text/ArabicShaper.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystems.h"
+
+namespace arabic {
+namespace {
+
+using engine::Text;
+
+// Tested in this order; the search stops at the first hit. The presentation forms the shaper
+// writes are not among them, so a text this component laid out is not taken for a raw one.
+constexpr std::array<std::string_view, 36> ArabicLetters = {
+    "أ", "ا", "إ", "آ", "ـ", "ب", "ت", "ث", "ج", "ح", "خ", "د", "ذ", "ر", "ز",  "س",  "ش", "ص",
+    "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ك", "ل", "م", "ن", "ه", "و", "ي", "لأ", "لا", "ى", "ء"};
+
+constexpr std::string_view LineMarker = "$$";
+
+}  // namespace
+
+void FixMyArabic::start() {
+  if (CheckForOrintationChage || CheckForDimntionChage) autoFix = true;
+  textTarget = object().getComponent<Text>();
+  TextRectTransform = textTarget ? textTarget->rect() : nullptr;
+  if (!textTarget)
+    engine::traceError(engine::cat("FixMyArabic on ", object().path(),
+                                   " has no text widget to lay out: add a Text to that object"));
+  FixMe();
+  prevOrintation = CurrentOrintaionIsPortrate();
+  GetOriginalTextBoxDim();
+}
+
+void FixMyArabic::update() {
+  if (!textTarget) return;
+  if (autoFix && StratedValue != textTarget->text()) FixMe();
+  if (CheckForOrintationChage && CurrentOrintaionIsPortrate() != prevOrintation) {
+    engine::trace("Arabic Text Layout has changed");
+    prevOrintation = CurrentOrintaionIsPortrate();
+    FixMe();
+  }
+  if (CheckForDimntionChage) {
+    GetCurrentTextBoxDim();
+    if (CurrentTextWidth != OriginalTextWidth || CurrentTextHeight != OriginalTextHeight) {
+      OriginalTextWidth = CurrentTextWidth;
+      OriginalTextHeight = CurrentTextHeight;
+      FixMe();
+    }
+  }
+}
+
+void FixMyArabic::FixMe() {
+  if (!textTarget) return;
+  // Every layout starts from the raw text. While the widget still shows what this component made
+  // of it, the raw text goes back in first; any other text is itself raw (new, or without Arabic
+  // letters) and must not be replaced by an older one.
+  if (textTarget->text() == StratedValue) textTarget->setText(CachedTextForOrintaion);
+  if (!IsArabic(textTarget->text())) return;
+  CachedTextForOrintaion = textTarget->text();
+  if (fixNewLine)
+    startRoutine(ManualNewLine ? FixTextManualNewLine() : FixText());
+  else
+    textTarget->setText(shaped(textTarget->text()));
+  StratedValue = textTarget->text();
+}
+
+bool FixMyArabic::IsArabic(const std::string& aText) {
+  return std::any_of(ArabicLetters.begin(), ArabicLetters.end(), [&](std::string_view letter) {
+    return aText.find(letter) != std::string::npos;
+  });
+}
+
+// The shaper gives each line in visual order, its last word first. Words put back in reading
+// order let the widget's left-to-right line breaking put the first words on the first line; each
+// line is then turned back to visual order. Each line of the raw text is a paragraph of its own.
+engine::Routine FixMyArabic::FixText() {
+  std::vector<std::string> readingOrder = paragraphs(shaped(textTarget->text()));
+  for (std::string& paragraph : readingOrder) paragraph = reverseWords(paragraph);
+  textTarget->setText(join(readingOrder, "\n"));
+  std::vector<std::string> lines = getArrayWithNewLine(*textTarget);
+  for (std::string& line : lines) {
+    // The break that ends a paragraph is put back by the join below.
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    line = reverseWords(line);
+  }
+  textTarget->setText(join(lines, "\n"));
+  co_await engine::WaitEndOfFrame{};
+}
+
+// The first line of a paragraph holds N words and each later line N - 1, since the marker that
+// ends a line takes a place in the count.
+engine::Routine FixMyArabic::FixTextManualNewLine() {
+  std::int32_t count = newLineAfterWordsCount;
+  if (count < 2) {
+    engine::traceError(engine::cat("FixMyArabic: newLineAfterWordsCount ", count,
+                                   " is below 2; lines are made as for 2"));
+    count = 2;
+  }
+  const auto n = static_cast<std::size_t>(count);
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : paragraphs(shaped(textTarget->text()))) {
+    std::vector<std::string> words = splitAt(paragraph, " ");
+    std::reverse(words.begin(), words.end());
+    std::vector<std::string> marked;
+    marked.reserve(words.size() + words.size() / (n - 1) + 1);
+    std::size_t nextMarker = n;
+    for (std::string& word : words) {
+      if (marked.size() == nextMarker) {
+        marked.emplace_back(LineMarker);
+        nextMarker += n;
+      }
+      marked.push_back(std::move(word));
+    }
+    for (const std::string& piece : splitAt(join(marked, " "), LineMarker))
+      lines.push_back(reverseWords(piece));
+  }
+  textTarget->setText(regexUnescape(join(lines, " \r\n")));
+  co_await engine::WaitEndOfFrame{};
+}
+
+std::vector<std::string> FixMyArabic::getArrayWithNewLine(Text& myText) {
+  engine::SceneObject* root = &myText.object();
+  while (root->parent()) root = root->parent();
+  engine::applyLayout(*root);
+  const std::vector<engine::TextLine>& info = myText.updateLayout();
+  const std::string& text = myText.text();
+  std::vector<std::string> lines;
+  lines.reserve(info.size());
+  for (std::size_t i = 0; i < info.size(); ++i) {
+    std::size_t end = i + 1 < info.size() ? info[i + 1].startByte : text.size();
+    lines.push_back(text.substr(info[i].startByte, end - info[i].startByte));
+  }
+  return lines;
+}
+
+void FixMyArabic::GetOriginalTextBoxDim() {
+  GetCurrentTextBoxDim();
+  OriginalTextWidth = CurrentTextWidth;
+  OriginalTextHeight = CurrentTextHeight;
+}
+
+void FixMyArabic::GetCurrentTextBoxDim() {
+  engine::Vec2 size = TextRectTransform ? TextRectTransform->sizeDelta() : engine::Vec2{};
+  CurrentTextWidth = size.x;
+  CurrentTextHeight = size.y;
+}
+
+bool FixMyArabic::CurrentOrintaionIsPortrate() const {
+  engine::Vec2 screen = engine::Canvas::windowSize();
+  return screen.x < screen.y;
+}
+
+std::string FixMyArabic::shaped(const std::string& logical) const {
+  return text::shapeArabic(logical, {.keepMarks = ShowTashkeel, .arabicDigits = UseHinduNumbers});
+}
+
+void FixMyArabic::bind(engine::ClassBinder<FixMyArabic>& b) {
+  b.method("FixMe", &FixMyArabic::FixMe)
+      .method("IsArabic", &FixMyArabic::IsArabic)
+      .method("GetOriginalTextBoxDim", &FixMyArabic::GetOriginalTextBoxDim)
+      .method("GetCurrentTextBoxDim", &FixMyArabic::GetCurrentTextBoxDim)
+      .method("CurrentOrintaionIsPortrate", &FixMyArabic::CurrentOrintaionIsPortrate)
+      .field("textTarget", &FixMyArabic::textTarget)
+      .field("ShowTashkeel", &FixMyArabic::ShowTashkeel)
+      .field("UseHinduNumbers", &FixMyArabic::UseHinduNumbers)
+      .field("autoFix", &FixMyArabic::autoFix)
+      .field("fixNewLine", &FixMyArabic::fixNewLine)
+      .field("ManualNewLine", &FixMyArabic::ManualNewLine)
+      .field("newLineAfterWordsCount", &FixMyArabic::newLineAfterWordsCount)
+      .field("CheckForOrintationChage", &FixMyArabic::CheckForOrintationChage)
+      .field("CheckForDimntionChage", &FixMyArabic::CheckForDimntionChage)
+      .field("prevOrintation", &FixMyArabic::prevOrintation)
+      .field("StratedValue", &FixMyArabic::StratedValue)
+      .field("CachedTextForOrintaion", &FixMyArabic::CachedTextForOrintaion)
+      .field("OriginalTextWidth", &FixMyArabic::OriginalTextWidth)
+      .field("OriginalTextHeight", &FixMyArabic::OriginalTextHeight)
+      .field("TextRectTransform", &FixMyArabic::TextRectTransform)
+      .field("CurrentTextWidth", &FixMyArabic::CurrentTextWidth)
+      .field("CurrentTextHeight", &FixMyArabic::CurrentTextHeight);
+}
+
+}  // namespace arabic
