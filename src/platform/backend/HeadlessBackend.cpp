@@ -1,14 +1,43 @@
 #include "platform/backend/HeadlessBackend.h"
 
+#include <SDL2/SDL.h>
+
+#include "platform/backend/Fonts.h"
+#include "platform/backend/Renderer.h"
+#include "platform/backend/Screenshot.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystems.h"
 
 namespace engine {
+
+struct HeadlessBackend::Offscreen {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+
+  Offscreen(int width, int height) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) sdl = SDL_CreateSoftwareRenderer(surface);
+    if (sdl)
+      renderer = std::make_unique<Renderer>(sdl, sharedFonts());
+    else
+      traceError(cat("headless drawing: ", SDL_GetError()));
+  }
+  ~Offscreen() {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+};
 
 HeadlessBackend::HeadlessBackend(int width, int height, int framesPerSecond)
     : width_(width), height_(height), framesPerSecond_(framesPerSecond) {
   Canvas::setWindowSize(width, height);
 }
+
+HeadlessBackend::~HeadlessBackend() = default;
 
 std::int64_t HeadlessBackend::frameNanoseconds() {
   // Frame n ends at n * 1e9 / fps nanoseconds exactly; the step is the difference.
@@ -17,9 +46,23 @@ std::int64_t HeadlessBackend::frameNanoseconds() {
   return frame_ * 1'000'000'000 / framesPerSecond_ - before;
 }
 
-bool HeadlessBackend::screenshot(Scene&, const std::filesystem::path& file) {
-  traceError(cat("screenshot ", file.string(), ": this build draws no frames"));
-  return false;
+SDL_Surface* HeadlessBackend::draw(Scene& scene) {
+  Vec2 size = Canvas::windowSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (!offscreen_ || !offscreen_->surface || offscreen_->surface->w != w ||
+      offscreen_->surface->h != h)
+    offscreen_ = std::make_unique<Offscreen>(w, h);
+  if (!offscreen_->renderer) return nullptr;
+  applyLayout(scene.root());
+  offscreen_->renderer->draw(scene);
+  return offscreen_->surface;
+}
+
+Renderer* HeadlessBackend::renderer() { return offscreen_ ? offscreen_->renderer.get() : nullptr; }
+
+bool HeadlessBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
+  SDL_Surface* surface = draw(scene);
+  return surface && savePng(surface, file);
 }
 
 }  // namespace engine

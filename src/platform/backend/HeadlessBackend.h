@@ -1,17 +1,25 @@
 #pragma once
 // The headless backend: no window, no audio device, no events but those a script injects. Time
 // advances a fixed step per frame (1/60 s by default), derived from the frame number, so every run
-// of the same script sees the same times. Frames are drawn only when a screenshot asks for one.
+// of the same script sees the same times. Frames are drawn, by SDL's software renderer into an
+// offscreen surface, only when a screenshot (or a benchmark) asks for one; no video driver is
+// opened, so a display is never needed.
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/engine/FrameLoop.h"
 
+struct SDL_Surface;
+
 namespace engine {
+
+class Renderer;
 
 class HeadlessBackend : public Backend {
  public:
   HeadlessBackend(int width, int height, int framesPerSecond);
+  ~HeadlessBackend() override;
 
   std::string_view name() const override { return "headless"; }
   void pollEvents() override {}
@@ -21,11 +29,18 @@ class HeadlessBackend : public Backend {
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
 
+  // Lays the scene out and draws it into the offscreen surface now (at the canvas's window
+  // size); null when the surface could not be made.
+  SDL_Surface* draw(Scene& scene);
+  Renderer* renderer();
+
  private:
+  struct Offscreen;
   int width_;
   int height_;
   int framesPerSecond_;
   std::int64_t frame_ = 0;
+  std::unique_ptr<Offscreen> offscreen_;
 };
 
 }  // namespace engine

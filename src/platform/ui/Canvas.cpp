@@ -12,6 +12,12 @@ Vec2& window() {
 
 }  // namespace
 
+Canvas* Canvas::of(const SceneObject& object) {
+  for (const SceneObject* o = &object; o; o = o->parent())
+    if (auto* canvas = o->getComponent<Canvas>()) return canvas;
+  return nullptr;
+}
+
 void Canvas::setWindowSize(int width, int height) {
   window() = {static_cast<float>(width), static_cast<float>(height)};
   Input::setWindowHeight(height);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Geometry.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ class Canvas : public CloneableComponent<Canvas> {
  public:
   Vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
+
+  // The canvas of the user-interface tree that holds `object`, if any.
+  static Canvas* of(const SceneObject& object);
 
   static void setWindowSize(int width, int height);
   static Vec2 windowSize();

@@ -69,6 +69,36 @@ const std::vector<TextLine>& Text::updateLayout() {
   return lines_;
 }
 
+float horizontalShare(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::LowerLeft:
+      return 0;
+    case TextAnchor::UpperCenter:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::LowerCenter:
+      return 0.5f;
+    default:
+      return 1;
+  }
+}
+
+float verticalShare(TextAnchor a) {
+  switch (a) {
+    case TextAnchor::UpperLeft:
+    case TextAnchor::UpperCenter:
+    case TextAnchor::UpperRight:
+      return 0;
+    case TextAnchor::MiddleLeft:
+    case TextAnchor::MiddleCenter:
+    case TextAnchor::MiddleRight:
+      return 0.5f;
+    default:
+      return 1;
+  }
+}
+
 std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap) {
   std::vector<TextLine> lines;
   Cursor cursor{text, lines, fontSize};

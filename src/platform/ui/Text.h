@@ -57,6 +57,11 @@ class Text : public CloneableComponent<Text, Graphic> {
   std::uint64_t revision_ = 1;
 };
 
+// Where an alignment puts a block of text in its rectangle: the share of the free width left of it
+// (0 left, 0.5 centre, 1 right) and of the free height above it (0 top, 0.5 middle, 1 bottom).
+float horizontalShare(TextAnchor alignment);
+float verticalShare(TextAnchor alignment);
+
 // Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own).
 std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap);
 

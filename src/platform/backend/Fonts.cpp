@@ -1,0 +1,118 @@
+#include "platform/backend/Fonts.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/engine/Trace.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kNoto = "/usr/share/fonts/truetype/noto/";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+struct ChainEntry {
+  const char* folder;
+  const char* regular;
+  const char* bold;
+};
+
+// Latin first; Naskh is the school hand the letters are taught in.
+constexpr ChainEntry kChain[] = {
+    {kNoto, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+    {kNoto, "NotoNaskhArabic-Regular.ttf", "NotoNaskhArabic-Bold.ttf"},
+    {kNoto, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
+    {kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+};
+// Line metrics come from the Latin and the main Arabic font; the later fallbacks serve single
+// glyphs and would only make every line taller.
+constexpr std::size_t kMetricFonts = 2;
+
+}  // namespace
+
+Fonts::Fonts() {
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    traceError(cat("fonts: ", TTF_GetError()));
+    return;
+  }
+  for (const ChainEntry& entry : kChain) {
+    std::string regular = std::string(entry.folder) + entry.regular;
+    std::string bold = std::string(entry.folder) + entry.bold;
+    if (!std::filesystem::exists(regular)) continue;
+    regular_.push_back({regular, {}});
+    bold_.push_back({std::filesystem::exists(bold) ? bold : regular, {}});
+    files_.push_back(regular);
+  }
+  if (regular_.empty()) traceError("fonts: none of the Noto or DejaVu fonts is installed");
+}
+
+Fonts::~Fonts() {
+  for (auto& [key, g] : glyphs_) SDL_FreeSurface(g.surface);
+  for (auto* faces : {&regular_, &bold_})
+    for (Face& face : *faces)
+      for (auto& [size, font] : face.bySize) TTF_CloseFont(font);
+}
+
+TTF_Font* Fonts::open(const Face& face, int pixelSize) const {
+  auto [it, added] = face.bySize.try_emplace(pixelSize, nullptr);
+  if (added) {
+    it->second = TTF_OpenFont(face.file.c_str(), pixelSize);
+    if (!it->second) traceError(cat("fonts: ", face.file, ": ", TTF_GetError()));
+  }
+  return it->second;
+}
+
+TTF_Font* Fonts::fontFor(char32_t codePoint, int pixelSize, bool bold) const {
+  const auto& faces = bold ? bold_ : regular_;
+  for (const Face& face : faces)
+    if (TTF_Font* font = open(face, pixelSize); font && TTF_GlyphIsProvided32(font, codePoint))
+      return font;
+  return faces.empty() ? nullptr : open(faces.front(), pixelSize);  // its missing-glyph box
+}
+
+const Glyph& Fonts::glyph(char32_t codePoint, int pixelSize, bool bold) const {
+  auto [it, added] = glyphs_.try_emplace({codePoint, pixelSize, bold});
+  if (!added) return it->second;
+  Glyph& g = it->second;
+  TTF_Font* font = fontFor(codePoint, pixelSize, bold);
+  if (!font) return g;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0;
+  TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &g.advance);
+  g.xOffset = std::min(0, minX);
+  g.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
+  if (codePoint != U' ' && codePoint != U'\t')
+    g.surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+  return g;
+}
+
+int Fonts::advance(char32_t codePoint, int pixelSize, bool bold) const {
+  return glyph(codePoint, pixelSize, bold).advance;
+}
+
+int Fonts::width(std::u32string_view codePoints, int pixelSize, bool bold) const {
+  int total = 0;
+  for (char32_t cp : codePoints) total += advance(cp, pixelSize, bold);
+  return total;
+}
+
+int Fonts::ascent(int pixelSize) const {
+  int best = 0;
+  for (std::size_t i = 0; i < regular_.size() && i < kMetricFonts; ++i)
+    if (TTF_Font* font = open(regular_[i], pixelSize)) best = std::max(best, TTF_FontAscent(font));
+  return best;
+}
+
+int Fonts::lineHeight(int pixelSize) const {
+  int descent = 0;
+  for (std::size_t i = 0; i < regular_.size() && i < kMetricFonts; ++i)
+    if (TTF_Font* font = open(regular_[i], pixelSize))
+      descent = std::max(descent, -TTF_FontDescent(font));
+  return ascent(pixelSize) + descent;
+}
+
+std::shared_ptr<Fonts> sharedFonts() {
+  static std::shared_ptr<Fonts> fonts = std::make_shared<Fonts>();
+  return fonts;
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+#include "platform/backend/Renderer.h"
+
+#include <SDL2/SDL2_gfxPrimitives.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/TextRaster.h"
+#include "platform/engine/Scene.h"
+#include "platform/media/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CircleWidget.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectMask.h"
+
+namespace engine {
+namespace {
+
+Uint8 byteOf(float channel) {
+  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+}
+
+SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
+
+std::optional<SDL_Rect> intersect(std::optional<SDL_Rect> clip, const Rect& r) {
+  SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+               static_cast<int>(std::ceil(r.right()) - std::floor(r.x)),
+               static_cast<int>(std::ceil(r.top()) - std::floor(r.y))};
+  if (!clip) return own;
+  SDL_Rect both{};
+  if (!SDL_IntersectRect(&*clip, &own, &both)) both = {0, 0, 0, 0};
+  return both;
+}
+
+void modulate(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, byteOf(c.r), byteOf(c.g), byteOf(c.b));
+  SDL_SetTextureAlphaMod(texture, byteOf(c.a));
+}
+
+// A picture of w x h fitted inside `area`, centred, keeping its aspect.
+Rect fitted(const Rect& area, int w, int h) {
+  if (w <= 0 || h <= 0 || area.width <= 0 || area.height <= 0) return area;
+  float scale = std::min(area.width / w, area.height / h);
+  float fw = w * scale, fh = h * scale;
+  return {area.x + (area.width - fw) / 2, area.y + (area.height - fh) / 2, fw, fh};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, std::shared_ptr<const Fonts> fonts)
+    : sdl_(sdl), fonts_(std::move(fonts)) {}
+
+Renderer::~Renderer() {
+  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+}
+
+void Renderer::draw(Scene& scene) {
+  ++frame_;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, byteOf(clearColor.r), byteOf(clearColor.g), byteOf(clearColor.b),
+                         255);
+  SDL_RenderClear(sdl_);
+  drawObject(scene.root(), nullptr, std::nullopt);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  dropUnused();
+}
+
+void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip) {
+  if (!object.activeSelf()) return;
+  SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
+  if (auto* own = object.getComponent<Canvas>()) canvas = own;
+  auto* rect = object.getComponent<LayoutRect>();
+  if (canvas && rect) {
+    Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
+    auto* outline = object.getComponent<Outline>();
+    for (const auto& component : object.components()) {
+      auto* graphic = dynamic_cast<Graphic*>(component.get());
+      if (!graphic || !graphic->enabled()) continue;
+      Color color = graphic->drawColor();
+      if (outline && outline->enabled()) {
+        Color effect = outline->effectColor;
+        if (outline->useGraphicAlpha) effect.a *= color.a;
+        Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
+        for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
+          Placement copy = at;
+          copy.shift = shift;
+          copy.window.x += shift.x;
+          copy.window.y += shift.y;
+          drawGraphic(*graphic, copy, effect);
+        }
+      }
+      drawGraphic(*graphic, at, color);
+    }
+    if (object.getComponent<RectMask>()) {
+      clip = intersect(clip, at.window);
+      if (clip->w <= 0 || clip->h <= 0) return;  // an empty clip would mean no clipping to SDL
+    }
+  }
+  for (const auto& child : object.children()) drawObject(*child, canvas, clip);
+}
+
+void Renderer::drawGraphic(Graphic& graphic, const Placement& at, Color color) {
+  if (color.a <= 0) return;
+  if (auto* image = dynamic_cast<Image*>(&graphic))
+    drawImage(*image, at, color);
+  else if (auto* raw = dynamic_cast<RawImage*>(&graphic))
+    drawRawImage(*raw, at, color);
+  else if (auto* text = dynamic_cast<Text*>(&graphic))
+    drawText(*text, at, color);
+  else if (auto* line = dynamic_cast<LineWidget*>(&graphic))
+    drawLine(*line, at, color);
+  else if (auto* circle = dynamic_cast<CircleWidget*>(&graphic))
+    drawCircle(*circle, at, color);
+}
+
+void Renderer::fillRect(const Rect& r, Color color, float cornerRadius) {
+  if (r.width <= 0 || r.height <= 0) return;
+  if (cornerRadius > 0) {
+    auto radius = static_cast<Sint16>(std::min({cornerRadius, r.width / 2, r.height / 2}));
+    roundedBoxRGBA(sdl_, static_cast<Sint16>(std::lround(r.x)),
+                   static_cast<Sint16>(std::lround(r.y)),
+                   static_cast<Sint16>(std::lround(r.right()) - 1),
+                   static_cast<Sint16>(std::lround(r.top()) - 1), radius, byteOf(color.r),
+                   byteOf(color.g), byteOf(color.b), byteOf(color.a));
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a));
+  SDL_FRect f = toSdl(r);
+  SDL_RenderFillRectF(sdl_, &f);
+}
+
+void Renderer::drawImage(const Image& image, const Placement& at, Color color) {
+  float fill = image.type == Image::Type::Filled ? std::clamp(image.fillAmount, 0.f, 1.f) : 1.f;
+  Rect area = at.window;
+  SDL_Texture* texture = image.sprite ? textureFor(image.sprite) : nullptr;
+  if (!texture) {
+    area.width *= fill;
+    fillRect(area, color, image.cornerRadius * at.scale);
+    return;
+  }
+  if (image.preserveAspect) area = fitted(area, image.sprite->width, image.sprite->height);
+  SDL_Rect source{0, 0, static_cast<int>(std::lround(image.sprite->width * fill)),
+                  image.sprite->height};
+  area.width *= fill;
+  if (source.w <= 0 || area.width <= 0) return;
+  modulate(texture, color);
+  SDL_FRect dest = toSdl(area);
+  SDL_RenderCopyF(sdl_, texture, &source, &dest);
+}
+
+void Renderer::drawRawImage(const RawImage& image, const Placement& at, Color color) {
+  SDL_Texture* texture = image.texture ? textureFor(image.texture) : nullptr;
+  if (!texture) {
+    fillRect(at.window, color, 0);
+    return;
+  }
+  modulate(texture, color);
+  SDL_FRect dest = toSdl(at.window);
+  SDL_RenderCopyF(sdl_, texture, nullptr, &dest);
+}
+
+void Renderer::drawText(Text& text, const Placement& at, Color color) {
+  TextEntry* entry = textFor(text, at.scale);
+  if (!entry || !entry->texture) return;
+  int overhang = textOverhang(entry->pixelSize);
+  float blockWidth = static_cast<float>(entry->textureWidth - 2 * overhang);
+  float blockHeight = static_cast<float>(entry->textureHeight);
+  float x = at.window.x + (at.window.width - blockWidth) * horizontalShare(text.alignment);
+  float y = at.window.y + (at.window.height - blockHeight) * verticalShare(text.alignment);
+  SDL_FRect dest{std::round(x) - overhang, std::round(y), static_cast<float>(entry->textureWidth),
+                 blockHeight};
+  modulate(entry->texture, color);
+  SDL_RenderCopyF(sdl_, entry->texture, nullptr, &dest);
+}
+
+void Renderer::drawLine(const LineWidget& line, const Placement& at, Color color) {
+  float width = line.thickness * at.scale;
+  if (width < 0.5f || line.points.empty()) return;
+  auto* rect = line.rect();
+  if (!rect) return;
+  Vec2 origin = at.canvas->canvasToWindow(rect->position()) + at.shift;
+  auto pixel = [&](Vec2 p) { return Vec2{origin.x + p.x * at.scale, origin.y - p.y * at.scale}; };
+  Uint8 r = byteOf(color.r), g = byteOf(color.g), b = byteOf(color.b), a = byteOf(color.a);
+  auto w = static_cast<Uint8>(std::clamp(std::lround(width), 1L, 255L));
+  auto s16 = [](float v) { return static_cast<Sint16>(std::lround(v)); };
+  for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+    Vec2 p = pixel(line.points[i]), q = pixel(line.points[i + 1]);
+    if (p == q) continue;
+    thickLineRGBA(sdl_, s16(p.x), s16(p.y), s16(q.x), s16(q.y), w, r, g, b, a);
+  }
+  // Round joints and ends, so that a stroke of many short segments has no gaps.
+  if (w > 2 || line.points.size() == 1)
+    for (Vec2 point : line.points) {
+      Vec2 p = pixel(point);
+      filledCircleRGBA(sdl_, s16(p.x), s16(p.y), static_cast<Sint16>(w / 2), r, g, b, a);
+    }
+}
+
+void Renderer::drawCircle(const CircleWidget& circle, const Placement& at, Color color) {
+  Rect r = at.window;
+  auto s16 = [](float v) { return static_cast<Sint16>(std::lround(v)); };
+  Sint16 cx = s16(r.x + r.width / 2), cy = s16(r.y + r.height / 2);
+  Sint16 rx = s16(r.width / 2), ry = s16(r.height / 2);
+  if (rx <= 0 || ry <= 0) return;
+  Uint8 cr = byteOf(color.r), cg = byteOf(color.g), cb = byteOf(color.b), ca = byteOf(color.a);
+  if (circle.fill) {
+    filledEllipseRGBA(sdl_, cx, cy, rx, ry, cr, cg, cb, ca);
+    return;
+  }
+  int rings = std::max(1, static_cast<int>(std::lround(circle.thickness * at.scale)));
+  for (int i = 0; i < rings && i < rx && i < ry; ++i)
+    ellipseRGBA(sdl_, cx, cy, static_cast<Sint16>(rx - i), static_cast<Sint16>(ry - i), cr, cg, cb,
+                ca);
+}
+
+SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& source) {
+  const Texture& t = *source;
+  if (t.width <= 0 || t.height <= 0 ||
+      t.pixels.size() < static_cast<std::size_t>(t.width) * t.height * 4)
+    return nullptr;
+  TextureEntry& e = textures_[source.get()];
+  if (e.source.lock() != source) {  // a new picture, perhaps at a freed one's address
+    SDL_DestroyTexture(e.texture);
+    e = TextureEntry{source, nullptr, 0, 0};
+  }
+  int w = 0, h = 0;
+  if (e.texture) SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+  if (e.texture && (w != t.width || h != t.height)) {
+    SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+  }
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width,
+                                  t.height);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    e.version = t.version + 1;  // forces the upload below
+  }
+  if (e.version != t.version) {
+    SDL_UpdateTexture(e.texture, nullptr, t.pixels.data(), t.width * 4);
+    e.version = t.version;
+  }
+  e.usedFrame = frame_;
+  return e.texture;
+}
+
+Renderer::TextEntry* Renderer::textFor(Text& text, float scale) {
+  auto* rect = text.rect();
+  float width = rect ? rect->width() : 0;
+  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  TextEntry& e = texts_[&text];
+  e.usedFrame = frame_;
+  if (e.texture && e.revision == text.revision() && e.pixelSize == pixelSize &&
+      e.bold == text.bold && e.alignment == text.alignment && e.width == width &&
+      e.text == text.text())
+    return &e;
+  SDL_DestroyTexture(e.texture);
+  e = TextEntry{text.text(), text.revision(), pixelSize, text.bold, text.alignment, width};
+  e.usedFrame = frame_;
+  ++textRasters_;
+  const auto& lines = text.updateLayout();
+  SDL_Surface* surface =
+      rasterizeText(*fonts_, text.text(), lines, pixelSize, text.bold, text.alignment);
+  if (!surface) return &e;
+  e.texture = SDL_CreateTextureFromSurface(sdl_, surface);
+  e.textureWidth = surface->w;
+  e.textureHeight = surface->h;
+  SDL_FreeSurface(surface);
+  if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  return &e;
+}
+
+void Renderer::dropUnused() {
+  auto unused = [this](auto& item) {
+    if (item.second.usedFrame == frame_) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  };
+  std::erase_if(textures_, unused);
+  std::erase_if(texts_, unused);
+}
+
+}  // namespace engine

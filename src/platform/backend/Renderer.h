@@ -1,0 +1,93 @@
+#pragma once
+// Draws a scene's user interface through an SDL renderer (a window's, or the software renderer of
+// an offscreen surface): shown objects back to front in tree order, each graphic in its layout
+// rectangle with its draw colour (colour, fade alpha and selectable tint), masks clipping their
+// descendants. Pictures are uploaded when first drawn and again when their version changes; a
+// text is rasterized only when its text, size, alignment or width changes, and its colour comes
+// from the texture's modulation. Cache entries not drawn in a frame are dropped after it.
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/backend/Fonts.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Canvas;
+class Graphic;
+class Image;
+class RawImage;
+class LineWidget;
+class CircleWidget;
+struct Texture;
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* sdl, std::shared_ptr<const Fonts> fonts);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  Color clearColor{0.12f, 0.12f, 0.14f, 1};
+
+  // Clears the target and draws the scene; the caller presents or reads back.
+  void draw(Scene& scene);
+
+  // How many times texts were rasterized so far (the text cache's misses).
+  std::uint64_t textRasterCount() const { return textRasters_; }
+
+ private:
+  struct Placement {
+    Canvas* canvas;
+    float scale;
+    Rect window;  // the element's rectangle in window pixels
+    Vec2 shift;   // pixels, for outline copies
+  };
+  struct TextureEntry {
+    std::weak_ptr<Texture> source;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    std::uint64_t usedFrame = 0;
+  };
+  struct TextEntry {
+    std::string text;
+    std::uint64_t revision = 0;
+    int pixelSize = 0;
+    bool bold = false;
+    TextAnchor alignment{};
+    float width = 0;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    std::uint64_t usedFrame = 0;
+  };
+
+  void drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip);
+  void drawGraphic(Graphic& graphic, const Placement& at, Color color);
+  void drawImage(const Image& image, const Placement& at, Color color);
+  void drawRawImage(const RawImage& image, const Placement& at, Color color);
+  void drawText(Text& text, const Placement& at, Color color);
+  void drawLine(const LineWidget& line, const Placement& at, Color color);
+  void drawCircle(const CircleWidget& circle, const Placement& at, Color color);
+  void fillRect(const Rect& r, Color color, float cornerRadius);
+  SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
+  TextEntry* textFor(Text& text, float scale);
+  void dropUnused();
+
+  SDL_Renderer* sdl_;
+  std::shared_ptr<const Fonts> fonts_;
+  std::unordered_map<const Texture*, TextureEntry> textures_;
+  std::unordered_map<const Text*, TextEntry> texts_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t textRasters_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Rasterizes laid-out text into a surface: the lines one under another, each aligned in the
+// block's width, glyph after glyph from left to right. The glyphs are white, so one surface serves
+// every colour through the texture's colour modulation.
+
+#include <SDL2/SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/Fonts.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+
+// Null for a text without any glyph. The caller frees the surface.
+SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
+                           const std::vector<TextLine>& lines, int pixelSize, bool bold,
+                           TextAnchor alignment);
+
+// The margin left on each side of the block for glyphs that overhang their advance.
+inline int textOverhang(int pixelSize) { return pixelSize / 4; }
+
+}  // namespace engine
