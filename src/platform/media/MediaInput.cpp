@@ -1,6 +1,7 @@
 #include "platform/media/MediaInput.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 extern "C" {
@@ -15,8 +16,8 @@ constexpr int MemoryBufferSize = 64 * 1024;
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) == b;
+         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+           return std::tolower(static_cast<unsigned char>(t)) == p;
          });
 }
 

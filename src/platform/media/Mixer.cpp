@@ -1,0 +1,150 @@
+#include "platform/media/Mixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/AudioFormat.h"
+#include "platform/media/VideoPlayer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t NanosPerSecond = 1'000'000'000;
+
+struct MixerState {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<Voice>> voices;
+  SDL_AudioDeviceID device = 0;
+  bool open = false;
+  bool systemAdded = false;
+  std::int64_t lastFrame = -1;
+  std::int64_t carry = 0;  // frame remainder of engine time, in nanoseconds × sample rate
+};
+
+MixerState& state() {
+  static MixerState s;
+  return s;
+}
+
+void mixVoice(Voice& v, float* out, std::int64_t frames) {
+  if (v.streamed) {
+    auto samples = static_cast<std::size_t>(frames * audio::Channels);
+    std::size_t n = std::min(samples, v.queued.size());
+    if (out)
+      for (std::size_t i = 0; i < n; ++i) out[i] += v.queued[i] * v.volume;
+    v.queued.erase(v.queued.begin(), v.queued.begin() + static_cast<std::ptrdiff_t>(n));
+    return;
+  }
+  if (!v.samples) {
+    v.playing = false;
+    return;
+  }
+  const auto total = static_cast<std::int64_t>(v.samples->size() / audio::Channels);
+  std::int64_t done = 0;
+  while (done < frames && v.playing) {
+    std::int64_t n = std::min(frames - done, total - v.position);
+    if (out && n > 0) {
+      const float* in = v.samples->data() + v.position * audio::Channels;
+      float* o = out + done * audio::Channels;
+      for (std::int64_t i = 0; i < n * audio::Channels; ++i) o[i] += in[i] * v.volume;
+    }
+    done += std::max<std::int64_t>(n, 0);
+    v.position += std::max<std::int64_t>(n, 0);
+    if (v.position >= total) {
+      v.position = 0;
+      if (!v.loop || total == 0) v.playing = false;
+    }
+  }
+}
+
+void deviceCallback(void*, Uint8* stream, int bytes) {
+  auto* out = reinterpret_cast<float*>(stream);
+  const std::int64_t frames = bytes / static_cast<int>(sizeof(float) * audio::Channels);
+  std::fill(out, out + frames * audio::Channels, 0.0f);
+  auto guard = Mixer::lock();
+  Mixer::mix(out, frames);
+  for (std::int64_t i = 0; i < frames * audio::Channels; ++i)
+    out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace
+
+void Mixer::open(bool withDevice) {
+  MixerState& s = state();
+  if (s.open) return;
+  s.open = true;
+  s.lastFrame = -1;
+  s.carry = 0;
+  if (withDevice) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      SDL_AudioSpec want{};
+      want.freq = audio::SampleRate;
+      want.format = AUDIO_F32SYS;
+      want.channels = audio::Channels;
+      want.samples = 1024;
+      want.callback = deviceCallback;
+      s.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    }
+    if (s.device)
+      SDL_PauseAudioDevice(s.device, 0);
+    else
+      trace(cat("No audio device, sound follows engine time: ", SDL_GetError()));
+  }
+  // The frame loop keeps its systems until cleared; update() ignores a second call in one frame,
+  // so registering on every open is harmless.
+  FrameLoop::addSystem(&Mixer::update);
+}
+
+void Mixer::close() {
+  MixerState& s = state();
+  if (!s.open) return;
+  if (s.device) {
+    SDL_CloseAudioDevice(s.device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.device = 0;
+  }
+  s.open = false;
+}
+
+bool Mixer::isOpen() { return state().open; }
+bool Mixer::hasDevice() { return state().device != 0; }
+
+void Mixer::update() {
+  MixerState& s = state();
+  if (!s.open || Time::frameCount() == s.lastFrame) return;
+  s.lastFrame = Time::frameCount();
+  if (!s.device) {
+    // Whole frames of engine time; the remainder carries to the next frame so nothing drifts.
+    const std::int64_t nanos = std::llround(Time::unscaledDeltaTime() * NanosPerSecond);
+    s.carry += nanos * audio::SampleRate;
+    const std::int64_t frames = s.carry / NanosPerSecond;
+    s.carry %= NanosPerSecond;
+    auto guard = lock();
+    mix(nullptr, frames);
+  }
+  VideoPlayer::presentAll();
+}
+
+std::shared_ptr<Voice> Mixer::addVoice() {
+  auto voice = std::make_shared<Voice>();
+  auto guard = lock();
+  auto& voices = state().voices;
+  std::erase_if(voices, [](const std::weak_ptr<Voice>& v) { return v.expired(); });
+  voices.push_back(voice);
+  return voice;
+}
+
+std::unique_lock<std::mutex> Mixer::lock() { return std::unique_lock(state().mutex); }
+
+void Mixer::mix(float* out, std::int64_t frames) {
+  for (auto& weak : state().voices)
+    if (auto voice = weak.lock(); voice && voice->playing) mixVoice(*voice, out, frames);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The mixer: every voice that plays, summed into one output. On the desktop an SDL audio device
+// pulls the mix in real time; without a device (headless, or when no device opens) the mixer's
+// per-frame step advances every voice by the frame's engine time, so positions and the ends of
+// clips are the same in every run.
+//
+// Voices are shared between the main thread and the device's thread: touch their fields only
+// while holding Mixer::lock().
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+
+#include "platform/media/AudioClip.h"
+
+namespace engine {
+
+struct Voice {
+  // A clip's samples, played from `position` (in frames).
+  std::shared_ptr<const Samples> samples;
+  std::int64_t position = 0;
+  bool loop = false;
+  // A streamed voice (a video's sound track) plays samples a decoder queues instead.
+  bool streamed = false;
+  std::deque<float> queued;
+
+  bool playing = false;
+  float volume = 1.0f;
+};
+
+class Mixer {
+ public:
+  // Opens the mixer and registers its per-frame step with the frame loop. With `withDevice`, it
+  // plays through the desktop's audio device and falls back to engine time when none opens.
+  static void open(bool withDevice);
+  static void close();
+  static bool isOpen();
+  // Sound goes to a device, which then sets the pace; false when voices follow engine time.
+  static bool hasDevice();
+
+  // The per-frame step: advances the voices by engine time when there is no device, then
+  // presents the video players' frames. Runs at most once per engine frame.
+  static void update();
+
+  static std::shared_ptr<Voice> addVoice();
+  static std::unique_lock<std::mutex> lock();
+
+  // Sums `frames` frames of every playing voice into `out` (interleaved, `out` may be null to
+  // only advance) and moves the voices on. Call with the lock held.
+  static void mix(float* out, std::int64_t frames);
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Decodes a video (a file or a web stream) on its own thread: pictures as RGBA frames into a small
+// queue the player takes them from, the sound track into a streamed mixer voice. The queue holds a
+// few frames; the thread waits when it is full, so decoding runs ahead of presentation by that
+// much and no more.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+namespace engine {
+
+struct Voice;
+
+struct VideoFrame {
+  std::int64_t index = 0;
+  std::vector<std::uint8_t> pixels;  // RGBA
+};
+
+struct VideoInfo {
+  int width = 0;
+  int height = 0;
+  AVRational frameRate{0, 1};
+  std::int64_t frameCount = 0;
+};
+
+class VideoDecoder {
+ public:
+  enum class State { Opening, Ready, Failed };
+  // A local file (opened with the "file" protocol alone) or a web address (http and https only).
+  using Source = std::variant<std::filesystem::path, std::string>;
+
+  VideoDecoder(Source source, bool withSound);
+  VideoDecoder(const VideoDecoder&) = delete;
+  VideoDecoder& operator=(const VideoDecoder&) = delete;
+  ~VideoDecoder();
+
+  State state() const;
+  // Blocks until the source is open or has failed; true when it is open.
+  bool waitUntilOpened();
+  // Valid once the state is Ready.
+  const VideoInfo& info() const { return info_; }
+  const std::string& error() const { return error_; }
+
+  // The newest queued frame whose index is at most `target`, dropping older ones. With `wait`,
+  // blocks until the decoder has delivered `target` or a later frame, or has reached the end.
+  std::optional<VideoFrame> takeUpTo(std::int64_t target, bool wait);
+  // Gives a shown frame's buffer back for reuse.
+  void recycle(std::vector<std::uint8_t> pixels);
+  // Every frame has been decoded and taken.
+  bool finished() const;
+
+  // Continues from the given frame, clamped to the clip; queued frames are dropped.
+  void seek(std::int64_t frame);
+  void setSoundPlaying(bool playing);
+
+ private:
+  void run();
+  void decodeLoop(struct DecodeContext& c);
+
+  Source source_;
+  bool withSound_;
+  VideoInfo info_;
+  std::string error_;
+  std::shared_ptr<Voice> sound_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  State state_ = State::Opening;
+  std::deque<VideoFrame> queue_;
+  std::vector<std::vector<std::uint8_t>> spare_;
+  bool ended_ = false;
+  std::optional<std::int64_t> seekTo_;
+  std::uint64_t generation_ = 0;
+  std::atomic<bool> stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine

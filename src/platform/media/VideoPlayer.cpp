@@ -1,0 +1,202 @@
+#include "platform/media/VideoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/MediaInput.h"
+#include "platform/media/Mixer.h"
+#include "platform/media/VideoDecoder.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t NanosPerSecond = 1'000'000'000;
+constexpr std::int64_t DueSlackNanos = 1'000;
+
+std::vector<VideoPlayer*>& players() {
+  static std::vector<VideoPlayer*> list;
+  return list;
+}
+
+}  // namespace
+
+VideoPlayer::VideoPlayer() : texture_(std::make_shared<Texture>()) { players().push_back(this); }
+
+VideoPlayer::VideoPlayer(const VideoPlayer& other)
+    : CloneableComponent(other),
+      playOnAwake(other.playOnAwake),
+      isLooping(other.isLooping),
+      withSound(other.withSound),
+      clip_(other.clip_),
+      url_(other.url_),
+      texture_(std::make_shared<Texture>()) {
+  players().push_back(this);
+}
+
+VideoPlayer::~VideoPlayer() { std::erase(players(), this); }
+
+void VideoPlayer::start() {
+  if (playOnAwake && hasSource()) play();
+}
+
+void VideoPlayer::setClip(VideoClipRef clip) {
+  stop();
+  clip_ = std::move(clip);
+  url_.clear();
+  frameCount_ = 0;
+  if (!clip_) clearPicture();
+}
+
+void VideoPlayer::setURL(std::string address) {
+  stop();
+  clip_ = nullptr;
+  url_.clear();
+  frameCount_ = 0;
+  if (!isWebAddress(address)) {
+    trace(cat("Video address refused, only http and https are streamed: ", address));
+    clearPicture();
+    return;
+  }
+  url_ = std::move(address);
+}
+
+void VideoPlayer::prepare() {
+  if (decoder_ || !hasSource()) return;
+  if (clip_)
+    decoder_ = std::make_unique<VideoDecoder>(clip_->file(), withSound);
+  else
+    decoder_ = std::make_unique<VideoDecoder>(url_, withSound);
+  clock_ = 0;
+  frame_ = 0;
+  shown_ = -1;
+}
+
+bool VideoPlayer::isPrepared() const {
+  return decoder_ && decoder_->state() == VideoDecoder::State::Ready;
+}
+
+bool VideoPlayer::waitUntilPrepared() {
+  if (!decoder_) return false;
+  decoder_->waitUntilOpened();
+  if (reportFailure()) return false;
+  frameCount_ = decoder_->info().frameCount;
+  return true;
+}
+
+bool VideoPlayer::reportFailure() {
+  if (decoder_->state() != VideoDecoder::State::Failed) return false;
+  trace(cat("Video could not be opened: ", clip_ ? clip_->name() : url_, " (", decoder_->error(),
+            ")"));
+  decoder_.reset();
+  playing_ = false;
+  clearPicture();
+  return true;
+}
+
+void VideoPlayer::play() {
+  if (playing_ || !hasSource()) return;
+  prepare();
+  playing_ = true;
+  decoder_->setSoundPlaying(true);
+}
+
+void VideoPlayer::pause() {
+  playing_ = false;
+  if (decoder_) decoder_->setSoundPlaying(false);
+}
+
+void VideoPlayer::stop() {
+  playing_ = false;
+  decoder_.reset();
+  clock_ = 0;
+  frame_ = 0;
+  shown_ = -1;
+  pendingFrame_.reset();
+}
+
+void VideoPlayer::clearPicture() {
+  texture_->width = texture_->height = 0;
+  texture_->pixels.clear();
+  texture_->touch();
+}
+
+double VideoPlayer::frameRate() const {
+  return isPrepared() ? av_q2d(decoder_->info().frameRate) : 0.0;
+}
+
+void VideoPlayer::setFrame(std::int64_t frame) {
+  if (!hasSource()) return;
+  prepare();
+  frame = std::max<std::int64_t>(frame, 0);
+  if (isPrepared())
+    restartAt(std::min(frame, std::max<std::int64_t>(frameCount_ - 1, 0)));
+  else
+    pendingFrame_ = frame_ = frame;  // taken up once the source is open
+}
+
+void VideoPlayer::restartAt(std::int64_t frame) {
+  const AVRational rate = decoder_->info().frameRate;
+  decoder_->seek(frame);
+  frame_ = frame;
+  shown_ = -1;
+  clock_ = av_rescale(frame, NanosPerSecond * rate.den, rate.num);
+}
+
+void VideoPlayer::present(std::int64_t nanoseconds) {
+  if (!decoder_) return;
+  const bool followEngineTime = !Mixer::hasDevice();
+  if (decoder_->state() == VideoDecoder::State::Opening) {
+    if (!followEngineTime) return;  // the clock starts once the source is open
+    decoder_->waitUntilOpened();
+  }
+  if (reportFailure()) return;
+  frameCount_ = decoder_->info().frameCount;
+  if (pendingFrame_) {
+    restartAt(std::min(*pendingFrame_, std::max<std::int64_t>(frameCount_ - 1, 0)));
+    pendingFrame_.reset();
+  }
+  const AVRational rate = decoder_->info().frameRate;
+  if (playing_) clock_ += nanoseconds;
+  // A frame is due when the clock reaches its time; the slack absorbs the nanosecond the
+  // engine's integer steps may fall short of a frame time such as 1/30 s.
+  const std::int64_t target =
+      av_rescale_rnd(clock_ + DueSlackNanos, rate.num, NanosPerSecond * rate.den, AV_ROUND_DOWN);
+  if (auto picture = decoder_->takeUpTo(target, followEngineTime && target > shown_)) {
+    if (texture_->width != decoder_->info().width || texture_->height != decoder_->info().height) {
+      texture_->width = decoder_->info().width;
+      texture_->height = decoder_->info().height;
+    }
+    decoder_->recycle(std::exchange(texture_->pixels, std::move(picture->pixels)));
+    texture_->touch();
+    frame_ = shown_ = picture->index;
+  }
+  if (playing_ && target > shown_ && decoder_->finished()) {
+    if (isLooping) {
+      restartAt(0);
+    } else {
+      playing_ = false;
+      decoder_->setSoundPlaying(false);
+    }
+  }
+}
+
+void VideoPlayer::presentAll() {
+  const auto nanos = std::llround(Time::unscaledDeltaTime() * NanosPerSecond);
+  for (VideoPlayer* player : std::vector(players())) player->present(nanos);
+}
+
+void VideoPlayer::bind(ClassBinder<VideoPlayer>& b) {
+  b.method("Play", &VideoPlayer::play);
+  b.method("Pause", &VideoPlayer::pause);
+  b.method("Stop", &VideoPlayer::stop);
+  b.method("isPlaying", &VideoPlayer::isPlaying);
+  b.method("frame", &VideoPlayer::frame);
+  b.method("frameCount", &VideoPlayer::frameCount);
+  b.method("setFrame", &VideoPlayer::setFrame);
+  b.field("isLooping", &VideoPlayer::isLooping);
+  b.field("playOnAwake", &VideoPlayer::playOnAwake);
+}
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+// The video player headless: frames follow the engine's fixed step, seeking, the end of a clip,
+// refused addresses and sources that do not open.
+
+#include <gtest/gtest.h>
+
+#include "MediaFixtures.h"
+#include "platform/media/Mixer.h"
+#include "platform/media/VideoPlayer.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class VideoPlayerTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    media_test::useMediaAsResources();
+    Mixer::open(false);
+    Scene& scene = sceneFrom([](Scene& s) {
+      s.root().addChild("Video").addComponent<VideoPlayer>().playOnAwake = false;
+    });
+    player = scene.root().child(0).getComponent<VideoPlayer>();
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Mixer::close();
+  }
+
+  VideoPlayer* player = nullptr;
+};
+
+TEST_F(VideoPlayerTest, FrameCountOfTheClip) {
+  player->setClip(loadVideoClip("videos/clip"));
+  EXPECT_EQ(player->frameCount(), 0) << "not known before the clip is open";
+  player->prepare();
+  ASSERT_TRUE(player->waitUntilPrepared());
+  EXPECT_TRUE(player->isPrepared());
+  EXPECT_EQ(player->frameCount(), 90);
+  EXPECT_DOUBLE_EQ(player->frameRate(), 30.0);
+  EXPECT_FALSE(player->isPlaying());
+}
+
+TEST_F(VideoPlayerTest, A30FpsClipShowsHalfTheFramesOfA60FpsRun) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  const TextureRef& texture = player->texture();
+  int done = 0;
+  for (int n : {1, 2, 3, 31, 60, 121}) {
+    frames(n - done);
+    done = n;
+    EXPECT_EQ(player->frame(), n / 2) << "after " << n << " frames";
+    EXPECT_EQ(texture->width, 320);
+    EXPECT_EQ(texture->height, 240);
+    EXPECT_EQ(texture->pixels.size(), 320u * 240u * 4u);
+  }
+  EXPECT_TRUE(player->isPlaying());
+}
+
+TEST_F(VideoPlayerTest, ThePictureChangesWithTheFrame) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(1);
+  const auto first = player->texture()->pixels;
+  const auto version = player->texture()->version;
+  frames(2);  // frame 1
+  EXPECT_GT(player->texture()->version, version);
+  EXPECT_NE(player->texture()->pixels, first) << "the test pattern moves";
+}
+
+TEST_F(VideoPlayerTest, SeekShowsTheFrameAskedForAndPlaysOnFromThere) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(10);
+  for (std::int64_t target : {45, 7, 0, 89}) {
+    player->setFrame(target);
+    EXPECT_EQ(player->frame(), target);
+    frames(1);
+    EXPECT_EQ(player->frame(), target) << "the picture of the frame asked for";
+  }
+  player->setFrame(30);
+  frames(21);
+  EXPECT_EQ(player->frame(), 40);
+}
+
+TEST_F(VideoPlayerTest, SeekBeyondTheEndIsClampedAndPausedPlayerShowsTheSoughtFrame) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->prepare();
+  ASSERT_TRUE(player->waitUntilPrepared());
+  player->setFrame(player->frameCount());  // a drag past the bar's right edge
+  EXPECT_EQ(player->frame(), 89);
+  player->setFrame(20);
+  frames(5);
+  EXPECT_EQ(player->frame(), 20);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->texture()->width, 320);
+}
+
+TEST_F(VideoPlayerTest, EndOfClipStopsOnTheLastFrameOrLoops) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(185);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 89);
+
+  player->isLooping = true;
+  player->stop();
+  player->play();
+  frames(190);  // the clip restarts after 180 frames (3 s), then plays 10 more
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 5);
+}
+
+TEST_F(VideoPlayerTest, StopRewindsAndPlayStartsAgain) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(20);
+  player->stop();
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->frame(), 0);
+  EXPECT_EQ(player->frameCount(), 90);
+  player->play();
+  frames(4);
+  EXPECT_EQ(player->frame(), 2);
+}
+
+TEST_F(VideoPlayerTest, PauseHoldsTheFrame) {
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(20);
+  player->pause();
+  frames(20);
+  EXPECT_EQ(player->frame(), 10);
+  player->play();
+  frames(20);
+  EXPECT_EQ(player->frame(), 20);
+}
+
+TEST_F(VideoPlayerTest, OnlyHttpAndHttpsAddressesAreTaken) {
+  for (const char* address :
+       {"file:///etc/passwd", "FILE:/etc/hosts", "/etc/passwd", "videos/clip.mp4",
+        "data:video/mp4;base64,AAAA", "ftp://127.0.0.1/clip.mp4", "concat:a.mp4|b.mp4",
+        "subfile:,start,0,end,0,:/etc/passwd", " http://127.0.0.1/leading-blank"}) {
+    SCOPED_TRACE(address);
+    clearTraceHistory();
+    player->setURL(address);
+    EXPECT_EQ(player->url(), "");
+    player->play();
+    frames(2);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->texture()->width, 0);
+    EXPECT_EQ(traceHistory(),
+              std::vector<std::string>{std::string("Video address refused, only http and https are "
+                                                   "streamed: ") +
+                                       address});
+  }
+  player->setURL("HTTPS://127.0.0.1:9/clip.mp4");
+  EXPECT_EQ(player->url(), "HTTPS://127.0.0.1:9/clip.mp4");
+}
+
+TEST_F(VideoPlayerTest, SourcesThatDoNotOpenLeaveNoPictureAndOneTraceLine) {
+  struct Case {
+    const char* name;
+    std::function<void()> setSource;
+    std::string traceStart;
+  } cases[] = {
+      {"broken file", [&] { player->setClip(loadVideoClip("broken/bad")); },
+       "Video could not be opened: broken/bad ("},
+      {"nothing listening", [&] { player->setURL("http://127.0.0.1:9/clip.mp4"); },
+       "Video could not be opened: http://127.0.0.1:9/clip.mp4 ("},
+      {"missing clip", [&] { player->setClip(loadVideoClip("videos/none")); },
+       "Video clip not found: videos/none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->setClip(loadVideoClip("videos/clip"));
+    player->play();
+    frames(2);
+    ASSERT_EQ(player->texture()->width, 320);
+    clearTraceHistory();
+    c.setSource();
+    player->play();
+    frames(5);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->texture()->width, 0);
+    EXPECT_TRUE(player->texture()->pixels.empty());
+    EXPECT_EQ(player->frameCount(), 0);
+    ASSERT_EQ(traceHistory().size(), 1u);
+    EXPECT_TRUE(traceHistory()[0].starts_with(c.traceStart)) << traceHistory()[0];
+  }
+}
+
+TEST_F(VideoPlayerTest, PlayOnAwakePlaysTheSceneClipWhenTheSceneStarts) {
+  VideoClipRef clip = loadVideoClip("videos/clip");
+  Scene& scene = sceneFrom(
+      [&](Scene& s) { s.root().addChild("Video").addComponent<VideoPlayer>().setClip(clip); },
+      "Awake");
+  auto* awake = scene.root().child(0).getComponent<VideoPlayer>();
+  EXPECT_TRUE(awake->isPlaying());
+  frames(8);
+  EXPECT_EQ(awake->frame(), 4);
+}
+
+}  // namespace
