@@ -3,6 +3,8 @@
 #include "arabic/FixMyArabic.h"
 #include "arabic/setTextTemp.h"
 #include "lessons/LessonHanderl.h"
+#include "lessons/SoundPlayer.h"
+#include "lessons/UIAnimation.h"
 #include "platform/engine/Registry.h"
 #include "scenes/SandboxScene.h"
 
@@ -13,6 +15,8 @@ void registerBindings() {
   Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
+  Registry::bindComponent<SoundPlayer>("SoundPlayer");
+  Registry::bindStatic<UIAnimation>("UIAnimation");
   Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
 }
 

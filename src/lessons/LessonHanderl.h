@@ -1,16 +1,212 @@
 #pragma once
-// The controller of the lesson screen: reads a lesson's data file into the lesson model, shows it
-// step by step, asks and checks its questions, plays its sounds and drives auto-play.
+// The controller of the lesson screen. It reads a lesson's data file into the lesson model
+// (LessonLoader.cpp), moves through it step by step with auto-play (LessonNavigation.cpp), shows
+// each step (LessonPresentation.cpp), asks and checks its questions (LessonQuestions.cpp) and
+// hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
+#include "platform/media/Texture.h"
+#include "platform/ui/Geometry.h"
+
+namespace pugi {
+class xml_document;
+}
+namespace engine {
+class AspectRatioFitter;
+class AudioSource;
+class Button;
+class InputField;
+class RawImage;
+class SceneObject;
+class Text;
+class Toggle;
+}  // namespace engine
+class SoundPlayer;
 
 class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
  public:
+  // --- Widgets, assigned by the scene.
+  engine::Text* TraceTXT = nullptr;
+  engine::Text* LessonNameTextObject = nullptr;
+  engine::Text* CurentStepText = nullptr;
+  engine::Text* HeaderTextObject = nullptr;
+  engine::Text* ParegraphSubTextObject = nullptr;
+  engine::SceneObject* ImageContainer = nullptr;
+  engine::SceneObject* ImageContainer_FullScreen = nullptr;
+  // Shown and hidden with the full-screen picture, behind it.
+  engine::SceneObject* FullScreenBackdrop = nullptr;
+  engine::SceneObject* TF_Panel = nullptr;
+  engine::SceneObject* MCQ_Panel = nullptr;
+  std::vector<engine::SceneObject*> ChoosesTextBTNArray;
+  engine::SceneObject* MCQImgePanel = nullptr;
+  std::vector<engine::RawImage*> ChoosesImageComponnetArray;
+  std::vector<engine::Button*> ChoRawImageBTNsArray;
+  engine::SceneObject* CompleteAnsPanel = nullptr;
+  engine::SceneObject* right_AnswersCaseImageObject = nullptr;
+  engine::SceneObject* wrog_AnswersCaseImageObject = nullptr;
+  engine::Button* NextButton = nullptr;
+  engine::Button* PrevButton = nullptr;
+  engine::Button* NextParagraphButton = nullptr;
+  engine::Button* PrevParagraphButton = nullptr;
+  engine::Button* TrueButton = nullptr;
+  engine::Button* FalseButton = nullptr;
+  engine::InputField* CompleteInputTextField = nullptr;
+  engine::Button* ShowMyAnsweButton = nullptr;
+  engine::Button* CheckMyAnsweButton = nullptr;
+  engine::SceneObject* right_wrong_SoundEffectGameObgict = nullptr;
+  engine::Toggle* AoutPToggleCom = nullptr;
+
+  // --- Found or measured when the screen starts.
+  engine::RawImage* ImageContainerComponent = nullptr;
+  engine::RawImage* ImageContainerComponent_FullScreen = nullptr;
+  engine::AspectRatioFitter* Image_ASpecRatFilterComp = nullptr;
+  engine::AspectRatioFitter* Image_ASpecRatFilterComp_FullScreen = nullptr;
+  engine::AudioSource* right_wrong_SoundEffectAudioSource = nullptr;
+  SoundPlayer* Sound_Player = nullptr;
+  float OrigianlSubTextHeight = 0;
+  float OrigianlSubTextWidth = 0;
+  float OrignalPicHight = 0;
+  int maxButtonNumber = 0;
+  std::vector<engine::Button*> ChoosesTextBTN_CompArray;
+  engine::Color DefColorChosesTEXT_BUTON;
+  engine::Color RightColorChosesTEXT_BUTON;
+  engine::Color WrongColorChosesTEXT_BUTON;
+  int main_Refrence_width = 1440;
+
+  // --- Loader settings.
+  std::string XmlFolder = "AppData/xml0";
+  std::string unitsFname = "units";
+  std::string unitPrfexfileName = "unit";
+  std::string LessonsDataSubFileName = "lesson";
+  std::string ImageFolderName = "AppData/xml0";
+  std::string SoundFolderName = "AppData/xml0";
+  bool CanRandom = false;
+  std::string Normal_ParagraphKeyWord = "NRL";
+  std::string TF_ParagraphKeyWord = "TF";
+  std::string MCQ_ParagraphKeyWord = "MCQ";
+  std::string COM_ParagraphKeyWord = "COM";
+  std::string MCH_ParagraphKeyWord = "MCH";
+  std::string TRC_ParagraphKeyWord = "TRC";
+  std::string VID_ParagraphKeyWord = "VID";
+  std::string Xml_Seperator = "_SBR_";
+  std::string Xml_is_ImageKeyword = "IS_IMAGE";
+  std::string Right_Xml_KeyWord = "YES";
+  std::string False_Xml_KeyWord = "NO";
+  std::string Null_text_Xml_KeyWord = "NULLTEXT";
+
+  // --- The lesson model, indexed by file index.
+  std::shared_ptr<pugi::xml_document> LessonXml;
+  int UnitID = 0;
+  int lessonID = 0;
+  std::string Unit_name;
+  std::string LessonName;
+  int CountOfParagraphes = 0;
+  std::vector<std::string> AllParagraphesType_Array;
+  std::vector<std::string> AllParagraphsHedersTXT_Array;
+  std::vector<std::string> AllParagraphsHedersAnimation_Array;
+  std::vector<std::string> IsCulculateAns_Array;
+  std::vector<int> NumberOfTextPartesForEachParagraph_Array;
+  std::vector<std::vector<std::string>> AllSubTextTXT_2D_List;
+  std::vector<std::vector<std::string>> AllSubTextAnimation_2D_List;
+  std::vector<std::vector<std::string>> AnswersTextForParagraphes_2D_List;
+  std::vector<std::vector<engine::TextureRef>> ImageForParagraphes_2D_List;
+  std::vector<std::vector<std::string>> RandomIdsForMCQChoswes_2D_List;
+  std::vector<std::vector<std::string>> RandomIdsForConnectPartes_2D_List;
+  int TotalSteps = 0;
+  std::vector<int> randomParagraphsIIDsList;
+
+  // --- Position, move guard and auto-play.
+  int CurrentParagraphID = 0;
+  int CurrentSubTextOfParagraphID = 0;
+  int CurrentStep = 0;
+  int NumberofFrameWaitttingAfterNextParagraph = 100;
+  int CurrntNumberofFrameWaitttingAfterNextParagraph = 0;
+  bool canGoNextOrPrevLesson = false;
+  bool AutoPlay = false;
+  bool WaiteforSoundEnd = false;
+  int shiftInAutoPlayInSceond = 5;
+  int CurrentIDBeforWating = -1;
+
+  void start() override;
+  void update() override;
+  void Trace(std::string txt);
+
+  // Loader (a faulty data file ends StrartLesson with std::runtime_error).
   void StrartLesson(std::string _UnitName, std::string _LessonName);
+  void readLessonXmlFile();
   void UnloadLesson();
+  void ClearArray(std::vector<std::string>& arr);
+  void ClearArray(std::vector<int>& arr);
+  std::string removeExtraSpaces(std::string str);
+  std::vector<int> GenerateRandomIntArray(int Arrlenght, int excludeNumber);
+  bool searchInIntArray(std::span<const int> Array, int number);
+  std::string convertIntArrayToStringWithSeperator(const std::vector<int>& intArr);
+  void GenerateRandumUniqeIntArray(std::vector<int>& randomList, int mini, int max, int length);
+  static void SetRandomSeed(int seed);
+
+  // Navigation.
+  void NextParagraph();
+  void PrevParagraph();
+  void SkipForwardSubParagraphs();
+  void SkipBackSubParagraphs();
+  void RepeateParagraph();
+  void SetAutoPlay(bool _AutoPlay);
+  bool IsThereMore_SubPragraphs();
+  int getGurrentStep();
+  engine::Routine WaitingNextParagraph();
+
+  // Presentation.
+  void SetUpScreen();
+  void setUpScreenForCurrentParagraph();
+  void setHeaderTex();
+  void setSubText(std::string CurrntSub);
+  void setImage(std::string CurntSubtext);
+  void ResizeSubTextObjectInCaseNoPictuer(bool noPic);
+  void hideAllQestionsElelments();
+  void show_hide_anserCaseObject(bool show);
+  void Show_Tf_Icon();
+  void Show_MCQ_Icon();
+  void Show_COM_Icon();
+  // The prepared full-screen view of the step's picture, shown and hidden by controls of the scene.
+  void ShowFullScreenPicture();
+  void HideFullScreenPicture();
+
+  // Questions.
+  void AddButtonListener();
+  void RemoveBouttonListener();
+  std::vector<std::string> GetCurrentAnswersArray();
+  bool IsImageMCQQestion();
+  void SetMCQText();
+  void EmptyCompleteText();
+  void ClickOnTrueBoutton();
+  void ClickOnFalseBoutton();
+  void ClickOnMCQBoutton(int ClickedButtonID);
+  int Get_Radomized_Right_Answer_ID();
+  void ClickOnShowMyAnswer();
+  void ShowRightAnsInComplteCase();
+  void ClickOnCheckMyAnswer();
+  bool comapirAnswers(std::string str1, std::string str2);
+  void AnswersEffect(bool RightAnswer);
+  void ChangeBouttonColor(engine::Button* BTN, engine::Color clr);
+
+  // Sounds.
+  void StopingSoundPlayer();
+  void SendSoundsToPlay();
 
   static void bind(engine::ClassBinder<LessonHanderl>& b);
+
+ private:
+  int fileIndex() const;  // of the current paragraph
+  const std::string& currentKind() const;
+  int subTextCount(int presentationIndex) const;
+  std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
+  std::string inputText() const;
+  void setInputText(const std::string& text);
+  bool moveGuardOpen();
 };

@@ -1,0 +1,258 @@
+// The load of a lesson data file into the lesson model, its shuffles, and the unload.
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <stdexcept>
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/LessonRandom.h"
+#include "lessons/LessonText.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/Picture.h"
+#include "platform/store/Resources.h"
+#include "shell/iStaticVars.h"
+
+using engine::cat;
+
+namespace {
+
+// An element's text content: all its text and character data, nested elements included.
+std::string innerText(const pugi::xml_node& node) {
+  std::string out;
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      out += child.value();
+    else if (child.type() == pugi::node_element)
+      out += innerText(child);
+  }
+  return out;
+}
+
+[[noreturn]] void refuse(LessonHanderl& h, const std::string& line) {
+  h.Trace(line);
+  throw std::runtime_error(line);
+}
+
+}  // namespace
+
+std::string LessonHanderl::contentFolder(const std::string& root) const {
+  return cat(root, "/", unitsFname, "/unit", UnitID, "/lesson", lessonID);
+}
+
+void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName) {
+  UnitID = iStaticVars::CurrentUnitID + 1;
+  lessonID = iStaticVars::CurrentLessonID + 1;
+  Unit_name = std::move(_UnitName);
+  LessonName = std::move(_LessonName);
+  // A flag left by the previous lesson's plain step must not advance this lesson's first step.
+  WaiteforSoundEnd = false;
+
+  const std::string path = cat(XmlFolder, "/", unitsFname, "/", unitPrfexfileName, UnitID, "/",
+                               LessonsDataSubFileName, lessonID, "/data");
+  engine::trace(cat("tempLessonPath: ", path));
+
+  std::optional<std::string> text = engine::Resources::loadText(path);
+  if (!text) refuse(*this, cat("Lesson file not found: ", path));
+  auto document = std::make_shared<pugi::xml_document>();
+  pugi::xml_parse_result parsed = document->load_buffer(text->data(), text->size());
+  if (!parsed) refuse(*this, cat("Lesson file is not well-formed XML: ", parsed.description()));
+  LessonXml = std::move(document);
+
+  Trace(cat("Lesson handelr recive UnitID ", UnitID, " LessonID ", lessonID,
+            " Lesson name: ", LessonName));
+  try {
+    readLessonXmlFile();
+  } catch (const std::runtime_error&) {
+    // Nothing of a refused lesson stays in the model, so the next start meets an empty one.
+    UnloadLesson();
+    throw;
+  }
+  SetUpScreen();
+  AddButtonListener();
+}
+
+void LessonHanderl::readLessonXmlFile() {
+  const pugi::xml_node root = LessonXml->document_element();
+  int count = 0;
+  for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph")) ++count;
+  Trace(cat("Number of Units: ", count));
+  Trace(cat("Total Paragraph Count: ", count));
+  CountOfParagraphes = count;
+
+  AllParagraphesType_Array.assign(count, {});
+  AllParagraphsHedersTXT_Array.assign(count, {});
+  AllParagraphsHedersAnimation_Array.assign(count, {});
+  IsCulculateAns_Array.assign(count, {});
+  NumberOfTextPartesForEachParagraph_Array.assign(count, 0);
+  AllSubTextTXT_2D_List.clear();
+  AllSubTextAnimation_2D_List.clear();
+  ImageForParagraphes_2D_List.clear();
+  AnswersTextForParagraphes_2D_List.clear();
+  RandomIdsForMCQChoswes_2D_List.clear();
+  RandomIdsForConnectPartes_2D_List.clear();
+
+  int i = 0;
+  for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph"), ++i) {
+    Trace("----------------NEW Paragraph--------------");
+    for (const char* shown : {"Type", "Header", "HeaderAnimation"}) {
+      if (!p.child(shown)) refuse(*this, cat("Paragraph ", i + 1, " has no ", shown));
+      Trace(cat(shown, ": ", innerText(p.child(shown))));
+    }
+    if (!p.child("CulculateAns")) refuse(*this, cat("Paragraph ", i + 1, " has no CulculateAns"));
+
+    const std::string kind = removeExtraSpaces(innerText(p.child("Type")));
+    AllParagraphesType_Array[i] = kind;
+    AllParagraphsHedersTXT_Array[i] = removeExtraSpaces(innerText(p.child("Header")));
+    AllParagraphsHedersAnimation_Array[i] =
+        removeExtraSpaces(innerText(p.child("HeaderAnimation")));
+    IsCulculateAns_Array[i] = removeExtraSpaces(innerText(p.child("CulculateAns")));
+
+    auto& texts = AllSubTextTXT_2D_List.emplace_back();
+    auto& animations = AllSubTextAnimation_2D_List.emplace_back();
+    auto& pictures = ImageForParagraphes_2D_List.emplace_back();
+    auto& answers = AnswersTextForParagraphes_2D_List.emplace_back();
+    auto& choiceOrders = RandomIdsForMCQChoswes_2D_List.emplace_back();
+    auto& connectOrders = RandomIdsForConnectPartes_2D_List.emplace_back();
+
+    for (int n = 1;; ++n) {
+      const pugi::xml_node elements[] = {p.child(cat("Text", n).c_str()),
+                                         p.child(cat("TextAnimation", n).c_str()),
+                                         p.child(cat("Ans", n).c_str())};
+      bool missing = false;
+      for (const pugi::xml_node& e : elements) {
+        if (!e) {
+          missing = true;
+          break;
+        }
+        Trace(innerText(e));
+      }
+      if (missing) {
+        NumberOfTextPartesForEachParagraph_Array[i] = n - 1;
+        Trace(cat("CurrentNumberOfParag: ", n - 1));
+        break;
+      }
+      std::string text = removeExtraSpaces(innerText(elements[0]));
+      if (text.empty()) {
+        NumberOfTextPartesForEachParagraph_Array[i] = n - 1;
+        Trace(cat("Number Of Text Partes for current paragraph: ", n - 1));
+        break;
+      }
+      ++TotalSteps;
+      texts.push_back(std::move(text));
+      animations.push_back(removeExtraSpaces(innerText(elements[1])));
+      answers.push_back(removeExtraSpaces(innerText(elements[2])));
+
+      int parts = static_cast<int>(lessons::splitParts(answers.back(), Xml_Seperator).size());
+      if (kind == MCQ_ParagraphKeyWord) {
+        // Parts beyond the choice buttons could never be shown: the shuffle leaves them out, so
+        // the right part (the first) is always on a button.
+        if (maxButtonNumber > 0 && parts > maxButtonNumber) {
+          Trace(cat("More choices than choice buttons, only the first ", maxButtonNumber,
+                    " are shown: paragraph ", i + 1, " sub text ", n));
+          parts = maxButtonNumber;
+        }
+        choiceOrders.push_back(
+            convertIntArrayToStringWithSeperator(GenerateRandomIntArray(parts, -1)));
+      } else {
+        choiceOrders.push_back(Null_text_Xml_KeyWord);
+      }
+      if (kind == MCH_ParagraphKeyWord) {
+        const int m = parts / 2;
+        std::string first = convertIntArrayToStringWithSeperator(GenerateRandomIntArray(m, -1));
+        std::string second = convertIntArrayToStringWithSeperator(GenerateRandomIntArray(m, -1));
+        connectOrders.push_back(first + Xml_Seperator + second);
+      } else {
+        connectOrders.push_back(Null_text_Xml_KeyWord);
+      }
+      pictures.push_back(
+          engine::loadPicture(cat(contentFolder(ImageFolderName), "/P_", i + 1, "_", n)));
+    }
+  }
+
+  randomParagraphsIIDsList.clear();
+  GenerateRandumUniqeIntArray(randomParagraphsIIDsList, 0, CountOfParagraphes, CountOfParagraphes);
+  if (!CanRandom) std::sort(randomParagraphsIIDsList.begin(), randomParagraphsIIDsList.end());
+
+  // Every step needs a paragraph and a sub-text to show.
+  if (CountOfParagraphes == 0) refuse(*this, "Lesson file has no Paragraph");
+  for (int k = 0; k < CountOfParagraphes; ++k)
+    if (NumberOfTextPartesForEachParagraph_Array[k] == 0)
+      refuse(*this, cat("Paragraph ", k + 1, " has no sub text"));
+}
+
+void LessonHanderl::UnloadLesson() {
+  StopingSoundPlayer();
+  UnitID = 0;
+  lessonID = 0;
+  LessonName = "";
+  RemoveBouttonListener();
+  CountOfParagraphes = 0;
+  TotalSteps = 0;
+  ClearArray(AllParagraphesType_Array);
+  ClearArray(AllParagraphsHedersTXT_Array);
+  ClearArray(AllParagraphsHedersAnimation_Array);
+  ClearArray(NumberOfTextPartesForEachParagraph_Array);
+  AllSubTextTXT_2D_List.clear();
+  AllSubTextAnimation_2D_List.clear();
+  ImageForParagraphes_2D_List.clear();
+  AnswersTextForParagraphes_2D_List.clear();
+  RandomIdsForMCQChoswes_2D_List.clear();
+  RandomIdsForConnectPartes_2D_List.clear();
+}
+
+void LessonHanderl::ClearArray(std::vector<std::string>& arr) {
+  std::fill(arr.begin(), arr.end(), std::string{});
+}
+
+void LessonHanderl::ClearArray(std::vector<int>& arr) { std::fill(arr.begin(), arr.end(), 0); }
+
+std::string LessonHanderl::removeExtraSpaces(std::string str) {
+  return lessons::removeExtraSpaces(str);
+}
+
+std::vector<int> LessonHanderl::GenerateRandomIntArray(int Arrlenght, int excludeNumber) {
+  if (Arrlenght <= 0) return {};
+  std::vector<int> out(Arrlenght, excludeNumber);
+  for (int slot = 0; slot < Arrlenght; ++slot) {
+    // Only the slots filled so far count: a fill value inside 0 ... Arrlenght - 1 would
+    // otherwise never be drawn and the loop would not end.
+    const std::span<const int> filled(out.data(), slot);
+    int drawn;
+    do drawn = lessons::randomBelow(Arrlenght);
+    while (searchInIntArray(filled, drawn));
+    out[slot] = drawn;
+  }
+  return out;
+}
+
+bool LessonHanderl::searchInIntArray(std::span<const int> Array, int number) {
+  return std::find(Array.begin(), Array.end(), number) != Array.end();
+}
+
+std::string LessonHanderl::convertIntArrayToStringWithSeperator(const std::vector<int>& intArr) {
+  std::string result;
+  for (std::size_t k = 0; k < intArr.size(); ++k) {
+    if (k > 0) result += Xml_Seperator;
+    result += std::to_string(intArr[k]);
+  }
+  Trace(cat("The Mirged Array is: ", result));
+  return result;
+}
+
+void LessonHanderl::GenerateRandumUniqeIntArray(std::vector<int>& randomList, int mini, int max,
+                                                int length) {
+  if (max - mini < 0 || max - mini < length) {
+    engine::trace("Can't Generate random array");
+    return;
+  }
+  randomList.clear();
+  std::vector<int> pool(std::max(max, 0));
+  for (int v = 0; v < max; ++v) pool[v] = v;
+  for (int k = 0; k < max; ++k) {
+    const int at = lessons::randomBelow(static_cast<int>(pool.size()));
+    randomList.push_back(pool[at]);
+    pool.erase(pool.begin() + at);
+  }
+}
+
+void LessonHanderl::SetRandomSeed(int seed) { lessons::seedRandom(static_cast<unsigned>(seed)); }

@@ -1,0 +1,137 @@
+// Moves through the lesson: the six moves behind the move guard, the step counter and auto-play.
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/SoundPlayer.h"
+#include "platform/engine/Trace.h"
+
+using engine::cat;
+
+int LessonHanderl::subTextCount(int presentationIndex) const {
+  if (presentationIndex < 0 ||
+      presentationIndex >= static_cast<int>(randomParagraphsIIDsList.size()))
+    return 0;
+  const int f = randomParagraphsIIDsList[presentationIndex];
+  if (f < 0 || f >= static_cast<int>(AllSubTextTXT_2D_List.size())) return 0;
+  return static_cast<int>(AllSubTextTXT_2D_List[f].size());
+}
+
+bool LessonHanderl::moveGuardOpen() {
+  // Without a loaded lesson there is nowhere to move.
+  if (!canGoNextOrPrevLesson || AllSubTextTXT_2D_List.empty()) return false;
+  CurrntNumberofFrameWaitttingAfterNextParagraph = 0;
+  return true;
+}
+
+bool LessonHanderl::IsThereMore_SubPragraphs() {
+  return CurrentSubTextOfParagraphID < subTextCount(CurrentParagraphID) - 1;
+}
+
+int LessonHanderl::getGurrentStep() {
+  engine::trace("++++--------> 1 ");
+  int step = 1;
+  for (int k = 0; k < CurrentParagraphID; ++k) {
+    engine::trace(cat("++++--------> Add ", subTextCount(k)));
+    step += subTextCount(k);
+  }
+  engine::trace(cat("++++--------> return ", step));
+  return step;
+}
+
+void LessonHanderl::NextParagraph() {
+  if (!moveGuardOpen()) return;
+  Trace("You Click Next");
+  Trace(cat("AllSubTextTXT_2D_List in the current paragraph: ", subTextCount(CurrentParagraphID)));
+  WaiteforSoundEnd = false;
+  if (IsThereMore_SubPragraphs()) {
+    ++CurrentSubTextOfParagraphID;
+    ++CurrentStep;
+  } else if (CurrentParagraphID >= CountOfParagraphes - 1) {
+    Trace("No More Paragraphes or sub pragraphes");
+    return;
+  } else {
+    ++CurrentParagraphID;
+    CurrentSubTextOfParagraphID = 0;
+    ++CurrentStep;
+  }
+  setUpScreenForCurrentParagraph();
+  CurrentIDBeforWating = -1;
+}
+
+void LessonHanderl::PrevParagraph() {
+  if (!moveGuardOpen()) return;
+  WaiteforSoundEnd = false;
+  if (CurrentSubTextOfParagraphID > 0) {
+    --CurrentSubTextOfParagraphID;
+    --CurrentStep;
+  } else if (CurrentParagraphID <= 0) {
+    Trace("You are in the start");
+    return;
+  } else {
+    --CurrentParagraphID;
+    --CurrentStep;
+    CurrentSubTextOfParagraphID = subTextCount(CurrentParagraphID) - 1;
+  }
+  setUpScreenForCurrentParagraph();
+  CurrentIDBeforWating = -1;
+}
+
+void LessonHanderl::SkipForwardSubParagraphs() {
+  if (!moveGuardOpen()) return;
+  WaiteforSoundEnd = false;
+  if (CurrentParagraphID >= CountOfParagraphes - 1) {
+    Trace("No More Paragraphes");
+    return;
+  }
+  ++CurrentParagraphID;
+  CurrentStep = getGurrentStep();
+  CurrentSubTextOfParagraphID = 0;
+  setUpScreenForCurrentParagraph();
+  CurrentIDBeforWating = -1;
+}
+
+void LessonHanderl::SkipBackSubParagraphs() {
+  if (!moveGuardOpen()) return;
+  WaiteforSoundEnd = false;
+  if (CurrentParagraphID <= 0) {
+    Trace("You are in the start");
+    return;
+  }
+  --CurrentParagraphID;
+  CurrentStep = getGurrentStep();
+  CurrentSubTextOfParagraphID = 0;
+  setUpScreenForCurrentParagraph();
+  CurrentIDBeforWating = -1;
+}
+
+void LessonHanderl::RepeateParagraph() {
+  if (!moveGuardOpen()) return;
+  // Both moves run in this frame, so the guard, open now, lets the second one through as well.
+  if (CurrentParagraphID < CountOfParagraphes - 1) {
+    NextParagraph();
+    PrevParagraph();
+  } else {
+    PrevParagraph();
+    NextParagraph();
+  }
+}
+
+void LessonHanderl::SetAutoPlay(bool _AutoPlay) { AutoPlay = _AutoPlay; }
+
+void LessonHanderl::update() {
+  if (AutoPlay && WaiteforSoundEnd && Sound_Player && Sound_Player->EndOfAllSound) {
+    WaiteforSoundEnd = false;
+    CurrentIDBeforWating = CurrentParagraphID;
+    startRoutine(WaitingNextParagraph());
+  }
+  ++CurrntNumberofFrameWaitttingAfterNextParagraph;
+  canGoNextOrPrevLesson =
+      CurrntNumberofFrameWaitttingAfterNextParagraph >= NumberofFrameWaitttingAfterNextParagraph;
+}
+
+engine::Routine LessonHanderl::WaitingNextParagraph() {
+  co_await engine::WaitSeconds{static_cast<double>(shiftInAutoPlayInSceond)};
+  if (CurrentIDBeforWating == CurrentParagraphID && AutoPlay) {
+    WaiteforSoundEnd = false;
+    NextParagraph();
+  }
+}

@@ -1,0 +1,250 @@
+// Shows the lesson screen: its set-up when the screen starts, the title, and each position with
+// its step counter, header, sub-text, picture, question panel and sounds.
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/LessonText.h"
+#include "lessons/SoundPlayer.h"
+#include "lessons/UIAnimation.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "shell/iStaticVars.h"
+
+using engine::cat;
+
+namespace {
+
+void show(engine::SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+engine::LayoutRect* rectOf(engine::SceneObject* object) {
+  return object ? object->getComponent<engine::LayoutRect>() : nullptr;
+}
+
+// The text as the screen shows it: backslash sequences decoded, or as written when they are not
+// valid escapes.
+std::string shownText(const std::string& text) {
+  return lessons::regexUnescape(text).value_or(text);
+}
+
+}  // namespace
+
+void LessonHanderl::start() {
+  XmlFolder = iStaticVars::XmlFolder;
+  LessonsDataSubFileName = iStaticVars::LessonsDataSubFileName;
+  unitPrfexfileName = iStaticVars::unitPrfexfileName;
+  unitsFname = iStaticVars::unitsFname;
+  ImageFolderName = XmlFolder;
+  SoundFolderName = XmlFolder;
+
+  if (AoutPToggleCom) AutoPlay = AoutPToggleCom->isOn();
+  maxButtonNumber = static_cast<int>(ChoosesImageComponnetArray.size());
+
+  if (ImageContainer) {
+    ImageContainerComponent = ImageContainer->getComponent<engine::RawImage>();
+    Image_ASpecRatFilterComp = ImageContainer->getComponent<engine::AspectRatioFitter>();
+  }
+  if (ImageContainer_FullScreen) {
+    ImageContainerComponent_FullScreen =
+        ImageContainer_FullScreen->getComponent<engine::RawImage>();
+    Image_ASpecRatFilterComp_FullScreen =
+        ImageContainer_FullScreen->getComponent<engine::AspectRatioFitter>();
+  }
+  if (right_wrong_SoundEffectGameObgict)
+    right_wrong_SoundEffectAudioSource =
+        right_wrong_SoundEffectGameObgict->getComponent<engine::AudioSource>();
+  Sound_Player = getComponent<SoundPlayer>();
+
+  if (auto* rect = ParegraphSubTextObject ? ParegraphSubTextObject->rect() : nullptr) {
+    OrigianlSubTextHeight = rect->height();
+    OrigianlSubTextWidth = rect->width();
+  }
+  if (auto* rect = rectOf(ImageContainer)) OrignalPicHight = rect->height();
+
+  DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
+  RightColorChosesTEXT_BUTON = {0, 0.61f, 0, 1};
+  WrongColorChosesTEXT_BUTON = {0.8901961f, 0, 0, 1};
+
+  ChoosesTextBTN_CompArray.clear();
+  for (engine::SceneObject* choice : ChoosesTextBTNArray)
+    ChoosesTextBTN_CompArray.push_back(choice ? choice->getComponent<engine::Button>() : nullptr);
+}
+
+void LessonHanderl::SetUpScreen() {
+  const bool nameAddsNothing = LessonName == Unit_name || LessonName.empty() || LessonName == " " ||
+                               LessonName == "  " || LessonName == "    ";
+  if (LessonNameTextObject)
+    LessonNameTextObject->setText(nameAddsNothing ? Unit_name : cat(Unit_name, " - ", LessonName));
+  CurrentSubTextOfParagraphID = 0;
+  CurrentParagraphID = 0;
+  CurrentStep = 1;
+  setUpScreenForCurrentParagraph();
+}
+
+int LessonHanderl::fileIndex() const { return randomParagraphsIIDsList[CurrentParagraphID]; }
+
+const std::string& LessonHanderl::currentKind() const {
+  return AllParagraphesType_Array[fileIndex()];
+}
+
+void LessonHanderl::setUpScreenForCurrentParagraph() {
+  const int f = fileIndex();
+  Trace(cat("Current paragraph ID: ", f));
+  Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
+  Trace(cat("Curretn Paragraph Type is: ", currentKind()));
+  if (CurentStepText) CurentStepText->setText(cat(CurrentStep, " - ", TotalSteps));
+
+  hideAllQestionsElelments();
+  show_hide_anserCaseObject(false);
+  setHeaderTex();
+  const std::string subText = AllSubTextTXT_2D_List[f][CurrentSubTextOfParagraphID];
+  setSubText(subText);
+  setImage(subText);
+
+  const std::string& kind = currentKind();
+  if (kind == TF_ParagraphKeyWord) {
+    Show_Tf_Icon();
+    Trace("Seted to true------------------");
+  } else if (kind == MCQ_ParagraphKeyWord) {
+    Show_MCQ_Icon();
+    SetMCQText();
+  } else if (kind == COM_ParagraphKeyWord) {
+    Show_COM_Icon();
+    EmptyCompleteText();
+  }
+
+  StopingSoundPlayer();
+  SendSoundsToPlay();
+
+  if (NextParagraphButton)
+    NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
+  if (NextButton) NextButton->setInteractable(IsThereMore_SubPragraphs());
+  if (PrevParagraphButton) PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
+  if (PrevButton) PrevButton->setInteractable(CurrentSubTextOfParagraphID > 0);
+}
+
+void LessonHanderl::setHeaderTex() {
+  if (!HeaderTextObject) return;
+  const std::string& header = AllParagraphsHedersTXT_Array[fileIndex()];
+  show(&HeaderTextObject->object(), true);
+  HeaderTextObject->setText("");
+  if (lessons::withoutBlanks(header) == Null_text_Xml_KeyWord) {
+    show(&HeaderTextObject->object(), false);
+    return;
+  }
+  HeaderTextObject->setText(shownText(header));
+  if (CurrentSubTextOfParagraphID == 0) UIAnimation::FadeIn(&HeaderTextObject->object());
+}
+
+void LessonHanderl::setSubText(std::string CurrntSub) {
+  if (!ParegraphSubTextObject) return;
+  ParegraphSubTextObject->setText("");
+  if (lessons::withoutBlanks(CurrntSub) != Null_text_Xml_KeyWord) {
+    show(&ParegraphSubTextObject->object(), true);
+    ParegraphSubTextObject->setText(shownText(CurrntSub));
+    ResizeSubTextObjectInCaseNoPictuer(false);
+    UIAnimation::FadeIn(&ParegraphSubTextObject->object());
+  } else {
+    ParegraphSubTextObject->setText("");
+    show(&ParegraphSubTextObject->object(), false);
+  }
+}
+
+void LessonHanderl::setImage(std::string CurntSubtext) {
+  HideFullScreenPicture();
+  const engine::TextureRef& picture =
+      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  if (!picture) {
+    show(ImageContainer, false);
+    if (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord)
+      ResizeSubTextObjectInCaseNoPictuer(true);
+    return;
+  }
+  show(ImageContainer, true);
+  show(ImageContainer_FullScreen, true);
+  if (ImageContainerComponent) ImageContainerComponent->texture = picture;
+  if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
+
+  const float h = static_cast<float>(picture->height);
+  const float w = static_cast<float>(picture->width);
+  engine::LayoutRect* rect = rectOf(ImageContainer);
+  engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp;
+  if (rect && fitter) {
+    fitter->aspectMode = rect->width() > main_Refrence_width
+                             ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
+                             : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
+    rect->setSizeDelta({w, CurntSubtext == Null_text_Xml_KeyWord
+                               ? OrigianlSubTextHeight + OrignalPicHight
+                               : OrignalPicHight});
+    fitter->aspectRatio = w / h;
+    fitter->apply();
+    if (rect->width() > main_Refrence_width) {
+      fitter->aspectRatio = w / h;
+      rect->setSizeDelta({static_cast<float>(main_Refrence_width), OrignalPicHight});
+    }
+    Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
+    if (Image_ASpecRatFilterComp_FullScreen)
+      Image_ASpecRatFilterComp_FullScreen->aspectRatio = fitter->aspectRatio;
+  }
+  HideFullScreenPicture();
+  UIAnimation::FadeIn(ImageContainer);
+}
+
+void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
+  if (auto* rect = ParegraphSubTextObject ? ParegraphSubTextObject->rect() : nullptr)
+    rect->setSizeDelta(
+        {OrigianlSubTextWidth, OrigianlSubTextHeight + (noPic ? OrignalPicHight : 0.f)});
+}
+
+void LessonHanderl::hideAllQestionsElelments() {
+  Trace("We hide....All Question elements");
+  show(TF_Panel, false);
+  for (int i = 0; i < maxButtonNumber && i < static_cast<int>(ChoosesTextBTNArray.size()); ++i) {
+    if (i < static_cast<int>(ChoosesTextBTN_CompArray.size()))
+      ChangeBouttonColor(ChoosesTextBTN_CompArray[i], DefColorChosesTEXT_BUTON);
+    show(ChoosesTextBTNArray[i], false);
+  }
+  show(MCQ_Panel, false);
+  for (engine::RawImage* picture : ChoosesImageComponnetArray)
+    if (picture) show(&picture->object(), false);
+  show(MCQImgePanel, false);
+  show(CompleteAnsPanel, false);
+}
+
+void LessonHanderl::show_hide_anserCaseObject(bool shown) {
+  show(right_AnswersCaseImageObject, shown);
+  show(wrog_AnswersCaseImageObject, shown);
+}
+
+void LessonHanderl::Show_Tf_Icon() {
+  Trace("We show ....TF ICON");
+  show(TF_Panel, true);
+}
+
+void LessonHanderl::Show_MCQ_Icon() {
+  Trace("We show ....MCQ ICON");
+  show(IsImageMCQQestion() ? MCQImgePanel : MCQ_Panel, true);
+}
+
+void LessonHanderl::Show_COM_Icon() {
+  Trace("We show ....COM ICON");
+  show(CompleteAnsPanel, true);
+}
+
+void LessonHanderl::ShowFullScreenPicture() {
+  if (!ImageContainerComponent_FullScreen || !ImageContainerComponent_FullScreen->texture) return;
+  if (!ImageContainer || !ImageContainer->activeSelf()) return;
+  show(FullScreenBackdrop, true);
+  show(ImageContainer_FullScreen, true);
+}
+
+void LessonHanderl::HideFullScreenPicture() {
+  show(ImageContainer_FullScreen, false);
+  show(FullScreenBackdrop, false);
+}

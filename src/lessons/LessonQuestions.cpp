@@ -1,0 +1,221 @@
+// The questions of a lesson: button wiring, true/false, text and picture choices,
+// complete-the-answer, and the answer effect with its marks, colours and sounds.
+
+#include <algorithm>
+#include <charconv>
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/LessonText.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/Picture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+using engine::cat;
+
+namespace {
+
+void show(engine::SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+void listen(engine::Button* button, std::function<void()> handler) {
+  if (button) button->onClick.addListener(std::move(handler));
+}
+
+void unlisten(engine::Button* button) {
+  if (button) button->onClick.removeAllListeners();
+}
+
+}  // namespace
+
+void LessonHanderl::AddButtonListener() {
+  listen(NextButton, [this] { NextParagraph(); });
+  listen(PrevButton, [this] { PrevParagraph(); });
+  listen(NextParagraphButton, [this] { SkipForwardSubParagraphs(); });
+  listen(PrevParagraphButton, [this] { SkipBackSubParagraphs(); });
+  listen(TrueButton, [this] { ClickOnTrueBoutton(); });
+  listen(FalseButton, [this] { ClickOnFalseBoutton(); });
+  listen(ShowMyAnsweButton, [this] { ClickOnShowMyAnswer(); });
+  listen(CheckMyAnsweButton, [this] { ClickOnCheckMyAnswer(); });
+  for (std::size_t i = 0; i < ChoosesTextBTN_CompArray.size(); ++i)
+    listen(ChoosesTextBTN_CompArray[i],
+           [this, id = static_cast<int>(i) + 1] { ClickOnMCQBoutton(id); });
+  for (std::size_t i = 0; i < ChoRawImageBTNsArray.size(); ++i)
+    listen(ChoRawImageBTNsArray[i],
+           [this, id = static_cast<int>(i) + 1] { ClickOnMCQBoutton(id); });
+}
+
+void LessonHanderl::RemoveBouttonListener() {
+  unlisten(PrevButton);
+  unlisten(NextButton);
+  unlisten(NextParagraphButton);
+  unlisten(PrevParagraphButton);
+  unlisten(TrueButton);
+  unlisten(FalseButton);
+  for (engine::Button* b : ChoosesTextBTN_CompArray) unlisten(b);
+  unlisten(ShowMyAnsweButton);
+  unlisten(CheckMyAnsweButton);
+  for (engine::Button* b : ChoRawImageBTNsArray) unlisten(b);
+}
+
+std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
+  if (AnswersTextForParagraphes_2D_List.empty()) return {};
+  std::vector<std::string> parts = lessons::splitParts(
+      AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    Trace(cat("----->The ", i, " Answer is: ", parts[i]));
+  return parts;
+}
+
+bool LessonHanderl::IsImageMCQQestion() {
+  std::vector<std::string> parts = GetCurrentAnswersArray();
+  return !parts.empty() && removeExtraSpaces(parts[0]) == Xml_is_ImageKeyword;
+}
+
+// The current choice order: entry k is the index of the answer part shown at choice k + 1.
+static std::vector<std::string> choiceOrder(const LessonHanderl& h, int f) {
+  return lessons::splitParts(h.RandomIdsForMCQChoswes_2D_List[f][h.CurrentSubTextOfParagraphID],
+                             h.Xml_Seperator);
+}
+
+void LessonHanderl::SetMCQText() {
+  const int f = fileIndex();
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  const std::vector<std::string> order = choiceOrder(*this, f);
+  // The order holds no more places than there are buttons (the loader sees to it).
+  const std::size_t shown = std::min(order.size(), static_cast<std::size_t>(maxButtonNumber));
+  const bool pictures = IsImageMCQQestion();
+  for (std::size_t k = 0; k < shown; ++k) {
+    int part = -1;
+    std::from_chars(order[k].data(), order[k].data() + order[k].size(), part);
+    if (part < 0 || part >= static_cast<int>(answers.size())) continue;
+    if (!pictures) {
+      if (k >= ChoosesTextBTNArray.size() || !ChoosesTextBTNArray[k]) continue;
+      show(ChoosesTextBTNArray[k], true);
+      if (auto* label = ChoosesTextBTNArray[k]->getComponentInChildren<engine::Text>())
+        label->setText(answers[part]);
+    } else {
+      if (k >= ChoosesImageComponnetArray.size() || !ChoosesImageComponnetArray[k]) continue;
+      show(&ChoosesImageComponnetArray[k]->object(), true);
+      const std::string path = cat(contentFolder(ImageFolderName), "/P_", f + 1, "_",
+                                   CurrentSubTextOfParagraphID + 1, "_", part + 1);
+      Trace(cat("MCQ image path: ", path));
+      ChoosesImageComponnetArray[k]->texture = engine::loadPicture(path);
+    }
+  }
+}
+
+void LessonHanderl::EmptyCompleteText() { setInputText(""); }
+
+void LessonHanderl::ClickOnTrueBoutton() {
+  Trace("You click on true button");
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  const bool right = !answers.empty() && answers[0] == Right_Xml_KeyWord;
+  Trace(right ? "Right Answer" : "Wrong Answer");
+  AnswersEffect(right);
+}
+
+void LessonHanderl::ClickOnFalseBoutton() {
+  Trace("You click on false button");
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  const bool right = !answers.empty() && answers[0] == False_Xml_KeyWord;
+  Trace(right ? "Right Answer" : "Wrong Answer");
+  AnswersEffect(right);
+}
+
+int LessonHanderl::Get_Radomized_Right_Answer_ID() {
+  if (RandomIdsForMCQChoswes_2D_List.empty()) return -1;
+  const std::vector<std::string> order = choiceOrder(*this, fileIndex());
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] == "0") return static_cast<int>(k);
+  return -1;
+}
+
+void LessonHanderl::ClickOnMCQBoutton(int ClickedButtonID) {
+  Trace(cat("You Click on MCQ button No.: ", ClickedButtonID));
+  const bool right = Get_Radomized_Right_Answer_ID() + 1 == ClickedButtonID;
+  Trace(right ? "Right Answer" : "Wrong Answer");
+  AnswersEffect(right);
+  if (ClickedButtonID >= 1 && ClickedButtonID <= static_cast<int>(ChoosesTextBTN_CompArray.size()))
+    ChangeBouttonColor(ChoosesTextBTN_CompArray[ClickedButtonID - 1],
+                       right ? RightColorChosesTEXT_BUTON : WrongColorChosesTEXT_BUTON);
+}
+
+void LessonHanderl::ClickOnShowMyAnswer() {
+  Trace("You Click on Show My Answer");
+  ShowRightAnsInComplteCase();
+}
+
+void LessonHanderl::ShowRightAnsInComplteCase() {
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  if (!answers.empty()) setInputText(answers[0]);
+}
+
+void LessonHanderl::ClickOnCheckMyAnswer() {
+  const std::string typed = inputText();
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  if (answers.empty()) return;
+  Trace(cat("You Click on Check My Answer And your answer is: ", typed,
+            " And right answer is: ", answers[0]));
+  if (answers.size() > 1) {
+    Trace("Is Mulit Ans!");
+    for (const std::string& accepted : answers) {
+      if (comapirAnswers(typed, accepted)) {
+        Trace("Right Answer");
+        AnswersEffect(true);
+        return;
+      }
+    }
+  } else {
+    Trace("Is Singel Ans!");
+    if (comapirAnswers(typed, answers[0])) {
+      Trace("Right Answer");
+      AnswersEffect(true);
+      ShowRightAnsInComplteCase();
+      return;
+    }
+  }
+  Trace("Wrong Answer");
+  AnswersEffect(false);
+}
+
+bool LessonHanderl::comapirAnswers(std::string str1, std::string str2) {
+  auto lower = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+      return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return s;
+  };
+  return lower(removeExtraSpaces(str1)) == lower(removeExtraSpaces(str2));
+}
+
+void LessonHanderl::AnswersEffect(bool RightAnswer) {
+  show(right_AnswersCaseImageObject, RightAnswer);
+  show(wrog_AnswersCaseImageObject, !RightAnswer);
+  if (!right_wrong_SoundEffectAudioSource) return;
+  engine::AudioClipRef clip =
+      engine::loadAudioClip(RightAnswer ? "audio/rightAns" : "audio/wrongAns");
+  right_wrong_SoundEffectAudioSource->setClip(clip);
+  if (clip) right_wrong_SoundEffectAudioSource->play();
+}
+
+void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {
+  if (!BTN) return;
+  engine::ColorBlock colors = BTN->colors;
+  colors.normalColor = clr;
+  colors.highlightedColor = clr;
+  colors.pressedColor = clr;
+  BTN->colors = colors;
+}
+
+std::string LessonHanderl::inputText() const {
+  return CompleteInputTextField ? CompleteInputTextField->text() : std::string{};
+}
+
+void LessonHanderl::setInputText(const std::string& text) {
+  if (CompleteInputTextField) CompleteInputTextField->setText(text);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Text rules of lesson data files: the cleaning of every value read, the blank-free test for the
+// "no text" keyword, answer parts, and the unescaping of backslash sequences in shown texts.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lessons {
+
+// Runs of two or more blanks become one, tabs go, then leading and trailing blanks go. Line
+// breaks and other white space stay. Collapsing comes first, so "a \t b" keeps two blanks.
+std::string removeExtraSpaces(std::string_view text);
+
+// The text with every blank removed: "NULL TEXT" is "NULLTEXT".
+std::string withoutBlanks(std::string_view text);
+
+// Splits at every occurrence of the separator; empty parts count, a text without the separator
+// is one part.
+std::vector<std::string> splitParts(std::string_view text, std::string_view separator);
+
+// Decodes the backslash sequences of regular-expression escaping ("\n", "\t", "\x41", "\u0628",
+// octal, "\cX", and a backslash before any other non-word character). Nothing when a sequence is
+// not valid: a backslash before a letter, digit or "_" that names no escape, too few hex digits,
+// or a backslash at the end.
+std::optional<std::string> regexUnescape(std::string_view text);
+
+}  // namespace lessons
