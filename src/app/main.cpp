@@ -11,6 +11,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/media/Mixer.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   }
   engine::FrameLoop::setBackend(backend.get());
   engine::installUiSystems();
+  engine::Mixer::open(!backendOptions.headless);
   app::registerBindings();
   scenes::registerScenes();
   if (!engine::SceneManager::hasScene(sceneName)) {
@@ -80,5 +82,6 @@ int main(int argc, char** argv) {
     engine::FrameLoop::run();
   }
   engine::SceneManager::unload();
+  engine::Mixer::close();
   return status;
 }
