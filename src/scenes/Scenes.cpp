@@ -1,10 +1,14 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Scene.h"
+#include "scenes/MainScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace scenes {
 
-void registerScenes() { engine::SceneManager::registerScene("Sandbox", buildSandboxScene); }
+void registerScenes() {
+  engine::SceneManager::registerScene("Main", buildMainScene);
+  engine::SceneManager::registerScene("Sandbox", buildSandboxScene);
+}
 
 }  // namespace scenes

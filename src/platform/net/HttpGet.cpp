@@ -1,0 +1,77 @@
+#include "platform/net/HttpGet.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct BodySink {
+  std::string* body;
+  std::size_t limit;
+  bool limitReached = false;
+};
+
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto* sink = static_cast<BodySink*>(user);
+  std::size_t bytes = size * count;
+  if (sink->limit == 0) {
+    sink->body->append(data, bytes);
+    return bytes;
+  }
+  std::size_t room = sink->limit - sink->body->size();
+  sink->body->append(data, std::min(room, bytes));
+  if (sink->body->size() < sink->limit) return bytes;
+  // Returning less than given stops the transfer: the rest of the body is not wanted.
+  sink->limitReached = true;
+  return 0;
+}
+
+}  // namespace
+
+HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
+  initCurlOnce();
+  HttpResponse response;
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  if (!curl) {
+    response.error = "curl_easy_init failed";
+    return response;
+  }
+  BodySink sink{&response.body, options.maxBodyBytes};
+  CURL* c = curl.get();
+  long timeoutMs = static_cast<long>(options.timeout.count());
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
+  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 8L);
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+
+  CURLcode result = curl_easy_perform(c);
+  bool stoppedAtLimit = result == CURLE_WRITE_ERROR && sink.limitReached;
+  if (result != CURLE_OK && !stoppedAtLimit) {
+    response.error = curl_easy_strerror(result);
+    response.body.clear();
+    return response;
+  }
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+  response.completed = response.status != 0;
+  if (!response.completed) response.error = "no response";
+  return response;
+}
+
+}  // namespace engine

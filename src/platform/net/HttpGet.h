@@ -1,0 +1,28 @@
+#pragma once
+// Web requests: a synchronous GET that blocks its caller until the server answers, the transfer
+// ends or the time-out passes. Only http and https are spoken; TLS certificates are verified.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+struct HttpGetOptions {
+  // Bounds the whole request, connection and name resolution included.
+  std::chrono::milliseconds timeout{3000};
+  // The body is read up to this many bytes; the rest is never downloaded. 0: no limit.
+  std::size_t maxBodyBytes = 0;
+  bool followRedirects = true;
+};
+
+struct HttpResponse {
+  bool completed = false;  // a response with a status line arrived (any status)
+  long status = 0;         // the HTTP status code, 0 without a response
+  std::string body;        // at most maxBodyBytes of it
+  std::string error;       // why the request failed, when it did
+};
+
+HttpResponse httpGet(const std::string& url, const HttpGetOptions& options = {});
+
+}  // namespace engine

@@ -1,0 +1,325 @@
+#include "shell/MainHandeler.h"
+
+#include <exception>
+#include <pugixml.hpp>
+
+#include "ads/GoogleAdMobController.h"
+#include "lessons/LessonHanderl.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "shell/iStaticVars.h"
+#include "video/NetChcker.h"
+#include "video/UpdateYoutubeURL.h"
+
+using engine::cat;
+using engine::SceneObject;
+using engine::trace;
+
+namespace {
+
+// Scene references may be left unassigned by a scene that does not need them.
+void show(SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+std::string partListText(const std::vector<std::string>& parts) {
+  return engine::toJson(engine::ValueTraits<std::vector<std::string>>::to(parts));
+}
+
+}  // namespace
+
+void MainHandeler::start() {
+  HideYouTubePlayer();
+  ShowUnitPanel();
+  show(NoInternetPanel, false);
+  show(AllLessonsPannel, false);
+  CurrntLessonHaseQuestions = false;
+  show(QualityPanel, false);
+  show(TarvelButton, false);
+  IsAdsEnable();
+  setCurrentUnit();
+}
+
+void MainHandeler::setCurrentUnit() {
+  const int u = iStaticVars::CurrentUnitID;
+  trace(cat("Current unit is: ", u));
+  if (!LessonBTNPanel || !LessonBTNPrefApp) return;
+  removeAllCildern(*LessonBTNPanel);
+  if (UnitTitle) UnitTitle->setText(iStaticVars::units.at(u));
+
+  const auto& names = iStaticVars::lessonsNames.at(u);
+  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+    SceneObject& copy = SceneObject::instantiate(*LessonBTNPrefApp, *LessonBTNPanel);
+    copy.setName(cat("LessonButton", i + 1));
+    auto* button = copy.getComponent<engine::Button>();
+    if (button) button->onClick.addListener([this, i] { setVedioAndPlay(i); });
+    if (auto* image = copy.getComponent<engine::Image>())
+      image->color = iStaticVars::LessonButtonColeres.at(i).toColor();
+    trace(cat("Add btn for unit: ", u, " for lesson: ", i));
+    if (copy.childCount() > 0)
+      if (auto* title = copy.child(0).getComponent<engine::Text>()) title->setText(names[i]);
+    if (copy.childCount() > 1 && copy.child(1).childCount() > 0)
+      if (auto* number = copy.child(1).child(0).getComponent<engine::Text>())
+        number->setText(cat(i + 1));
+    if (iStaticVars::lessonsVedioURLS.at(u).at(i).at(0) == "f") {
+      if (button) button->setInteractable(false);
+      if (engine::Application::platform() == engine::Platform::IPhone) copy.setActive(false);
+    }
+  }
+}
+
+void MainHandeler::removeAllCildern(SceneObject& Parent) {
+  // destroy() detaches the child at once, so the list shrinks as we go.
+  while (Parent.childCount() > 0) Parent.child(Parent.childCount() - 1).destroy();
+}
+
+void MainHandeler::NextUnit() {
+  if (iStaticVars::CurrentUnitID >= static_cast<int>(iStaticVars::units.size()) - 1) return;
+  ++iStaticVars::CurrentUnitID;
+  trace(cat("Current unit is: ", iStaticVars::CurrentUnitID));
+  setCurrentUnit();
+}
+
+void MainHandeler::PrevUnit() {
+  if (iStaticVars::CurrentUnitID <= 0) return;
+  --iStaticVars::CurrentUnitID;
+  trace(cat("Current unit is: ", iStaticVars::CurrentUnitID));
+  setCurrentUnit();
+}
+
+void MainHandeler::setVedioAndPlay(int LessonID) {
+  const int u = iStaticVars::CurrentUnitID;
+  const auto& lessons = iStaticVars::lessonsVedioURLS.at(u);
+  if (LessonID < 0 || LessonID >= static_cast<int>(lessons.size())) {
+    engine::traceError(cat("No lesson ", LessonID, " in unit ", u));
+    return;
+  }
+  iStaticVars::CurrentLessonID = LessonID;
+  trace(cat("try load unit: ", u, " lesson:", LessonID));
+  trace(cat("URL: ", partListText(lessons[LessonID])));
+
+  bool reachable = NetChcker::CheckNow();
+  if (!reachable && iStaticVars::iS_OnLineVideos) {
+    show(NoInternetPanel, true);
+    return;
+  }
+  if (iStaticVars::ShowAds) startRoutine(ShowIntrestitalAds());
+  ShowYouTubePlayer();
+  YouTubePlayerPlay(u, LessonID);
+  HideUnitPanel();
+  searchQuestionFile(u, LessonID);
+}
+
+void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
+  bool found = false;
+  try {
+    std::string path = lessonDataPath(unitId, lessonId);
+    trace(path);
+    if (auto text = engine::Resources::loadText(path)) {
+      pugi::xml_document document;
+      found = static_cast<bool>(document.load_string(text->c_str()));
+    }
+  } catch (const std::exception&) {
+    found = false;
+  }
+  if (found) {
+    trace("Yes we found Question file");
+    CurrntLessonHaseQuestions = true;
+    show(_showQuestionsBTN, true);
+    if (iStaticVars::ShowAds && googleAdMobController)
+      googleAdMobController->RequestAndLoadRewardedAd();
+  } else {
+    trace("No Question file not Found..");
+    CurrntLessonHaseQuestions = false;
+  }
+}
+
+void MainHandeler::YouTubePlayerPlay(int UintID, int LessonID) {
+  if (!_UpdateYoutubeURL) return;
+  if (!iStaticVars::iS_OnLineVideos) {
+    int parts = static_cast<int>(iStaticVars::lessonsVedioURLS.at(UintID).at(LessonID).size());
+    _UpdateYoutubeURL->Restart(UintID + 1, LessonID + 1, parts);
+  } else {
+    _UpdateYoutubeURL->Restart(cat("u", UintID + 1, "l", LessonID + 1));
+  }
+}
+
+void MainHandeler::ShowYouTubePlayer() {
+  show(YoutubePlayerContainer, true);
+  show(_ChangeQuiltyBTN, false);
+  show(mainScreenAdsBtn, false);
+  show(CloseBTN, false);
+}
+
+void MainHandeler::HideYouTubePlayer() {
+  show(YoutubePlayerContainer, false);
+  show(_showQuestionsBTN, false);
+  CurrntLessonHaseQuestions = false;
+  show(_ChangeQuiltyBTN, true);
+  show(mainScreenAdsBtn, true);
+  show(CloseBTN, true);
+  if (iStaticVars::ShowAds && googleAdMobController)
+    googleAdMobController->RequestAndLoadInterstitialAd();
+}
+
+void MainHandeler::ShowUnitPanel() {
+  show(UnitPanel, true);
+  show(BackBTN, false);
+  if (_YoutubePlayer) _YoutubePlayer->stop();
+  show(BackGrounds, true);
+  HideYouTubePlayer();
+}
+
+void MainHandeler::HideUnitPanel() {
+  show(UnitPanel, false);
+  show(BackBTN, true);
+}
+
+void MainHandeler::HideBG() { show(BackGrounds, false); }
+
+void MainHandeler::startQuestions() {
+  if (!CurrntLessonHaseQuestions) return;
+  if (_YoutubePlayer) _YoutubePlayer->pause();
+  openQuestions();
+  if (_YoutubePlayer) _YoutubePlayer->pause();
+}
+
+void MainHandeler::openQuestions() {
+  if (iStaticVars::ShowAds) {
+    if (googleAdMobController) {
+      if (googleAdMobController->hasRewardedAd())
+        googleAdMobController->ShowRewardedAd();
+      else
+        googleAdMobController->RequestAndLoadRewardedAd();
+    }
+    auto platform = engine::Application::platform();
+    if (platform == engine::Platform::Android || platform == engine::Platform::IPhone) return;
+  }
+  Do_OpenQuestions();
+}
+
+void MainHandeler::Do_OpenQuestions() {
+  show(AllLessonsPannel, true);
+  if (!_LessonHanderl) return;
+  const int u = iStaticVars::CurrentUnitID;
+  try {
+    _LessonHanderl->StrartLesson(iStaticVars::units.at(u),
+                                 iStaticVars::lessonsNames.at(u).at(iStaticVars::CurrentLessonID));
+  } catch (const std::exception& e) {
+    // A faulty data file ends only the opening: the video view stays as it was.
+    engine::traceError(cat("The lesson could not start: ", e.what()));
+    show(AllLessonsPannel, false);
+  }
+}
+
+void MainHandeler::closeQuestions() {
+  if (_LessonHanderl) _LessonHanderl->UnloadLesson();
+  show(AllLessonsPannel, false);
+}
+
+void MainHandeler::BackToMainScene(std::string SceneName) {
+  TryToDistroyBannerAds();
+  engine::SceneManager::loadScene(SceneName);
+}
+
+void MainHandeler::CloseApp() { engine::Application::quit(); }
+
+void MainHandeler::ChangeYoutubeQuality(int val) {}
+
+void MainHandeler::IsAdsEnable() {
+  float bottom = iStaticVars::ShowAds ? static_cast<float>(iStaticVars::BannerAddHight) : 0.f;
+  if (VedioImageRectTransform) VedioImageRectTransform->setBottom(bottom);
+  if (ScreenControls) ScreenControls->setBottom(bottom);
+  if (AllLessonsPannel)
+    if (auto* rect = AllLessonsPannel->getComponent<engine::LayoutRect>()) rect->setBottom(bottom);
+}
+
+void MainHandeler::EnableAds() {
+  iStaticVars::ShowAds = true;
+  IsAdsEnable();
+  if (googleAdMobController) googleAdMobController->RequestBannerAd();
+  show(TarvelButton, true);
+}
+
+void MainHandeler::DisbleAds() {
+  iStaticVars::ShowAds = false;
+  IsAdsEnable();
+  if (googleAdMobController) {
+    if (googleAdMobController->hasBannerView()) googleAdMobController->DestroyBannerAd();
+    if (googleAdMobController->hasInterstitialAd()) googleAdMobController->DestroyInterstitialAd();
+  }
+  show(TarvelButton, false);
+}
+
+void MainHandeler::TryToDistroyBannerAds() {
+  if (!iStaticVars::ShowAds) return;
+  if (!googleAdMobController) {
+    trace("Can't ........ DestroyBannerAd");
+    return;
+  }
+  try {
+    googleAdMobController->DestroyBannerAd();
+    trace("DestroyBannerAd");
+  } catch (const std::exception&) {
+    trace("Can't ........ DestroyBannerAd");
+  }
+}
+
+engine::Routine MainHandeler::ShowIntrestitalAds() {
+  // FIXME: the warning restarts its own hide timer once HideAfter exists; until then it is shown.
+  show(Warnnig_Ads_MSG, true);
+  co_await engine::WaitSeconds{1};
+  if (googleAdMobController) googleAdMobController->ShowInterstitialAd();
+}
+
+void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
+  b.method("setCurrentUnit", &MainHandeler::setCurrentUnit)
+      .method("NextUnit", &MainHandeler::NextUnit)
+      .method("PrevUnit", &MainHandeler::PrevUnit)
+      .method("setVedioAndPlay", &MainHandeler::setVedioAndPlay)
+      .method("YouTubePlayerPlay", &MainHandeler::YouTubePlayerPlay)
+      .method("ShowYouTubePlayer", &MainHandeler::ShowYouTubePlayer)
+      .method("HideYouTubePlayer", &MainHandeler::HideYouTubePlayer)
+      .method("ShowUnitPanel", &MainHandeler::ShowUnitPanel)
+      .method("HideUnitPanel", &MainHandeler::HideUnitPanel)
+      .method("HideBG", &MainHandeler::HideBG)
+      .method("startQuestions", &MainHandeler::startQuestions)
+      .method("Do_OpenQuestions", &MainHandeler::Do_OpenQuestions)
+      .method("closeQuestions", &MainHandeler::closeQuestions)
+      .method("BackToMainScene", &MainHandeler::BackToMainScene)
+      .method("CloseApp", &MainHandeler::CloseApp)
+      .method("ChangeYoutubeQuality", &MainHandeler::ChangeYoutubeQuality)
+      .method("IsAdsEnable", &MainHandeler::IsAdsEnable)
+      .method("EnableAds", &MainHandeler::EnableAds)
+      .method("DisbleAds", &MainHandeler::DisbleAds)
+      .method("TryToDistroyBannerAds", &MainHandeler::TryToDistroyBannerAds)
+      .field("YoutubePlayerContainer", &MainHandeler::YoutubePlayerContainer)
+      .field("_YoutubePlayer", &MainHandeler::_YoutubePlayer)
+      .field("_UpdateYoutubeURL", &MainHandeler::_UpdateYoutubeURL)
+      .field("UnitPanel", &MainHandeler::UnitPanel)
+      .field("BackBTN", &MainHandeler::BackBTN)
+      .field("CloseBTN", &MainHandeler::CloseBTN)
+      .field("LessonBTNPanel", &MainHandeler::LessonBTNPanel)
+      .field("UnitTitle", &MainHandeler::UnitTitle)
+      .field("BackGrounds", &MainHandeler::BackGrounds)
+      .field("NoInternetPanel", &MainHandeler::NoInternetPanel)
+      .field("QualityPanel", &MainHandeler::QualityPanel)
+      .field("AllLessonsPannel", &MainHandeler::AllLessonsPannel)
+      .field("_LessonHanderl", &MainHandeler::_LessonHanderl)
+      .field("_showQuestionsBTN", &MainHandeler::_showQuestionsBTN)
+      .field("_ChangeQuiltyBTN", &MainHandeler::_ChangeQuiltyBTN)
+      .field("CurrntLessonHaseQuestions", &MainHandeler::CurrntLessonHaseQuestions)
+      .field("VedioImageRectTransform", &MainHandeler::VedioImageRectTransform)
+      .field("ScreenControls", &MainHandeler::ScreenControls)
+      .field("mainScreenAdsBtn", &MainHandeler::mainScreenAdsBtn)
+      .field("googleAdMobController", &MainHandeler::googleAdMobController)
+      .field("TarvelButton", &MainHandeler::TarvelButton)
+      .field("Warnnig_Ads_MSG", &MainHandeler::Warnnig_Ads_MSG);
+}

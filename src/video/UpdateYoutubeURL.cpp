@@ -1,0 +1,111 @@
+#include "video/UpdateYoutubeURL.h"
+
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/ui/Text.h"
+#include "shell/iStaticVars.h"
+
+using engine::cat;
+using engine::trace;
+
+// The part list reads as null while absent.
+template <>
+struct engine::ValueTraits<std::optional<std::vector<std::string>>> {
+  using List = std::vector<std::string>;
+  static Value to(const std::optional<List>& list) {
+    return list ? ValueTraits<List>::to(*list) : Value{};
+  }
+  static std::optional<std::optional<List>> from(const Value& v) {
+    if (v.isNull()) return std::optional<List>{};
+    auto list = ValueTraits<List>::from(v);
+    if (!list) return std::nullopt;
+    return std::optional<List>{std::move(*list)};
+  }
+};
+
+std::string localVideoPartPath(int unitNumber, int lessonNumber, int partNumber) {
+  return cat("AppData/videos/u", unitNumber, "l", lessonNumber, "w", partNumber);
+}
+
+void UpdateYoutubeURL::start() {
+  iS_OnLineVideos = iStaticVars::iS_OnLineVideos;
+  if (iS_OnLineVideos) URLYouTubeVedios.emplace();
+}
+
+void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
+  if (iS_OnLineVideos) return;
+  trace("------------------> Genrate Video File Local URL <------------------ ");
+  if (URLYouTubeVedios)
+    URLYouTubeVedios->clear();
+  else
+    trace("URLYouTubeVedios Array is empty");
+  URLYouTubeVedios.emplace();
+  for (int W = 1; W <= LessonPartsCount; ++W)
+    URLYouTubeVedios->push_back(localVideoPartPath(UnitID, LessonID, W));
+  trace(cat("Total vedios in this lesson: ", URLYouTubeVedios->size()));
+  trace(cat("First URLLocalFile iS: ", URLYouTubeVedios->empty() ? "" : URLYouTubeVedios->front()));
+  StartPlayYouTube();
+}
+
+void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
+  if (PleaseUpdateApp) PleaseUpdateApp->setActive(false);
+  // FIXME: the online video mode (video links file, its cache) comes with its own change.
+  if (!iS_OnLineVideos) return;
+}
+
+void UpdateYoutubeURL::StartPlayYouTube() {
+  VedioPartID = 0;
+  GotPlayeingVedio();
+  if (next_prev_btn) next_prev_btn->setActive(URLYouTubeVedios && URLYouTubeVedios->size() > 1);
+}
+
+void UpdateYoutubeURL::GotPlayeingVedio() {
+  if (!_YoutubePlayer || !URLYouTubeVedios) return;
+  if (VedioPartID < 0 || VedioPartID >= static_cast<int>(URLYouTubeVedios->size())) return;
+  std::string part = (*URLYouTubeVedios)[VedioPartID];
+  if (iS_OnLineVideos) {
+    std::erase_if(part, [](char c) { return c == '\r' || c == '\n'; });
+    _YoutubePlayer->setURL(part);
+  } else {
+    _YoutubePlayer->setClip(engine::loadVideoClip(part));
+  }
+  _YoutubePlayer->play();
+}
+
+void UpdateYoutubeURL::nextVedioPart() {
+  if (!URLYouTubeVedios || VedioPartID + 1 >= static_cast<int>(URLYouTubeVedios->size())) return;
+  if (_YoutubePlayer) _YoutubePlayer->stop();
+  ++VedioPartID;
+  GotPlayeingVedio();
+}
+
+void UpdateYoutubeURL::prevVedioPart() {
+  if (VedioPartID <= 0) return;
+  if (_YoutubePlayer) _YoutubePlayer->stop();
+  --VedioPartID;
+  GotPlayeingVedio();
+}
+
+void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
+  b.method("Restart",
+           static_cast<void (UpdateYoutubeURL::*)(int, int, int)>(&UpdateYoutubeURL::Restart))
+      .method("Restart",
+              static_cast<void (UpdateYoutubeURL::*)(std::string)>(&UpdateYoutubeURL::Restart))
+      .method("StartPlayYouTube", &UpdateYoutubeURL::StartPlayYouTube)
+      .method("GotPlayeingVedio", &UpdateYoutubeURL::GotPlayeingVedio)
+      .method("nextVedioPart", &UpdateYoutubeURL::nextVedioPart)
+      .method("prevVedioPart", &UpdateYoutubeURL::prevVedioPart)
+      .field("TraceText", &UpdateYoutubeURL::TraceText)
+      .field("_YoutubePlayer", &UpdateYoutubeURL::_YoutubePlayer)
+      .field("URLYouTubeVedios", &UpdateYoutubeURL::URLYouTubeVedios)
+      .field("next_prev_btn", &UpdateYoutubeURL::next_prev_btn)
+      .field("PleaseUpdateApp", &UpdateYoutubeURL::PleaseUpdateApp)
+      .field("PrePath", &UpdateYoutubeURL::PrePath)
+      .field("LinksFileWebPath", &UpdateYoutubeURL::LinksFileWebPath)
+      .field("LinksFileLocalName", &UpdateYoutubeURL::LinksFileLocalName)
+      .field("iS_OnLineVideos", &UpdateYoutubeURL::iS_OnLineVideos)
+      .field("VedioPartID", &UpdateYoutubeURL::VedioPartID);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The scene "Main" in a clean engine, over a small resource root the test fills, with the
+// catalog and settings restored after each test and a network probe that reaches nothing.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/engine/Application.h"
+#include "platform/store/Resources.h"
+#include "scenes/MainScene.h"
+#include "shell/MainHandeler.h"
+#include "shell/iStaticVars.h"
+#include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
+#include "support/RunApp.h"
+#include "video/NetChcker.h"
+
+namespace testing_support {
+
+class ShellFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    savedRoot_ = engine::Resources::root();
+    root_ = makeTempDir("huroof-shell-");
+    engine::Resources::setRoot(root_);
+    NetChcker::ProbeAddress = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort());
+    vedioURLS_ = iStaticVars::lessonsVedioURLS;
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    engine::Resources::setRoot(savedRoot_);
+    std::filesystem::remove_all(root_);
+    iStaticVars::lessonsVedioURLS = vedioURLS_;
+    iStaticVars::CurrentUnitID = iStaticVars::CurrentLessonID = 0;
+    iStaticVars::iS_OnLineVideos = iStaticVars::ShowAds = false;
+    engine::Application::setPlatform(engine::Platform::Other);
+  }
+
+  void addResource(const std::string& relativePath, const std::string& content) {
+    auto file = root_ / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << content;
+  }
+
+  // A packaged lesson's folder (data file, pictures, sounds), copied from the app's assets.
+  void copyLesson(int lessonNumber) {
+    std::string folder = "AppData/xml0/units/unit1/lesson" + std::to_string(lessonNumber);
+    std::filesystem::create_directories(root_ / folder);
+    std::filesystem::copy(std::filesystem::path(HUROOF_SOURCE_DIR) / "assets" / folder,
+                          root_ / folder, std::filesystem::copy_options::recursive);
+  }
+
+  MainHandeler& startMain() {
+    engine::Scene& scene = sceneFrom(scenes::buildMainScene, "Main");
+    frames(1);
+    return *scene.findComponent<MainHandeler>();
+  }
+
+  engine::SceneObject& object(const std::string& name) {
+    engine::SceneObject* o = engine::SceneManager::current()->find(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+  }
+  bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+
+  std::filesystem::path root_, savedRoot_;
+  std::vector<std::vector<std::vector<std::string>>> vedioURLS_;
+};
+
+}  // namespace testing_support

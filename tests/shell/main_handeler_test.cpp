@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Trace.h"
+#include "platform/media/VideoPlayer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "shell/ShellFixture.h"
+
+namespace {
+
+using engine::traceContains;
+
+class MainHandelerTest : public testing_support::ShellFixture {
+ protected:
+  std::string textOf(const std::string& path) {
+    auto* o = engine::SceneManager::current()->root().find("Canvas")->findPath(path);
+    return o ? o->getComponent<engine::Text>()->text() : "(missing)";
+  }
+
+  // Which of the views' objects are shown, in the order of the table.
+  struct Views {
+    bool unitPanel, backGrounds, closeBtn, qualityBtn, adsBtn, player, backBtn, questions,
+        lessonPanel;
+    friend bool operator==(const Views&, const Views&) = default;
+  };
+  Views views() {
+    return {shown("UnitPanel"),       shown("BackGrounds"),      shown("CloseBTN"),
+            shown("ChangeQuiltyBTN"), shown("mainScreenAdsBtn"), shown("YoutubePlayerContainer"),
+            shown("BackBTN"),         shown("showQuestionsBTN"), shown("AllLessonsPannel")};
+  }
+  static constexpr Views ListView{true, true, true, true, true, false, false, false, false};
+  static constexpr Views VideoView{false, true, false, false, false, true, true, false, false};
+  static constexpr Views VideoWithQuestions{false, true, false, false, false,
+                                            true,  true, true,  false};
+};
+
+TEST_F(MainHandelerTest, StartsOnTheListOfTheDefaultUnit) {
+  MainHandeler& main = startMain();
+  EXPECT_EQ(views(), ListView);
+  EXPECT_FALSE(shown("NoInternetPanel"));
+  EXPECT_FALSE(shown("QualityPanel"));
+  EXPECT_FALSE(shown("TarvelButton"));
+  EXPECT_FALSE(main.CurrntLessonHaseQuestions);
+  EXPECT_TRUE(traceContains("Current unit is: 0"));
+  EXPECT_TRUE(traceContains("Add btn for unit: 0 for lesson: 13"));
+  EXPECT_EQ(main.UnitTitle->text(), "حروف الهجاء 1");
+
+  ASSERT_EQ(main.LessonBTNPanel->childCount(), 14u);
+  for (int i = 0; i < 14; ++i) {
+    engine::SceneObject& button = main.LessonBTNPanel->child(i);
+    std::string name = "LessonButton" + std::to_string(i + 1);
+    EXPECT_EQ(button.name(), name);
+    EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/Title"),
+              iStaticVars::lessonsNames[0][i]);
+    EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/NumberBadge/Number"),
+              std::to_string(i + 1));
+    EXPECT_EQ(button.getComponent<engine::Image>()->color,
+              iStaticVars::LessonButtonColeres[i].toColor());
+    EXPECT_TRUE(button.getComponent<engine::Button>()->interactable());
+  }
+  // Right to left: lesson 1 at the top right, lesson 2 to its left.
+  auto rectOf = [&](int i) {
+    return main.LessonBTNPanel->child(i).getComponent<engine::LayoutRect>()->worldRect();
+  };
+  EXPECT_GT(rectOf(0).x, rectOf(1).x);
+  EXPECT_FLOAT_EQ(rectOf(0).y, rectOf(1).y);
+  for (int i = 1; i < 14; ++i) EXPECT_LE(rectOf(i).y, rectOf(0).y);
+}
+
+TEST_F(MainHandelerTest, UnitNavigationStopsAtTheEnds) {
+  MainHandeler& main = startMain();
+  engine::clearTraceHistory();
+  main.NextUnit();
+  main.PrevUnit();
+  EXPECT_EQ(iStaticVars::CurrentUnitID, 0);
+  EXPECT_TRUE(engine::traceHistory().empty());
+
+  // A second unit: next moves to it, rebuilds its list, and stops there.
+  iStaticVars::units = {"حروف الهجاء 1", "الوحدة 2"};
+  iStaticVars::lessonsNames.push_back({"أ", "ب"});
+  main.NextUnit();
+  main.NextUnit();
+  EXPECT_EQ(iStaticVars::CurrentUnitID, 1);
+  EXPECT_EQ(main.UnitTitle->text(), "الوحدة 2");
+  frames(1);  // the old buttons are freed at the end of the frame
+  EXPECT_EQ(main.LessonBTNPanel->childCount(), 2u);
+  main.PrevUnit();
+  EXPECT_EQ(iStaticVars::CurrentUnitID, 0);
+  EXPECT_EQ(main.LessonBTNPanel->childCount(), 14u);
+  iStaticVars::units.pop_back();
+  iStaticVars::lessonsNames.pop_back();
+}
+
+TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
+  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson><p/></lesson>");
+  addResource("AppData/xml0/units/unit1/lesson3/data.xml", "<lesson><p></lesson>");
+  MainHandeler& main = startMain();
+
+  struct Tap {
+    int lesson;
+    bool questions;
+  };
+  // Lesson 5 has no file, lesson 3 one that is not well-formed, lesson 2 a good one.
+  for (Tap tap : {Tap{4, false}, Tap{2, false}, Tap{1, true}, Tap{1, true}}) {
+    SCOPED_TRACE(tap.lesson);
+    engine::clearTraceHistory();
+    main.setVedioAndPlay(tap.lesson);
+    EXPECT_EQ(iStaticVars::CurrentLessonID, tap.lesson);
+    EXPECT_TRUE(traceContains(engine::cat("try load unit: 0 lesson:", tap.lesson)));
+    EXPECT_TRUE(traceContains("URL: [\"t\"]"));
+    EXPECT_TRUE(traceContains(lessonDataPath(0, tap.lesson)));
+    EXPECT_TRUE(traceContains(tap.questions ? "Yes we found Question file"
+                                            : "No Question file not Found.."));
+    EXPECT_EQ(main.CurrntLessonHaseQuestions, tap.questions);
+    EXPECT_EQ(views(), tap.questions ? VideoWithQuestions : VideoView);
+    EXPECT_TRUE(traceContains(
+        engine::cat("First URLLocalFile iS: AppData/videos/u1l", tap.lesson + 1, "w1")));
+
+    main.ShowUnitPanel();
+    EXPECT_EQ(views(), ListView);
+    EXPECT_FALSE(main.CurrntLessonHaseQuestions);
+  }
+  EXPECT_TRUE(traceContains("AppData/xml0/units/unit1/lesson2/data"));
+}
+
+TEST_F(MainHandelerTest, QuestionsOpenOverThePausedVideoAndClose) {
+  copyLesson(2);
+  MainHandeler& main = startMain();
+  main.setVedioAndPlay(4);
+  main.startQuestions();  // no data file: nothing happens
+  EXPECT_FALSE(shown("AllLessonsPannel"));
+
+  main.ShowUnitPanel();
+  main.setVedioAndPlay(1);
+  main.startQuestions();
+  EXPECT_TRUE(shown("AllLessonsPannel"));
+  EXPECT_FALSE(main._YoutubePlayer->isPlaying());
+  main.closeQuestions();
+  Views expected = VideoWithQuestions;
+  EXPECT_EQ(views(), expected);
+  EXPECT_FALSE(main._YoutubePlayer->isPlaying());
+}
+
+TEST_F(MainHandelerTest, NetworkRuleDependsOnTheVideoMode) {
+  MainHandeler& main = startMain();
+  main.setVedioAndPlay(0);  // local mode: the probe reaches nothing, the lesson plays
+  EXPECT_EQ(views(), VideoView);
+  EXPECT_FALSE(shown("NoInternetPanel"));
+  main.ShowUnitPanel();
+
+  iStaticVars::iS_OnLineVideos = true;
+  engine::clearTraceHistory();
+  main.setVedioAndPlay(6);
+  EXPECT_EQ(views(), ListView);
+  EXPECT_TRUE(shown("NoInternetPanel"));
+  EXPECT_EQ(iStaticVars::CurrentLessonID, 6);
+  EXPECT_FALSE(traceContains("No Question file not Found.."));
+}
+
+TEST_F(MainHandelerTest, UnavailableLessonIsDisabledAndHiddenOnIOS) {
+  iStaticVars::lessonsVedioURLS[0][3] = {"f"};
+  for (auto platform : {engine::Platform::Android, engine::Platform::IPhone}) {
+    engine::Application::setPlatform(platform);
+    MainHandeler& main = startMain();
+    engine::SceneObject& fourth = *main.LessonBTNPanel->find("LessonButton4");
+    EXPECT_FALSE(fourth.getComponent<engine::Button>()->interactable());
+    EXPECT_EQ(fourth.activeSelf(), platform != engine::Platform::IPhone);
+    EXPECT_TRUE(main.LessonBTNPanel->find("LessonButton5")->activeSelf());
+    EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/LessonButton5/NumberBadge/Number"), "5");
+  }
+}
+
+TEST_F(MainHandelerTest, AdsOnPhonesGateTheQuestions) {
+  copyLesson(2);
+  struct Case {
+    engine::Platform platform;
+    bool opens;
+  };
+  for (Case c : {Case{engine::Platform::Android, false}, Case{engine::Platform::IPhone, false},
+                 Case{engine::Platform::Other, true}}) {
+    engine::Application::setPlatform(c.platform);
+    iStaticVars::ShowAds = false;
+    MainHandeler& main = startMain();
+    iStaticVars::ShowAds = true;
+    engine::clearTraceHistory();
+    main.setVedioAndPlay(1);
+    EXPECT_TRUE(traceContains("Loading the rewarded ad."));
+    engine::clearTraceHistory();
+    main.startQuestions();
+    EXPECT_TRUE(traceContains("Loading the rewarded ad."));
+    EXPECT_EQ(shown("AllLessonsPannel"), c.opens);
+    // The interstitial routine of the tap: the warning now, the ad a second later.
+    EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
+    frames(70);
+    EXPECT_TRUE(traceContains("Interstitial ad is not ready yet."));
+  }
+}
+
+TEST_F(MainHandelerTest, AdsLayoutAndSwitches) {
+  MainHandeler& main = startMain();
+  EXPECT_FLOAT_EQ(main.VedioImageRectTransform->offsetMin.y, 0);
+  main.EnableAds();
+  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_TRUE(shown("TarvelButton"));
+  EXPECT_FLOAT_EQ(main.VedioImageRectTransform->offsetMin.y, 100);
+  EXPECT_FLOAT_EQ(main.ScreenControls->offsetMin.y, 100);
+  EXPECT_FLOAT_EQ(main.AllLessonsPannel->getComponent<engine::LayoutRect>()->offsetMin.y, 100);
+  engine::clearTraceHistory();
+  main.ShowUnitPanel();
+  EXPECT_TRUE(traceContains("Loading the interstitial ad."));
+  main.TryToDistroyBannerAds();
+  EXPECT_TRUE(traceContains("DestroyBannerAd"));
+  main.DisbleAds();
+  EXPECT_FALSE(iStaticVars::ShowAds);
+  EXPECT_FALSE(shown("TarvelButton"));
+  EXPECT_FLOAT_EQ(main.ScreenControls->offsetMin.y, 0);
+}
+
+TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
+  MainHandeler& main = startMain();
+  object("ChangeQuiltyBTN").getComponent<engine::Button>()->press();
+  EXPECT_TRUE(shown("QualityPanel"));
+  object("QualityChoice1").getComponent<engine::Button>()->press();
+  EXPECT_FALSE(shown("QualityPanel"));
+
+  object("LessonButton3").getComponent<engine::Button>()->press();
+  EXPECT_EQ(iStaticVars::CurrentLessonID, 2);
+  EXPECT_EQ(views(), VideoView);
+  EXPECT_FALSE(shown("next_prev_btn"));
+  object("BackBTN").getComponent<engine::Button>()->press();
+  EXPECT_EQ(views(), ListView);
+
+  iStaticVars::iS_OnLineVideos = true;
+  object("LessonButton3").getComponent<engine::Button>()->press();
+  object("NoInternetCloseBTN").getComponent<engine::Button>()->press();
+  EXPECT_FALSE(shown("NoInternetPanel"));
+
+  object("CloseBTN").getComponent<engine::Button>()->press();
+  EXPECT_TRUE(engine::Application::quitRequested());
+  (void)main;
+}
+
+}  // namespace
+
+namespace {
+
+// A data file that parses as XML but that the lesson engine refuses: the lesson screen closes
+// again and the video view stays as it was.
+TEST_F(MainHandelerTest, FaultyDataFileLeavesTheVideoView) {
+  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson/>");
+  MainHandeler& main = startMain();
+  main.setVedioAndPlay(1);
+  ASSERT_TRUE(main.CurrntLessonHaseQuestions);
+  main.startQuestions();
+  EXPECT_EQ(views(), VideoWithQuestions);
+  bool reported = false;
+  for (const auto& line : engine::traceHistory())
+    reported |= line.starts_with("The lesson could not start: ");
+  EXPECT_TRUE(reported);
+}
+
+}  // namespace

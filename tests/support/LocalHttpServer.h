@@ -1,0 +1,40 @@
+#pragma once
+// A one-thread HTTP server on 127.0.0.1 for tests: answers every request with a fixed status and
+// body, or accepts connections and never answers.
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+class LocalHttpServer {
+ public:
+  struct Reply {
+    int status = 200;
+    std::string body;
+    bool silent = false;  // accept, read, never answer
+  };
+
+  explicit LocalHttpServer(Reply reply);
+  ~LocalHttpServer();
+
+  int port() const { return port_; }
+  std::string url(const std::string& path = "/") const;
+  int requests() const { return requests_; }
+
+  // A port on 127.0.0.1 where nothing listens.
+  static int closedPort();
+
+ private:
+  void serve();
+
+  Reply reply_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> requests_{0};
+  std::thread thread_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,119 @@
+#include "video/NetChcker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/engine/Trace.h"
+#include "support/LocalHttpServer.h"
+
+namespace {
+
+using testing_support::LocalHttpServer;
+
+class NetChckerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = NetChcker::ProbeAddress;
+    NetChcker::ProbeTimeoutMs = 500;
+    NetChcker::timer = 0;
+    NetChcker::timerInterval = NetChcker::defoultTimerInterval;
+    NetChcker::NetFound = false;
+    NetChcker::HtmlText.clear();
+    engine::clearTraceHistory();
+  }
+  void TearDown() override {
+    NetChcker::ProbeAddress = saved_;
+    NetChcker::ProbeTimeoutMs = 3000;
+  }
+  std::string saved_;
+};
+
+TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
+  struct Case {
+    const char* what;
+    LocalHttpServer::Reply reply;
+    bool reachable;
+    std::string html;
+  };
+  const std::string zeros(80, '\0');
+  const std::string longBody(200, 'x');
+  const Case cases[] = {
+      {"200, empty body", {200, ""}, true, zeros},
+      {"204, empty body", {204, ""}, true, zeros},
+      {"298, short body", {298, "<html>"}, true, "<html>" + std::string(74, '\0')},
+      {"200, long body: one read of 80", {200, longBody}, true, std::string(80, 'x')},
+      {"299", {299, "ok"}, false, ""},
+      {"404", {404, "<!DOCTYPE HTML>"}, false, ""},
+      {"500", {500, ""}, false, ""},
+      {"never answers", {200, "", true}, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalHttpServer server(c.reply);
+    NetChcker::ProbeAddress = server.url("/probe");
+    EXPECT_EQ(NetChcker::CheckNow(), c.reachable);
+    EXPECT_EQ(NetChcker::NetFound, c.reachable);
+    EXPECT_EQ(NetChcker::HtmlText, c.html);
+    EXPECT_EQ(NetChcker::timerInterval, c.reachable ? 3000 : 300);
+    EXPECT_EQ(server.requests(), 1);
+  }
+}
+
+TEST_F(NetChckerTest, NothingListeningIsUnreachableAndReachableRestoresThePeriod) {
+  NetChcker::ProbeAddress =
+      "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/";
+  EXPECT_FALSE(NetChcker::CheckNow());
+  EXPECT_FALSE(NetChcker::NetFound);
+  EXPECT_EQ(NetChcker::HtmlText, "");
+  EXPECT_EQ(NetChcker::timerInterval, 300);
+
+  LocalHttpServer server({200, "hello"});
+  NetChcker::ProbeAddress = server.url();
+  EXPECT_TRUE(NetChcker::CheckNow());
+  EXPECT_EQ(NetChcker::timerInterval, 3000);
+}
+
+TEST_F(NetChckerTest, RefusesSchemesOtherThanWeb) {
+  NetChcker::ProbeAddress = "file:///etc/hostname";
+  EXPECT_FALSE(NetChcker::CheckNow());
+  EXPECT_EQ(NetChcker::HtmlText, "");
+}
+
+TEST_F(NetChckerTest, CheckPollsOnTheIntervalAndRestartsAtOne) {
+  LocalHttpServer server({200, ""});
+  NetChcker::ProbeAddress = server.url();
+  for (int i = 0; i < 2999; ++i) NetChcker::Check();
+  EXPECT_EQ(server.requests(), 0);
+  EXPECT_TRUE(engine::traceContains("2999 : 3000 : 2999"));
+  NetChcker::Check();
+  EXPECT_EQ(server.requests(), 1);
+  EXPECT_TRUE(engine::traceContains("3000 : 3000 : 0"));
+  EXPECT_TRUE(engine::traceContains(
+      "DetectNet Called..............................................@ 3000"));
+  EXPECT_EQ(NetChcker::timer, 1);
+
+  // Restarting at 1 puts the next check 2999 calls later.
+  for (int i = 0; i < 2998; ++i) NetChcker::Check();
+  EXPECT_EQ(server.requests(), 1);
+  NetChcker::Check();
+  EXPECT_EQ(server.requests(), 2);
+}
+
+TEST_F(NetChckerTest, CheckPollsFasterWhileUnreachable) {
+  NetChcker::ProbeAddress =
+      "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/";
+  NetChcker::timerInterval = 300;
+  NetChcker::timer = 1;
+  int checks = 0;
+  for (int i = 0; i < 299 * 3; ++i) {
+    engine::clearTraceHistory();
+    NetChcker::Check();
+    if (NetChcker::timer == 1) ++checks;
+  }
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(NetChcker::timerInterval, 300);
+  EXPECT_FALSE(NetChcker::NetFound);
+}
+
+}  // namespace

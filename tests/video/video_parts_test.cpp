@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/media/VideoPlayer.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "shell/iStaticVars.h"
+#include "support/EngineFixture.h"
+#include "support/RunApp.h"
+#include "video/UpdateYoutubeURL.h"
+#include "video/VideoProgressBar.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+// A resource root with the one packaged clip copied under the names of a three-part lesson.
+class VideoPartsTest : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    savedRoot_ = Resources::root();
+    root_ = testing_support::makeTempDir("huroof-parts-");
+    fs::create_directories(root_ / "AppData/videos");
+    fs::path clip = fs::path(HUROOF_SOURCE_DIR) / "assets/AppData/videos/u1l1w1.mp4";
+    for (int w = 1; w <= 3; ++w)
+      fs::copy_file(clip, root_ / ("AppData/videos/u1l3w" + std::to_string(w) + ".mp4"));
+    Resources::setRoot(root_);
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Resources::setRoot(savedRoot_);
+    fs::remove_all(root_);
+  }
+
+  // The video component, its player and its part controls, as the main scene wires them.
+  void build() {
+    sceneFrom([this](Scene& scene) {
+      SceneObject& video = scene.root().addChild("Video");
+      parts_ = &video.addComponent<UpdateYoutubeURL>();
+      player_ = &video.addComponent<VideoPlayer>();
+      player_->playOnAwake = false;
+      player_->withSound = false;
+      parts_->_YoutubePlayer = player_;
+      controls_ = &video.addChild("next_prev_btn");
+      parts_->next_prev_btn = controls_;
+    });
+  }
+
+  std::string playing() const { return player_->clip() ? player_->clip()->name() : "(none)"; }
+
+  fs::path root_, savedRoot_;
+  UpdateYoutubeURL* parts_ = nullptr;
+  VideoPlayer* player_ = nullptr;
+  SceneObject* controls_ = nullptr;
+};
+
+TEST_F(VideoPartsTest, ThreePartLessonNavigatesWithoutWrapping) {
+  build();
+  parts_->Restart(1, 3, 3);
+  ASSERT_TRUE(parts_->URLYouTubeVedios);
+  EXPECT_EQ(*parts_->URLYouTubeVedios,
+            (std::vector<std::string>{"AppData/videos/u1l3w1", "AppData/videos/u1l3w2",
+                                      "AppData/videos/u1l3w3"}));
+  EXPECT_TRUE(controls_->activeSelf());
+  EXPECT_TRUE(traceContains("URLYouTubeVedios Array is empty"));
+  EXPECT_TRUE(traceContains("Total vedios in this lesson: 3"));
+  EXPECT_TRUE(traceContains("First URLLocalFile iS: AppData/videos/u1l3w1"));
+
+  struct Step {
+    void (UpdateYoutubeURL::*move)();
+    int part;
+  };
+  const Step steps[] = {
+      {&UpdateYoutubeURL::prevVedioPart, 0}, {&UpdateYoutubeURL::nextVedioPart, 1},
+      {&UpdateYoutubeURL::nextVedioPart, 2}, {&UpdateYoutubeURL::nextVedioPart, 2},
+      {&UpdateYoutubeURL::prevVedioPart, 1}, {&UpdateYoutubeURL::prevVedioPart, 0},
+  };
+  EXPECT_EQ(playing(), "AppData/videos/u1l3w1");
+  EXPECT_TRUE(player_->isPlaying());
+  for (const auto& s : steps) {
+    (parts_->*s.move)();
+    EXPECT_EQ(parts_->VedioPartID, s.part);
+    EXPECT_EQ(playing(), "AppData/videos/u1l3w" + std::to_string(s.part + 1));
+    EXPECT_TRUE(player_->isPlaying());
+  }
+}
+
+TEST_F(VideoPartsTest, OnePartLessonHidesTheControlsAndAMissingClipPlaysNothing) {
+  build();
+  parts_->Restart(1, 3, 3);
+  clearTraceHistory();
+  parts_->Restart(1, 4, 1);  // no u1l4w1 in this root
+  EXPECT_FALSE(traceContains("URLYouTubeVedios Array is empty"));
+  EXPECT_EQ(*parts_->URLYouTubeVedios, std::vector<std::string>{"AppData/videos/u1l4w1"});
+  EXPECT_EQ(parts_->VedioPartID, 0);
+  EXPECT_FALSE(controls_->activeSelf());
+  EXPECT_EQ(player_->clip(), nullptr);
+}
+
+TEST_F(VideoPartsTest, OnlineModeLeavesLocalRestartAlone) {
+  iStaticVars::iS_OnLineVideos = true;
+  build();
+  iStaticVars::iS_OnLineVideos = false;
+  ASSERT_TRUE(parts_->URLYouTubeVedios);  // a new empty list in the online mode
+  parts_->Restart(1, 3, 3);
+  EXPECT_TRUE(parts_->URLYouTubeVedios->empty());
+  EXPECT_FALSE(
+      traceContains("------------------> Genrate Video File Local URL <------------------ "));
+}
+
+TEST(VideoPartPath, NumbersAreOneBased) {
+  EXPECT_EQ(localVideoPartPath(1, 3, 2), "AppData/videos/u1l3w2");
+  EXPECT_EQ(localVideoPartPath(2, 14, 10), "AppData/videos/u2l14w10");
+}
+
+TEST(ProgressBarSeek, PercentAndFrameTables) {
+  struct Case {
+    float x, left, right, pct;
+  };
+  const Case bars[] = {
+      {0, -100, 100, 0.5f},                   // the exact middle
+      {-150, -100, 100, 0},                   // left of the bar
+      {250, -100, 100, 1},                    // right of the bar
+      {-50, -100, 100, 0.25f}, {5, 5, 5, 0},  // a bar of no width
+  };
+  for (const auto& c : bars) EXPECT_FLOAT_EQ(barPercentAt(c.x, c.left, c.right), c.pct) << c.x;
+
+  EXPECT_EQ(frameAtPercent(1001, 0.5f), 500);
+  EXPECT_EQ(frameAtPercent(1001, 0), 0);
+  EXPECT_EQ(frameAtPercent(1001, 1), 1001);
+  EXPECT_EQ(frameAtPercent(0, 0.7f), 0);
+  EXPECT_EQ(frameAtPercent(std::int64_t{1} << 40, 0.5f), std::int64_t{1} << 39);
+}
+
+// The bar against the real player: its fill follows the frames, and a touch seeks.
+TEST_F(VideoPartsTest, ProgressBarFollowsAndSeeksThePlayer) {
+  VideoProgressBar* bar = nullptr;
+  sceneFrom([&](Scene& scene) {
+    SceneObject& canvas = scene.root().addChild("Canvas");
+    canvas.addComponent<Canvas>();
+    canvas.addComponent<LayoutRect>();
+    player_ = &canvas.addComponent<VideoPlayer>();
+    player_->playOnAwake = false;
+    player_->withSound = false;
+    SceneObject& progress = canvas.addChild("progress");
+    progress.addComponent<LayoutRect>().place({0.5f, 0.5f}, {400, 40});
+    auto& image = progress.addComponent<Image>();
+    image.type = Image::Type::Filled;
+    image.fillAmount = 0.25f;
+    bar = &progress.addComponent<VideoProgressBar>();
+    bar->videoPlayer = player_;
+  });
+  ASSERT_NE(bar->progress, nullptr);
+
+  // Nothing loaded: the fill stays and a touch asks for frame 0.
+  frames(2);
+  EXPECT_EQ(player_->frameCount(), 0);
+  EXPECT_FLOAT_EQ(bar->progress->fillAmount, 0.25f);
+  PointerEvent middle;
+  middle.screenPosition = {640, 360};
+  bar->onPointerDown(middle);
+  EXPECT_EQ(player_->frame(), 0);
+
+  player_->setClip(loadVideoClip("AppData/videos/u1l3w1"));
+  player_->prepare();
+  ASSERT_TRUE(player_->waitUntilPrepared());
+  std::int64_t count = player_->frameCount();
+  ASSERT_GT(count, 10);
+  bar->onPointerDown(middle);
+  EXPECT_EQ(player_->frame(), count / 2);
+  PointerEvent leftOfBar;
+  leftOfBar.screenPosition = {100, 360};
+  bar->onDrag(leftOfBar);
+  EXPECT_EQ(player_->frame(), 0);
+
+  bar->SkipToPercent(0.5f);
+  frames(1);
+  EXPECT_FLOAT_EQ(bar->progress->fillAmount,
+                  static_cast<float>(static_cast<double>(player_->frame()) / count));
+}
+
+}  // namespace
