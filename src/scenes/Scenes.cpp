@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Scene.h"
+#include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SandboxScene.h"
 
@@ -8,6 +9,7 @@ namespace scenes {
 
 void registerScenes() {
   engine::SceneManager::registerScene("Main", buildMainScene);
+  engine::SceneManager::registerScene("Gallery", buildGalleryScene);
   engine::SceneManager::registerScene("Sandbox", buildSandboxScene);
 }
 

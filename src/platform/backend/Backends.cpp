@@ -2,6 +2,7 @@
 
 #include "platform/backend/FontMeasure.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/backend/SdlBackend.h"
 
 namespace engine {
 
@@ -11,8 +12,7 @@ std::unique_ptr<Backend> makeBackend(const BackendOptions& options, std::string&
   if (options.headless)
     return std::make_unique<HeadlessBackend>(options.width, options.height,
                                              options.framesPerSecond);
-  why = "this build has no desktop window yet; run with --headless";
-  return nullptr;
+  return SdlBackend::open(options.width, options.height, why);
 }
 
 }  // namespace engine

@@ -103,11 +103,16 @@ int Fonts::ascent(int pixelSize) const {
 }
 
 int Fonts::lineHeight(int pixelSize) const {
-  int descent = 0;
+  TTF_Font* latin = regular_.empty() ? nullptr : open(regular_.front(), pixelSize);
+  return ascent(pixelSize) + (latin ? -TTF_FontDescent(latin) : 0);
+}
+
+int Fonts::extraDescent(int pixelSize) const {
+  int deepest = 0;
   for (std::size_t i = 0; i < regular_.size() && i < kMetricFonts; ++i)
     if (TTF_Font* font = open(regular_[i], pixelSize))
-      descent = std::max(descent, -TTF_FontDescent(font));
-  return ascent(pixelSize) + descent;
+      deepest = std::max(deepest, -TTF_FontDescent(font));
+  return std::max(0, ascent(pixelSize) + deepest - lineHeight(pixelSize));
 }
 
 std::shared_ptr<Fonts> sharedFonts() {

@@ -38,9 +38,11 @@ class Fonts {
   int advance(char32_t codePoint, int pixelSize, bool bold) const;
   int width(std::u32string_view codePoints, int pixelSize, bool bold) const;
   // The line's height and the baseline's distance from its top, shared by every font of the chain
-  // so that mixed Latin and Arabic lines sit on one baseline.
+  // so that mixed Latin and Arabic lines sit on one baseline. Lines are spaced by the Latin font;
+  // Arabic letters reach deeper below the baseline, by up to extraDescent() under the last line.
   int lineHeight(int pixelSize) const;
   int ascent(int pixelSize) const;
+  int extraDescent(int pixelSize) const;
 
  private:
   struct Face {

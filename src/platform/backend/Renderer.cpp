@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/backend/TextRaster.h"
 #include "platform/engine/Scene.h"
@@ -170,11 +171,12 @@ void Renderer::drawText(Text& text, const Placement& at, Color color) {
   if (!entry || !entry->texture) return;
   int overhang = textOverhang(entry->pixelSize);
   float blockWidth = static_cast<float>(entry->textureWidth - 2 * overhang);
-  float blockHeight = static_cast<float>(entry->textureHeight);
+  float textureHeight = static_cast<float>(entry->textureHeight);
+  float blockHeight = textureHeight - fonts_->extraDescent(entry->pixelSize);
   float x = at.window.x + (at.window.width - blockWidth) * horizontalShare(text.alignment);
   float y = at.window.y + (at.window.height - blockHeight) * verticalShare(text.alignment);
   SDL_FRect dest{std::round(x) - overhang, std::round(y), static_cast<float>(entry->textureWidth),
-                 blockHeight};
+                 textureHeight};
   modulate(entry->texture, color);
   SDL_RenderCopyF(sdl_, entry->texture, nullptr, &dest);
 }
@@ -213,10 +215,26 @@ void Renderer::drawCircle(const CircleWidget& circle, const Placement& at, Color
     filledEllipseRGBA(sdl_, cx, cy, rx, ry, cr, cg, cb, ca);
     return;
   }
-  int rings = std::max(1, static_cast<int>(std::lround(circle.thickness * at.scale)));
-  for (int i = 0; i < rings && i < rx && i < ry; ++i)
-    ellipseRGBA(sdl_, cx, cy, static_cast<Sint16>(rx - i), static_cast<Sint16>(ry - i), cr, cg, cb,
-                ca);
+  // A ring is a strip of triangles between two ellipses: no seams, and one blend per pixel.
+  float width = std::max(1.f, circle.thickness * at.scale);
+  float ox = r.width / 2, oy = r.height / 2;
+  float ix = std::max(0.f, ox - width), iy = std::max(0.f, oy - width);
+  int segments = std::clamp(static_cast<int>(std::max(ox, oy)), 24, 180);
+  SDL_Color c{cr, cg, cb, ca};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (int i = 0; i <= segments; ++i) {
+    float angle = 2 * static_cast<float>(M_PI) * i / segments;
+    float cs = std::cos(angle), sn = std::sin(angle);
+    vertices.push_back({{r.x + ox + ox * cs, r.y + oy + oy * sn}, c, {}});
+    vertices.push_back({{r.x + ox + ix * cs, r.y + oy + iy * sn}, c, {}});
+    if (i == 0) continue;
+    int k = 2 * i;
+    indices.insert(indices.end(), {k - 2, k - 1, k, k - 1, k + 1, k});
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
 }
 
 SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& source) {

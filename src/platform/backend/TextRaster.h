@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// Null for a text without any glyph. The caller frees the surface.
+// Null for a text without any glyph. The caller frees the surface; its height is the lines' plus
+// Fonts::extraDescent().
 SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
                            const std::vector<TextLine>& lines, int pixelSize, bool bold,
                            TextAnchor alignment);

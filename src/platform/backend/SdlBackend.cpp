@@ -1,0 +1,177 @@
+#include "platform/backend/SdlBackend.h"
+
+#include <SDL2/SDL.h>
+
+#include <string_view>
+
+#include "platform/backend/Fonts.h"
+#include "platform/backend/Renderer.h"
+#include "platform/backend/Screenshot.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystems.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kFirstFrame = 1'000'000'000 / 60;
+// A frame never counts as longer than this, so a stall (a dragged window) does not jump time.
+constexpr std::int64_t kLongestFrame = 100'000'000;
+
+Point fingerPoint(const SDL_TouchFingerEvent& e, int width, int height) {
+  return {e.x * static_cast<float>(width), e.y * static_cast<float>(height)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::open(int width, int height, std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    why = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL quietly picks a driver that shows nothing.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string_view name = driver ? driver : "";
+  if (name.empty() || name == "offscreen" || name == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    why = "no display (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)";
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, SDL_WINDOW_RESIZABLE);
+  if (!b->window_) {
+    why = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!b->sdl_) b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->sdl_) {
+    why = std::string("cannot draw in the window: ") + SDL_GetError();
+    return nullptr;
+  }
+  b->renderer_ = std::make_unique<Renderer>(b->sdl_, sharedFonts());
+  int w = width, h = height;
+  SDL_GetRendererOutputSize(b->sdl_, &w, &h);
+  b->resized(w, h);
+  SDL_StartTextInput();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlBackend::resized(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Canvas::setWindowSize(width, height);
+}
+
+std::int64_t SdlBackend::frameNanoseconds() {
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  std::int64_t step = kFirstFrame;
+  if (lastCounter_ != 0) {
+    double seconds = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
+    step = std::min(kLongestFrame, static_cast<std::int64_t>(seconds * 1e9));
+  }
+  lastCounter_ = now;
+  return step;
+}
+
+void SdlBackend::pollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Application::quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          int w = e.window.data1, h = e.window.data2;
+          SDL_GetRendererOutputSize(sdl_, &w, &h);
+          resized(w, h);
+        }
+        break;
+      // Touches also arrive as synthesized mouse events; those are left to the finger events.
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          Input::movePointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          Input::pressPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          Input::releasePointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        break;
+      case SDL_FINGERDOWN:
+        Input::setTouchCount(++fingers_);
+        if (fingers_ == 1) Input::pressPointer(fingerPoint(e.tfinger, width_, height_));
+        break;
+      case SDL_FINGERMOTION:
+        if (fingers_ >= 1) Input::movePointer(fingerPoint(e.tfinger, width_, height_));
+        break;
+      case SDL_FINGERUP:
+        fingers_ = std::max(0, fingers_ - 1);
+        Input::setTouchCount(fingers_);
+        if (fingers_ == 0) Input::releasePointer(fingerPoint(e.tfinger, width_, height_));
+        break;
+      case SDL_TEXTINPUT:
+        Input::addTypedText(e.text.text);
+        break;
+      case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+          case SDLK_ESCAPE:
+          case SDLK_AC_BACK:
+            Input::pressBackKey();
+            break;
+          case SDLK_BACKSPACE:
+            Input::addTypedText("\b");
+            break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER:
+            Input::addTypedText("\n");
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void SdlBackend::render(Scene& scene) {
+  renderer_->draw(scene);
+  SDL_RenderPresent(sdl_);
+  // Frames are paced to about 60 a second rather than spinning a core without vertical sync.
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
+                 SDL_GetPerformanceFrequency();
+  if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+}
+
+bool SdlBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
+  applyLayout(scene.root());
+  renderer_->draw(scene);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = surface &&
+            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                 surface->pitch) == 0 &&
+            savePng(surface, file);
+  SDL_FreeSurface(surface);
+  SDL_RenderPresent(sdl_);
+  return ok;
+}
+
+}  // namespace engine

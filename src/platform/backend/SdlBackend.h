@@ -1,0 +1,48 @@
+#pragma once
+// The desktop backend: a resizable SDL window, drawn every frame with an accelerated renderer (or
+// the software one when there is none), real time, and SDL's events turned into the input state:
+// the mouse and touch as the pointer, text input events as typed text (so an input method's
+// Arabic arrives whole), Backspace and Return as "\b" and "\n", Escape and the Android back key
+// as the back key, window resizes as the canvas's window size.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/FrameLoop.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Renderer;
+
+class SdlBackend : public Backend {
+ public:
+  // Null, with the reason in `why`, when no display can be opened.
+  static std::unique_ptr<SdlBackend> open(int width, int height, std::string& why);
+  ~SdlBackend() override;
+
+  std::string_view name() const override { return "desktop"; }
+  void pollEvents() override;
+  std::int64_t frameNanoseconds() override;
+  void render(Scene& scene) override;
+  bool screenshot(Scene& scene, const std::filesystem::path& file) override;
+  int windowWidth() const override { return width_; }
+  int windowHeight() const override { return height_; }
+
+ private:
+  SdlBackend() = default;
+  void resized(int width, int height);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  int width_ = 0;
+  int height_ = 0;
+  std::uint64_t lastCounter_ = 0;
+  int fingers_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// A one-line text entry. While it is the selected widget (the last one pressed), the text typed
+// each frame goes into it: "\b" deletes the last character, "\n" or "\r" ends the edit. Its text
+// widget shows the text, the placeholder shows while the text is empty, and a blinking caret
+// (a child "Caret" of the text widget, made at start-up) follows the last character.
+
+#include <string>
+
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+class Text;
+class Image;
+
+class InputField : public CloneableComponent<InputField, Selectable> {
+ public:
+  Text* textComponent = nullptr;
+  Graphic* placeholder = nullptr;
+  int characterLimit = 0;  // in characters; 0 for none
+  Color caretColor{0.1f, 0.1f, 0.1f, 1};
+  float caretWidth = 2;          // layout units
+  float caretBlinkRate = 0.85f;  // blinks per second
+  Event<std::string> onValueChanged;
+  Event<std::string> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text, bool notify = true);
+  bool isFocused() const;
+
+  void start() override;
+  void update() override;
+
+ private:
+  void typeText(const std::string& typed);
+  void placeCaret();
+  std::string text_;
+  Image* caret_ = nullptr;
+  double focusedSince_ = 0;
+  bool wasFocused_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "platform/ui/Toggle.h"
+
+namespace engine {
+
+void Toggle::setIsOn(bool on, bool notify) {
+  if (on == isOn_) return;
+  isOn_ = on;
+  showGraphic(false);
+  if (notify) onValueChanged.invoke(isOn_);
+}
+
+void Toggle::start() { showGraphic(true); }
+
+void Toggle::onPointerClick(const PointerEvent&) {
+  if (interactable() && enabled()) setIsOn(!isOn_);
+}
+
+void Toggle::showGraphic(bool instantly) {
+  if (graphic) graphic->crossFadeAlpha(isOn_ ? 1.f : 0.f, instantly ? 0.f : 0.1f, true);
+}
+
+}  // namespace engine
