@@ -1,0 +1,146 @@
+#pragma once
+// A lesson screen in a test scene over a lesson data file written for the test: the panel of the
+// app, its resources in a temporary folder, the mixer following engine time, a fixed random seed.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/LessonRandom.h"
+#include "lessons/SoundPlayer.h"
+#include "platform/engine/Scene.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/Mixer.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "scenes/LessonPanel.h"
+#include "shell/iStaticVars.h"
+#include "support/EngineFixture.h"
+#include "support/RunApp.h"
+
+namespace lesson_tests {
+
+struct Sub {
+  std::string text;
+  std::string ans = "NULLTEXT";
+};
+
+inline std::string paragraph(const std::string& kind, const std::string& header,
+                             const std::vector<Sub>& subs) {
+  std::string xml = "<Paragraph><Type>" + kind + "</Type><Header>" + header +
+                    "</Header><HeaderAnimation>NULLTEXT</HeaderAnimation>"
+                    "<CulculateAns>NO</CulculateAns>";
+  for (std::size_t i = 0; i < subs.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    xml += "<Text" + n + ">" + subs[i].text + "</Text" + n + "><TextAnimation" + n +
+           ">NULLTEXT</TextAnimation" + n + "><Ans" + n + ">" + subs[i].ans + "</Ans" + n + ">";
+  }
+  return xml + "</Paragraph>";
+}
+
+inline std::string lesson(const std::vector<std::string>& paragraphs) {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Lesson>";
+  for (const auto& p : paragraphs) xml += p;
+  return xml + "</Lesson>";
+}
+
+class LessonFixture : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Mixer::open(false);
+    root_ = testing_support::makeTempDir("lesson-test-");
+    engine::Resources::setRoot(root_);
+    iStaticVars::CurrentUnitID = 0;
+    iStaticVars::CurrentLessonID = 0;
+    lessons::seedRandom(7);
+  }
+
+  void TearDown() override {
+    engine::Mixer::close();
+    EngineFixture::TearDown();
+    engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+    std::filesystem::remove_all(root_);
+  }
+
+  std::filesystem::path lessonFolder() const { return root_ / "AppData/xml0/units/unit1/lesson1"; }
+
+  void writeLesson(const std::string& xml) {
+    std::filesystem::create_directories(lessonFolder());
+    std::ofstream(lessonFolder() / "data.xml") << xml;
+  }
+
+  // A 512 x 384 picture of the packaged content, under the given name ("P_1_1").
+  void addPicture(const std::string& name) {
+    std::filesystem::create_directories(lessonFolder());
+    std::filesystem::copy_file(
+        HUROOF_SOURCE_DIR "/assets/AppData/xml0/units/unit1/lesson2/P_1_1.png",
+        lessonFolder() / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // A sound of 0.62 seconds (37 or 38 frames at 60 frames per second).
+  void addSound(const std::string& name) {
+    std::filesystem::create_directories(lessonFolder());
+    std::filesystem::copy_file(HUROOF_SOURCE_DIR "/assets/audio/rightAns.ogg",
+                               lessonFolder() / (name + ".ogg"),
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // The app's lesson screen under a canvas, shown as the main screen shows it, started.
+  LessonHanderl& openScreen(bool autoPlay = false) {
+    sceneFrom([](engine::Scene& scene) {
+      engine::SceneObject& canvas = scene.root().addChild("Canvas");
+      canvas.addComponent<engine::Canvas>();
+      canvas.addComponent<engine::LayoutRect>();
+      scenes::buildLessonPanel(canvas);
+    });
+    panel_ = engine::SceneManager::current()->find("AllLessonsPannel");
+    panel_->setActive(true);
+    h_ = panel_->getComponent<LessonHanderl>();
+    h_->SetAutoPlay(autoPlay);
+    return *h_;
+  }
+
+  // Opens the screen and starts the lesson written before.
+  LessonHanderl& startLesson(const std::string& xml, bool autoPlay = false) {
+    writeLesson(xml);
+    LessonHanderl& h = openScreen(autoPlay);
+    h.StrartLesson("Unit", "Lesson");
+    return h;
+  }
+
+  // Lets the next move through the guard without running frames.
+  void openGuard() { h_->canGoNextOrPrevLesson = true; }
+
+  engine::SceneObject* find(const std::string& name) const {
+    return engine::SceneManager::current()->find(name);
+  }
+  bool shown(const std::string& name) const {
+    engine::SceneObject* o = find(name);
+    return o && o->activeInHierarchy();
+  }
+
+  std::filesystem::path root_;
+  engine::SceneObject* panel_ = nullptr;
+  LessonHanderl* h_ = nullptr;
+};
+
+// Where the trace history holds `line`, or -1.
+inline int traceIndex(const std::string& line, int from = 0) {
+  const auto& history = engine::traceHistory();
+  for (int i = from; i < static_cast<int>(history.size()); ++i)
+    if (history[i] == line) return i;
+  return -1;
+}
+
+}  // namespace lesson_tests
