@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/GoogleAdMobController.h"
+#include "arabic/FixMyArabic.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/VideoPlayer.h"
@@ -40,6 +41,7 @@ const Color Sun = Color::fromBytes(251, 214, 22);
 
 // Every control is at least this big in canvas units, for small fingers.
 constexpr float Touch = 96;
+constexpr float ControlsHeight = 150;
 
 SceneObject& panel(SceneObject& parent, std::string name) {
   SceneObject& o = parent.addChild(std::move(name));
@@ -64,6 +66,7 @@ Text& label(SceneObject& parent, std::string name, std::string text, int size, C
   t.color = color;
   t.bold = bold;
   t.raycastTarget = false;
+  o.addComponent<arabic::FixMyArabic>();  // leaves texts without Arabic letters alone
   return t;
 }
 
@@ -95,6 +98,7 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   t.color = Ink;
   t.bold = true;
   t.raycastTarget = false;
+  text.addComponent<arabic::FixMyArabic>();
   button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {0, 20}, accent, "حسنا", 36,
          [&o] { o.setActive(false); });
   return o;
@@ -112,6 +116,7 @@ std::shared_ptr<const SceneObject> lessonButtonTemplate() {
   t.color = Card;
   t.bold = true;
   t.raycastTarget = false;
+  title.addComponent<arabic::FixMyArabic>();
   // The number sits in a round badge at the top right, where a right-to-left reader starts.
   SceneObject& badge = o->addChild("NumberBadge");
   badge.addComponent<LayoutRect>().place({1, 1}, {60, 60}, {-10, -10});
@@ -141,8 +146,9 @@ void buildMainScene(Scene& scene) {
   titleRect.anchorMin = {0, 1};
   titleRect.anchorMax = {1, 1};
   titleRect.pivot = {0.5f, 1};
-  titleRect.offsetMin = {260, -140};
-  titleRect.offsetMax = {-260, -20};
+  // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
+  titleRect.offsetMin = {24, -250};
+  titleRect.offsetMax = {-24, -140};
   box(titleBar, Card, 40);
   SceneObject& unitTitle = titleBar.addChild("UnitTitle");
   unitTitle.addComponent<LayoutRect>().stretch(Touch + 30, 0, Touch + 30, 0);
@@ -151,6 +157,7 @@ void buildMainScene(Scene& scene) {
   unitTitleText.color = Ink;
   unitTitleText.bold = true;
   unitTitleText.raycastTarget = false;
+  unitTitle.addComponent<arabic::FixMyArabic>();
   main.UnitTitle = &unitTitleText;
   // Right to left: the previous unit is on the right, the next on the left.
   button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky, ">", 48,
@@ -159,7 +166,7 @@ void buildMainScene(Scene& scene) {
          [&main] { main.NextUnit(); });
 
   SceneObject& lessons = unitPanel.addChild("LessonBTNPanel");
-  lessons.addComponent<LayoutRect>().stretch(40, 30, 40, 170);
+  lessons.addComponent<LayoutRect>().stretch(40, 30, 40, 280);
   auto& grid = lessons.addComponent<GridLayout>();
   grid.spacing = {24, 24};
   grid.rightToLeft = true;
@@ -188,7 +195,10 @@ void buildMainScene(Scene& scene) {
 
   SceneObject& picture = panel(video, "VedioImageRectTransform");
   main.VedioImageRectTransform = picture.getComponent<LayoutRect>();
-  SceneObject& playerObject = picture.addChild("YoutubePlayer");
+  // The picture stays clear of the controls bar below it.
+  SceneObject& area = picture.addChild("VideoArea");
+  area.addComponent<LayoutRect>().stretch(0, ControlsHeight, 0, 0);
+  SceneObject& playerObject = area.addChild("YoutubePlayer");
   playerObject.addComponent<LayoutRect>().stretch();
   auto& fitter = playerObject.addComponent<AspectRatioFitter>();
   fitter.aspectMode = AspectRatioFitter::AspectMode::FitInParent;
@@ -209,7 +219,7 @@ void buildMainScene(Scene& scene) {
   barRect.anchorMax = {1, 0};
   barRect.pivot = {0.5f, 0};
   barRect.offsetMin = {0, 0};
-  barRect.offsetMax = {0, 150};
+  barRect.offsetMax = {0, ControlsHeight};
   box(bar, Shade);
 
   SceneObject& track = bar.addChild("ProgressTrack");
@@ -221,11 +231,15 @@ void buildMainScene(Scene& scene) {
   trackRect.offsetMax = {-40, -16};
   box(track, Color::fromBytes(255, 255, 255, 70), 14).raycastTarget = false;
   SceneObject& fill = track.addChild("progress");
-  fill.addComponent<LayoutRect>().stretch(0, -10, 0, -10);  // a taller touch strip than it looks
-  auto& fillImage = box(fill, Sun, 14);
+  fill.addComponent<LayoutRect>().stretch();
+  auto& fillImage = box(fill, Sun);
   fillImage.type = Image::Type::Filled;
   fillImage.fillAmount = 0;
   fill.addComponent<VideoProgressBar>().videoPlayer = &player;
+  // An invisible strip taller than the bar takes the touches and hands them up to it.
+  SceneObject& strip = fill.addChild("TouchStrip");
+  strip.addComponent<LayoutRect>().stretch(0, -24, 0, -24);
+  box(strip, {1, 1, 1, 0});
 
   SceneObject& nextPrev = bar.addChild("next_prev_btn");
   auto& nextPrevRect = nextPrev.addComponent<LayoutRect>();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/text/ArabicShaper.h"
 #include "shell/iStaticVars.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
@@ -31,6 +32,11 @@ std::string readFile(const fs::path& file) {
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
+}
+
+// A one-line title as the Arabic layout component shows it.
+std::string onScreen(const std::string& title) {
+  return text::shapeArabic(title, {.keepMarks = true, .arabicDigits = true});
 }
 
 const json* findNamed(const json& node, const std::string& name) {
@@ -96,7 +102,7 @@ TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
   EXPECT_EQ(views(tree), table(true, false));
   const json* title = findNamed(tree, "UnitTitle");
   ASSERT_TRUE(title);
-  EXPECT_EQ((*title)["text"], "حروف الهجاء 1");
+  EXPECT_EQ((*title)["text"], onScreen("حروف الهجاء 1"));
   const json* panel = findNamed(tree, "LessonBTNPanel");
   ASSERT_TRUE(panel);
   ASSERT_EQ((*panel)["children"].size(), 14u);
@@ -112,7 +118,7 @@ TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
     EXPECT_FLOAT_EQ(colour[1].get<float>(), c.g / 255.f);
     EXPECT_FLOAT_EQ(colour[2].get<float>(), c.b / 255.f);
     EXPECT_FLOAT_EQ(colour[3].get<float>(), 1.f);
-    EXPECT_EQ(findNamed(button, "Title")->at("text"), iStaticVars::lessonsNames[0][i]);
+    EXPECT_EQ(findNamed(button, "Title")->at("text"), onScreen(iStaticVars::lessonsNames[0][i]));
     EXPECT_EQ(findNamed(button, "Number")->at("text"), std::to_string(i + 1));
   }
   // Read from right to left: button 1 at the top right of its row.

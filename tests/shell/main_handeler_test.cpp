@@ -2,6 +2,7 @@
 
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -11,6 +12,11 @@
 namespace {
 
 using engine::traceContains;
+
+// A one-line title as the Arabic layout component shows it.
+std::string onScreen(const std::string& title) {
+  return text::shapeArabic(title, {.keepMarks = true, .arabicDigits = true});
+}
 
 class MainHandelerTest : public testing_support::ShellFixture {
  protected:
@@ -45,7 +51,7 @@ TEST_F(MainHandelerTest, StartsOnTheListOfTheDefaultUnit) {
   EXPECT_FALSE(main.CurrntLessonHaseQuestions);
   EXPECT_TRUE(traceContains("Current unit is: 0"));
   EXPECT_TRUE(traceContains("Add btn for unit: 0 for lesson: 13"));
-  EXPECT_EQ(main.UnitTitle->text(), "حروف الهجاء 1");
+  EXPECT_EQ(main.UnitTitle->text(), onScreen("حروف الهجاء 1"));
 
   ASSERT_EQ(main.LessonBTNPanel->childCount(), 14u);
   for (int i = 0; i < 14; ++i) {
@@ -53,7 +59,7 @@ TEST_F(MainHandelerTest, StartsOnTheListOfTheDefaultUnit) {
     std::string name = "LessonButton" + std::to_string(i + 1);
     EXPECT_EQ(button.name(), name);
     EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/Title"),
-              iStaticVars::lessonsNames[0][i]);
+              onScreen(iStaticVars::lessonsNames[0][i]));
     EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/NumberBadge/Number"),
               std::to_string(i + 1));
     EXPECT_EQ(button.getComponent<engine::Image>()->color,
@@ -83,8 +89,8 @@ TEST_F(MainHandelerTest, UnitNavigationStopsAtTheEnds) {
   main.NextUnit();
   main.NextUnit();
   EXPECT_EQ(iStaticVars::CurrentUnitID, 1);
-  EXPECT_EQ(main.UnitTitle->text(), "الوحدة 2");
-  frames(1);  // the old buttons are freed at the end of the frame
+  frames(1);
+  EXPECT_EQ(main.UnitTitle->text(), onScreen("الوحدة 2"));
   EXPECT_EQ(main.LessonBTNPanel->childCount(), 2u);
   main.PrevUnit();
   EXPECT_EQ(iStaticVars::CurrentUnitID, 0);
