@@ -87,11 +87,14 @@ engine::Routine FixMyArabic::FixText() {
   for (std::string& paragraph : readingOrder) paragraph = reverseWords(paragraph);
   textTarget->setText(join(readingOrder, "\n"));
   std::vector<std::string> lines = getArrayWithNewLine(*textTarget);
-  for (std::string& line : lines) {
-    // The break that ends a paragraph is put back by the join below.
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    line = reverseWords(line);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    // Each line but the last ends in the space or line break the widget broke at. Turned to the
+    // front of its line, that space would make the line wider than the widget measured it, and the
+    // widget would break it again with its words out of order; the join below puts "\n" there.
+    if (!lines[i].empty() && (lines[i].back() == ' ' || lines[i].back() == '\n'))
+      lines[i].pop_back();
   }
+  for (std::string& line : lines) line = reverseWords(line);
   textTarget->setText(join(lines, "\n"));
   co_await engine::WaitEndOfFrame{};
 }

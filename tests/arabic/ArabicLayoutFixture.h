@@ -49,6 +49,19 @@ inline std::string shaped(const std::string& logical) {
   return text::shapeArabic(logical, {.keepMarks = true, .arabicDigits = true});
 }
 
+// What measured wrapping makes of words: the shaper's output for each line's words, the lines
+// joined by "\n"; `ends` holds the word count at the end of each line.
+inline std::string measuredLines(const std::vector<std::string>& all,
+                                 const std::vector<std::size_t>& ends) {
+  std::string out;
+  std::size_t first = 0;
+  for (std::size_t end : ends) {
+    out += (first ? "\n" : "") + shaped(sentence(all, first, end));
+    first = end;
+  }
+  return out;
+}
+
 class ArabicLayoutTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {

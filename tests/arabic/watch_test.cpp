@@ -58,6 +58,7 @@ TEST_F(WatchTest, PortraitMeansNarrowerThanTall) {
 TEST_F(WatchTest, ATextSetByAnotherComponentIsLaidOutInTheNextFrame) {
   const auto all = words(12);
   const std::string first = sentence(all, 0, 3), second = sentence(all, 3, 12);
+  const std::vector<std::string> second12(all.begin() + 3, all.end());
   FixMyArabic& fix = labelScene(first, 200);
   // The writer comes after the label in the tree: its text is set after the watch has run.
   engine::SceneObject& writerObject = engine::SceneManager::current()->root().addChild("Writer");
@@ -67,16 +68,14 @@ TEST_F(WatchTest, ATextSetByAnotherComponentIsLaidOutInTheNextFrame) {
   frames(1);
   EXPECT_EQ(label().text(), second);
   frames(1);
-  EXPECT_EQ(label().text(),
-            " " + shaped(sentence(all, 3, 8)) + "\n" + shaped(sentence(all, 8, 12)));
+  EXPECT_EQ(label().text(), measuredLines(second12, {5, 9}));
   EXPECT_EQ(fix.CachedTextForOrintaion, second);
   // A turn of the screen now lays out the new text, not the first one.
   engine::Canvas::setWindowSize(720, 1280);
   frames(1);
   EXPECT_EQ(fix.CachedTextForOrintaion, second);
   EXPECT_EQ(fix.StratedValue, label().text());
-  EXPECT_EQ(label().text(),
-            " " + shaped(sentence(all, 3, 8)) + "\n" + shaped(sentence(all, 8, 12)));
+  EXPECT_EQ(label().text(), measuredLines(second12, {5, 9}));
 }
 
 TEST_F(WatchTest, TurningTheScreenLaysTheRawTextOutForTheNewWidthOnce) {
@@ -98,8 +97,7 @@ TEST_F(WatchTest, TurningTheScreenLaysTheRawTextOutForTheNewWidthOnce) {
     std::string out;
     for (std::size_t first = 0; first < all.size(); first += perLine) {
       std::size_t last = std::min(first + perLine, all.size());
-      out += (first ? "\n" : "") + std::string(last < all.size() ? " " : "") +
-             shaped(sentence(all, first, last));
+      out += (first ? "\n" : "") + shaped(sentence(all, first, last));
     }
     return out;
   };
@@ -131,9 +129,7 @@ TEST_F(WatchTest, ANewBoxSizeLaysTheTextOutAgainAndBecomesTheReference) {
   frames(1);
   EXPECT_GT(label().revision(), revision);
   EXPECT_EQ(fix.OriginalTextHeight, 140);
-  EXPECT_EQ(label().text(), " " + shaped(sentence(all, 0, 5)) + "\n " +
-                                shaped(sentence(all, 5, 10)) + "\n" +
-                                shaped(sentence(all, 10, 12)));
+  EXPECT_EQ(label().text(), measuredLines(all, {5, 10, 12}));
   revision = label().revision();
   frames(2);
   EXPECT_EQ(label().revision(), revision);  // nothing changed since
@@ -142,9 +138,7 @@ TEST_F(WatchTest, ANewBoxSizeLaysTheTextOutAgainAndBecomesTheReference) {
   box.setSizeDelta({120, 140});
   frames(1);
   EXPECT_EQ(fix.OriginalTextWidth, 120);
-  EXPECT_EQ(label().text(), " " + shaped(sentence(all, 0, 3)) + "\n " +
-                                shaped(sentence(all, 3, 6)) + "\n " + shaped(sentence(all, 6, 9)) +
-                                "\n" + shaped(sentence(all, 9, 12)));
+  EXPECT_EQ(label().text(), measuredLines(all, {3, 6, 9, 12}));
 }
 
 TEST_F(WatchTest, LayingOutAgainNeverStartsFromTheLaidOutText) {

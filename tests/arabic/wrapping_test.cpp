@@ -1,7 +1,7 @@
 // The two wrappings of FixMyArabic, checked against the shaper: a line of the result is the
 // shaper's output for the words that belong on it, and the lines follow the sentence from top to
-// bottom. The spaces that separated lines stay, turned to the other end of the line with its
-// words, exactly as the component's word reversal leaves them.
+// bottom. Word-count wrapping keeps the spaces around its line markers, turned to the other end
+// of the line with its words; measured wrapping drops the space the widget broke a line at.
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,6 @@ using namespace arabic_testing;
 struct Groups {
   std::vector<std::size_t> ends;  // the word count at the end of each line
 };
-
-// Measured wrapping: a separating space goes to the start of the line it ended.
-std::string measuredLines(const std::vector<std::string>& all, const Groups& g) {
-  std::vector<std::string> lines;
-  std::size_t first = 0;
-  for (std::size_t i = 0; i < g.ends.size(); ++i) {
-    bool last = i + 1 == g.ends.size();
-    lines.push_back((last ? "" : " ") + shaped(sentence(all, first, g.ends[i])));
-    first = g.ends[i];
-  }
-  return arabic::join(lines, "\n");
-}
 
 // Word-count wrapping: the spaces on both sides of each line marker stay with the lines.
 std::string countedLines(const std::vector<std::string>& all, const Groups& g) {
@@ -66,21 +54,28 @@ TEST_F(WrappingTest, WithoutWrappingTheTextIsOnlyShapedInOnePiece) {
 }
 
 TEST_F(WrappingTest, MeasuredWrappingPutsTheFirstWordsOnTheTopLine) {
-  // Five words of three letters and their spaces fill 19 of the 20 places of a line.
+  // Five words of three letters and their four spaces take 19 places; the box holds 19 or 20.
   const auto all = words(23);
-  FixMyArabic& fix = labelScene(sentence(all, 0, 23));
-  EXPECT_EQ(label().text(), measuredLines(all, {{5, 10, 15, 20, 23}}));
-  EXPECT_EQ(fix.StratedValue, label().text());
-  EXPECT_EQ(fix.CachedTextForOrintaion, sentence(all, 0, 23));
-  // The widget draws the result on exactly these lines; it breaks none of them again.
-  EXPECT_EQ(label().updateLayout().size(), 5u);
+  const std::string raw = sentence(all, 0, 23);
+  for (float width : {200.0f, 190.0f}) {
+    SCOPED_TRACE(width);
+    FixMyArabic& fix = labelScene(raw, width);
+    EXPECT_EQ(label().text(), measuredLines(all, {5, 10, 15, 20, 23}));
+    EXPECT_EQ(fix.StratedValue, label().text());
+    EXPECT_EQ(fix.CachedTextForOrintaion, raw);
+    // The widget draws the result on exactly these lines, even where they fill the box: it breaks
+    // none of them again.
+    const auto& drawn = label().updateLayout();
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(label().text().substr(drawn[1].startByte, drawn[1].byteLength),
+              shaped(sentence(all, 5, 10)));
+  }
 }
 
 TEST_F(WrappingTest, EachLineOfTheRawTextWrapsOnItsOwn) {
   const auto all = words(8);
   labelScene(sentence(all, 0, 7) + "\r\n" + all[7]);
-  EXPECT_EQ(label().text(), " " + shaped(sentence(all, 0, 5)) + "\n" + shaped(sentence(all, 5, 7)) +
-                                "\n" + shaped(all[7]));
+  EXPECT_EQ(label().text(), measuredLines(all, {5, 7, 8}));
 }
 
 TEST_F(WrappingTest, WordCountWrappingGivesNThenNMinusOneWordsALine) {
