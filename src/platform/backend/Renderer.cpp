@@ -130,8 +130,10 @@ void Renderer::fillRect(const Rect& r, Color color, float cornerRadius) {
                    byteOf(color.g), byteOf(color.b), byteOf(color.a));
     return;
   }
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(sdl_, byteOf(color.r), byteOf(color.g), byteOf(color.b), byteOf(color.a));
+  // An opaque fill needs no blending, which the software renderer does pixel by pixel.
+  Uint8 alpha = byteOf(color.a);
+  SDL_SetRenderDrawBlendMode(sdl_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, byteOf(color.r), byteOf(color.g), byteOf(color.b), alpha);
   SDL_FRect f = toSdl(r);
   SDL_RenderFillRectF(sdl_, &f);
 }

@@ -87,8 +87,13 @@ Vec2 ScrollView::normalizedPosition() const {
   for (int axis = 0; axis < 2; ++axis) {
     float contentSize = sizeOf(b.content, axis), viewSize = sizeOf(b.view, axis);
     float viewMin = minOf(b.view, axis), contentMin = minOf(b.content, axis);
+    float viewMax = viewMin + viewSize, contentMax = contentMin + contentSize;
     if (contentSize <= viewSize || nearlyEqual(contentSize, viewSize))
       axisOf(result, axis) = viewMin > contentMin + 0.001f ? 1.f : 0.f;
+    else if (std::abs(viewMin - contentMin) < 0.001f)  // exactly at an end, whatever rounding says
+      axisOf(result, axis) = 0;
+    else if (std::abs(viewMax - contentMax) < 0.001f)
+      axisOf(result, axis) = 1;
     else
       axisOf(result, axis) = (viewMin - contentMin) / (contentSize - viewSize);
   }
@@ -167,8 +172,12 @@ void ScrollView::update() {
       float& v = axisOf(velocity_, axis);
       float& p = axisOf(position, axis);
       if (movementType == MovementType::Elastic && axisOf(offset, axis) != 0) {
-        p = smoothDamp(p, p + axisOf(offset, axis), v, elasticity, dt);
-        if (std::abs(v) < 1) v = 0;
+        float target = p + axisOf(offset, axis);
+        p = smoothDamp(p, target, v, elasticity, dt);
+        if (std::abs(target - p) < 0.01f) {
+          p = target;
+          v = 0;
+        }
       } else if (inertia) {
         v *= std::pow(decelerationRate, dt);
         if (std::abs(v) < 1) v = 0;

@@ -1,0 +1,167 @@
+// Headless drawing: colours and alphas as set, hidden objects not drawn, masks clipping, filled
+// images, pictures uploaded again when their version changes, text rasterized only on change.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/backend/Renderer.h"
+#include "platform/media/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+struct Rgb {
+  int r, g, b;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+  return o << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+class Render : public testing_support::EngineFixture {
+ protected:
+  // Elements are placed in window pixels (top-left origin), which equal canvas units here.
+  SceneObject& element(SceneObject& parent, const char* name, int x, int y, int w, int h) {
+    SceneObject& o = parent.addChild(name);
+    o.addComponent<LayoutRect>().place({0, 1}, {float(w), float(h)}, {float(x), float(-y)});
+    return o;
+  }
+  Image& solid(SceneObject& o, Color c) {
+    auto& image = o.addComponent<Image>();
+    image.color = c;
+    return image;
+  }
+  SceneObject& canvas(Scene& scene) {
+    SceneObject& c = scene.root().addChild("Canvas");
+    c.addComponent<Canvas>();
+    c.addComponent<LayoutRect>();
+    return c;
+  }
+  Rgb pixel(int x, int y) {
+    SDL_Surface* s = surface;
+    Uint32 value = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b;
+    SDL_GetRGB(value, s->format, &r, &g, &b);
+    return {r, g, b};
+  }
+  void draw() {
+    surface = backend_->draw(*SceneManager::current());
+    ASSERT_NE(surface, nullptr);
+  }
+  Rgb background() {
+    Color c = backend_->renderer()->clearColor;
+    return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+  }
+
+  SDL_Surface* surface = nullptr;
+};
+
+TEST_F(Render, ColoursAlphasVisibilityMasksAndFill) {
+  sceneFrom([this](Scene& scene) {
+    SceneObject& c = canvas(scene);
+    solid(element(c, "Red", 100, 100, 100, 100), {1, 0, 0, 1});
+    solid(element(c, "HalfBlue", 150, 100, 100, 100), {0, 0, 1, 0.5f});
+    SceneObject& hidden = element(c, "Hidden", 400, 100, 100, 100);
+    solid(hidden, {0, 1, 0, 1});
+    hidden.setActive(false);
+    SceneObject& mask = element(c, "Mask", 600, 100, 100, 100);
+    mask.addComponent<RectMask>();
+    solid(element(mask, "Wide", 0, 0, 300, 100), {1, 1, 0, 1});  // relative to the mask
+    Image& bar = solid(element(c, "Bar", 100, 300, 200, 20), {1, 1, 1, 1});
+    bar.type = Image::Type::Filled;
+    bar.fillAmount = 0.25f;
+    solid(element(c, "Faded", 400, 300, 50, 50), {1, 1, 1, 1}).crossFadeAlpha(0, 1);
+  });
+  frames(30);  // half of the fade
+  draw();
+  EXPECT_EQ(pixel(120, 150), (Rgb{255, 0, 0}));
+  Rgb blend = pixel(175, 150);  // half blue over red, rounded either way
+  EXPECT_NEAR(blend.r, 128, 1);
+  EXPECT_EQ(blend.g, 0);
+  EXPECT_NEAR(blend.b, 128, 1);
+  Rgb bg = background();
+  Rgb halfOverBackground{(bg.r + 255 + 1) / 2, (bg.g + 255 + 1) / 2, (bg.b + 255 + 1) / 2};
+  EXPECT_NEAR(pixel(225, 150).b, (bg.b + 255) / 2, 1);  // half blue over the background
+  EXPECT_EQ(pixel(450, 150), bg);                       // hidden
+  EXPECT_EQ(pixel(650, 150), (Rgb{255, 255, 0}));
+  EXPECT_EQ(pixel(750, 150), bg);  // the wide child's part outside its mask
+  EXPECT_EQ(pixel(120, 310), (Rgb{255, 255, 255}));
+  EXPECT_EQ(pixel(160, 310), bg);  // beyond a quarter of the bar
+  EXPECT_NEAR(pixel(425, 325).r, halfOverBackground.r, 3);
+}
+
+TEST_F(Render, PicturesAreUploadedAgainWhenTheirVersionChanges) {
+  auto picture = std::make_shared<Texture>();
+  picture->width = picture->height = 2;
+  picture->pixels.assign(16, 0);
+  auto paint = [&](std::uint8_t r, std::uint8_t g) {
+    for (int i = 0; i < 4; ++i) {
+      picture->pixels[i * 4] = r;
+      picture->pixels[i * 4 + 1] = g;
+      picture->pixels[i * 4 + 3] = 255;
+    }
+    picture->touch();
+  };
+  paint(255, 0);
+  sceneFrom([&](Scene& scene) {
+    element(canvas(scene), "Picture", 100, 100, 64, 64).addComponent<RawImage>().texture = picture;
+  });
+  draw();
+  EXPECT_EQ(pixel(130, 130), (Rgb{255, 0, 0}));
+  paint(0, 255);
+  draw();
+  EXPECT_EQ(pixel(130, 130), (Rgb{0, 255, 0}));
+}
+
+TEST_F(Render, TextIsRasterizedOnlyWhenWhatItShowsChanges) {
+  Text* text = nullptr;
+  sceneFrom([&](Scene& scene) {
+    text = &element(canvas(scene), "Label", 100, 100, 400, 60).addComponent<Text>();
+    text->setText("Huroof \xD8\xAD");
+    text->color = {1, 1, 1, 1};
+  });
+  draw();
+  const std::uint64_t first = backend_->renderer()->textRasterCount();
+  EXPECT_GE(first, 1u);
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    int rasters;
+  } steps[] = {
+      {"nothing", [] {}, 0},
+      {"colour",
+       [&] {
+         text->color = {1, 0, 0, 1};
+       },
+       0},
+      {"fade", [&] { text->setFadeAlpha(0.5f); }, 0},
+      {"text", [&] { text->setText("other"); }, 1},
+      {"font size", [&] { text->fontSize = 40; }, 1},
+      {"alignment", [&] { text->alignment = TextAnchor::UpperLeft; }, 1},
+  };
+  std::uint64_t before = first;
+  for (const auto& step : steps) {
+    step.apply();
+    draw();
+    std::uint64_t now = backend_->renderer()->textRasterCount();
+    EXPECT_EQ(now - before, static_cast<std::uint64_t>(step.rasters)) << step.change;
+    before = now;
+  }
+  // Red text at half alpha: somewhere in the label a pixel is clearly red.
+  bool red = false;
+  for (int y = 100; y < 160 && !red; ++y)
+    for (int x = 100; x < 500 && !red; ++x) red = pixel(x, y).r > 100 && pixel(x, y).g < 60;
+  EXPECT_TRUE(red);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// Hit testing and pointer events: the front-most shown, receiving element under the pointer wins;
+// hidden objects, non-receiving graphics and points outside a mask let the pointer through; a
+// click on an element without a button reaches the nearest ancestor with one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+// Canvas units equal window pixels here (1280 x 720); y is flipped between the two.
+Vec2 windowPoint(float canvasX, float canvasY) { return {canvasX, 720 - canvasY}; }
+
+SceneObject& element(SceneObject& parent, const std::string& name, Rect r) {
+  SceneObject& o = parent.addChild(name);
+  o.addComponent<LayoutRect>().place({0, 0}, {r.width, r.height}, {r.x, r.y});
+  return o;
+}
+
+class HitTest : public testing_support::EngineFixture {
+ protected:
+  // Back: a panel at (100, 100) 400 x 300; in front of it, overlapping, a button at
+  // (300, 200) 300 x 100 with a label that receives no hits, then the cases' extra objects.
+  Scene& build(const std::function<void(SceneObject& canvas)>& extra = {}) {
+    return sceneFrom([extra](Scene& scene) {
+      SceneObject& canvas = scene.root().addChild("Canvas");
+      canvas.addComponent<Canvas>();
+      canvas.addComponent<LayoutRect>();
+      element(canvas, "Panel", {100, 100, 400, 300}).addComponent<Image>();
+      SceneObject& button = element(canvas, "Button", {300, 200, 300, 100});
+      button.addComponent<Image>();
+      button.addComponent<Button>().onClick.addListener([] { trace("button clicked"); });
+      SceneObject& icon = element(button, "Icon", {10, 10, 40, 40});  // relative to the button
+      icon.addComponent<Image>();
+      element(button, "Label", {60, 10, 200, 80}).addComponent<Text>().raycastTarget = false;
+      if (extra) extra(canvas);
+    });
+  }
+
+  std::string hitName(Scene& scene, float x, float y) {
+    SceneObject* hit = EventSystem::hitTest(scene, windowPoint(x, y));
+    return hit ? hit->name() : "nothing";
+  }
+
+  void clickAt(float x, float y) {
+    Point p{windowPoint(x, y).x, windowPoint(x, y).y};
+    Input::pressPointer(p);
+    Input::releasePointer(p);
+    frames(1);
+  }
+};
+
+TEST_F(HitTest, TheFrontMostReceivingElementWins) {
+  Scene& scene = build();
+  const struct {
+    float x, y;
+    const char* expected;
+  } cases[] = {
+      {150, 150, "Panel"},   // only the panel is there
+      {450, 250, "Button"},  // the button is in front of the panel
+      {320, 220, "Icon"},    // the button's child is in front of the button
+      {400, 250, "Button"},  // the label receives no hits: the button behind it does
+      {550, 250, "Button"},  // outside the panel, inside the button
+      {50, 50, "nothing"},  {100, 100, "Panel"},  // edges belong to the rectangle
+  };
+  for (const auto& c : cases) EXPECT_EQ(hitName(scene, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
+TEST_F(HitTest, HiddenObjectsAndMasksLetThePointerThrough) {
+  Scene& scene = build([](SceneObject& canvas) {
+    SceneObject& cover = element(canvas, "Cover", {100, 100, 100, 100});
+    cover.addComponent<Image>();
+    cover.setActive(false);
+    SceneObject& holder = element(canvas, "HiddenParent", {200, 100, 50, 50});
+    holder.setActive(false);
+    element(holder, "ChildOfHidden", {0, 0, 50, 50}).addComponent<Image>();
+    SceneObject& mask = element(canvas, "Mask", {700, 100, 100, 100});
+    mask.addComponent<RectMask>();
+    element(mask, "Overflowing", {0, 0, 300, 100}).addComponent<Image>();
+    auto& off = element(canvas, "Disabled", {130, 300, 50, 50}).addComponent<Image>();
+    off.setEnabled(false);
+  });
+  EXPECT_EQ(hitName(scene, 150, 150), "Panel");  // under the hidden cover
+  EXPECT_EQ(hitName(scene, 220, 120), "Panel");  // under the hidden parent's child
+  EXPECT_EQ(hitName(scene, 150, 320), "Panel");  // under a disabled graphic
+  EXPECT_EQ(hitName(scene, 750, 150), "Overflowing");
+  EXPECT_EQ(hitName(scene, 900, 150), "nothing");  // the child's part outside its mask
+}
+
+TEST_F(HitTest, AClickReachesTheNearestAncestorWithAButton) {
+  build();
+  clickAt(320, 220);  // the icon, which has no button of its own
+  EXPECT_TRUE(traceContains("button clicked"));
+  clearTraceHistory();
+  clickAt(150, 150);  // the panel: no button above it
+  EXPECT_FALSE(traceContains("button clicked"));
+}
+
+TEST_F(HitTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
+  build();
+  Input::pressPointer({windowPoint(450, 250).x, windowPoint(450, 250).y});
+  frames(1);
+  Input::releasePointer({windowPoint(150, 150).x, windowPoint(150, 150).y});
+  frames(1);
+  EXPECT_FALSE(traceContains("button clicked"));
+}
+
+}  // namespace

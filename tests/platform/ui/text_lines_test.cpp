@@ -1,0 +1,108 @@
+// The line information of a wrapped text, laid out with the real fonts' measure: lines from top
+// to bottom, each with the index of its first character (code points, so Arabic letters count
+// one each), no line wider than the rectangle unless one word is, breaks at "\n" and "\r\n".
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend/FontMeasure.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
+
+namespace {
+
+using namespace engine;
+
+class TextLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Canvas::setWindowSize(1280, 720);
+    installFontMeasure();
+    root.addComponent<Canvas>();
+    root.addComponent<LayoutRect>();
+    SceneObject& o = root.addChild("Text");
+    rect = &o.addComponent<LayoutRect>();
+    text = &o.addComponent<Text>();
+    text->fontSize = 24;
+  }
+  void TearDown() override { TextMeasure::install(nullptr); }
+
+  const std::vector<TextLine>& layout(const std::string& s, float width) {
+    rect->place({0, 0}, {width, 400});
+    text->setText(s);
+    return text->updateLayout();
+  }
+  std::string lineText(const TextLine& line) {
+    return text->text().substr(line.startByte, line.byteLength);
+  }
+
+  SceneObject root{"Canvas"};
+  LayoutRect* rect = nullptr;
+  Text* text = nullptr;
+};
+
+TEST_F(TextLines, TheRealMeasureIsInstalled) {
+  const TextMeasure& m = TextMeasure::current();
+  // Proportional glyphs: an estimate per character would make these equal.
+  EXPECT_LT(m.width("iiii", 24), m.width("WWWW", 24));
+  EXPECT_GT(m.width("\xD8\xA8", 24), 0);  // an Arabic letter comes from the Arabic font
+}
+
+TEST_F(TextLines, WrappedLinesStartAtTheirFirstCharacterAndFitTheWidth) {
+  const std::string words = "the quick brown fox jumps over the lazy dog again and again";
+  for (float width : {120.f, 200.f, 330.f}) {
+    SCOPED_TRACE(width);
+    const auto& lines = layout(words, width);
+    ASSERT_GT(lines.size(), 1u);
+    std::string rebuilt;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(lines[i].width, width) << lineText(lines[i]);
+      EXPECT_EQ(static_cast<std::size_t>(lines[i].startCharIdx), lines[i].startByte);  // ASCII
+      EXPECT_FLOAT_EQ(lines[i].width, TextMeasure::current().width(lineText(lines[i]), 24));
+      if (i + 1 < lines.size()) {
+        // The next word would not have fitted on this line.
+        std::string next = lineText(lines[i + 1]);
+        std::string longer = lineText(lines[i]) + " " + next.substr(0, next.find(' '));
+        EXPECT_GT(TextMeasure::current().width(longer, 24), width) << longer;
+      }
+      rebuilt += (i ? " " : "") + lineText(lines[i]);
+    }
+    EXPECT_EQ(rebuilt, words);
+  }
+}
+
+TEST_F(TextLines, ArabicLinesCountCodePointsAndBreaksFollowNewlines) {
+  // Two Arabic words of six and five letters, then a Windows and a Unix line break.
+  const std::string first = "\xD8\xA7\xD9\x84\xD8\xAD\xD8\xB1\xD9\x88\xD9\x81";  // الحروف
+  const std::string second = "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xB1\xD8\xA8";         // العرب
+  const std::string s = first + " " + second + "\r\nab\ncd";
+  const auto& lines = layout(s, 1000);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].startCharIdx, 0);
+  EXPECT_EQ(lineText(lines[0]), first + " " + second);  // the "\r" belongs to no line
+  EXPECT_EQ(lines[1].startCharIdx, static_cast<int>(utf8Length(first + " " + second + "\r\n")));
+  EXPECT_EQ(lines[1].startCharIdx, 14);
+  EXPECT_EQ(lines[1].startByte, first.size() + 1 + second.size() + 2);
+  EXPECT_EQ(lines[2].startCharIdx, 17);
+  EXPECT_EQ(lineText(lines[2]), "cd");
+
+  // Narrow enough that each Arabic word takes its own line.
+  float firstWidth = TextMeasure::current().width(first, 24);
+  const auto& narrow = layout(first + " " + second, firstWidth + 1);
+  ASSERT_EQ(narrow.size(), 2u);
+  EXPECT_EQ(narrow[1].startCharIdx, 7);
+}
+
+TEST_F(TextLines, AWordWiderThanTheRectangleTakesALineOfItsOwn) {
+  const auto& lines = layout("a extraordinarily b", 60);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lineText(lines[1]), "extraordinarily");
+  EXPECT_GT(lines[1].width, 60);
+  EXPECT_EQ(lines[2].startCharIdx, 18);
+}
+
+}  // namespace
