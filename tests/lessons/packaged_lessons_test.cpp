@@ -1,0 +1,70 @@
+// Every packaged lesson data file of unit 1 goes through the loader: the pictures and sounds its
+// steps name exist, and each question can be answered right.
+
+#include <set>
+
+#include "lessons/LessonFixture.h"
+#include "lessons/LessonText.h"
+
+namespace lesson_tests {
+namespace {
+
+class PackagedLessons : public LessonFixture {
+ protected:
+  void SetUp() override {
+    LessonFixture::SetUp();
+    engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  }
+};
+
+bool exists(const std::string& path, engine::ResourceKind kind) {
+  return engine::Resources::find(path, kind).has_value();
+}
+
+TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
+  int checked = 0;
+  for (int l = 1; l <= 14; ++l) {
+    const std::string folder = "AppData/xml0/units/unit1/lesson" + std::to_string(l);
+    if (!exists(folder + "/data", engine::ResourceKind::Text)) continue;
+    SCOPED_TRACE(folder);
+    ++checked;
+    iStaticVars::CurrentLessonID = l - 1;
+    LessonHanderl& h = openScreen();
+    ASSERT_NO_THROW(h.StrartLesson("U", "L"));
+    EXPECT_TRUE(exists(folder + "/T", engine::ResourceKind::AudioClip));
+    for (int p = 0; p < h.CountOfParagraphes; ++p) {
+      const std::string kind = h.AllParagraphesType_Array[p];
+      const std::string P = std::to_string(p + 1);
+      EXPECT_TRUE(exists(folder + "/S_" + P, engine::ResourceKind::AudioClip)) << P;
+      for (int s = 0; s < h.NumberOfTextPartesForEachParagraph_Array[p]; ++s) {
+        const std::string step = P + "_" + std::to_string(s + 1);
+        EXPECT_TRUE(exists(folder + "/S_" + step, engine::ResourceKind::AudioClip)) << step;
+        const auto parts = lessons::splitParts(h.AnswersTextForParagraphes_2D_List[p][s], "_SBR_");
+        if (kind == "TF") {
+          EXPECT_TRUE(parts[0] == "YES" || parts[0] == "NO") << step;
+        } else if (kind == "MCQ") {
+          EXPECT_GE(parts.size(), 2u) << step;
+          EXPECT_LE(static_cast<int>(parts.size()), h.maxButtonNumber) << step;
+          if (lessons::removeExtraSpaces(parts[0]) == "IS_IMAGE") {
+            for (std::size_t c = 1; c <= parts.size(); ++c)
+              EXPECT_TRUE(exists(folder + "/P_" + step + "_" + std::to_string(c),
+                                 engine::ResourceKind::Picture))
+                  << step << " choice " << c;
+          } else {
+            // The right choice (the first part) must be told apart from the others.
+            const std::set<std::string> distinct(parts.begin(), parts.end());
+            EXPECT_EQ(distinct.size(), parts.size()) << step;
+            EXPECT_FALSE(parts[0].empty()) << step;
+          }
+        } else if (kind == "COM") {
+          EXPECT_FALSE(lessons::removeExtraSpaces(parts[0]).empty()) << step;
+        }
+      }
+    }
+    h.UnloadLesson();
+  }
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+}  // namespace lesson_tests
