@@ -79,6 +79,10 @@ const Glyph& Fonts::glyph(char32_t codePoint, int pixelSize, bool bold) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
   TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &g.advance);
   g.xOffset = std::min(0, minX);
+  g.inkLeft = minX;
+  g.inkRight = maxX;
+  g.inkBottom = minY;
+  g.inkTop = maxY;
   g.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
   if (codePoint != U' ' && codePoint != U'\t')
     g.surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});

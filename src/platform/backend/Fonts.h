@@ -21,6 +21,10 @@ struct Glyph {
   int xOffset = 0;                 // from the pen position to the surface's left edge
   int yOffset = 0;                 // from the line's top to the surface's top edge
   int advance = 0;
+  int inkLeft = 0;  // the ink's extent from the pen position on the baseline, y up
+  int inkRight = 0;
+  int inkBottom = 0;
+  int inkTop = 0;
 };
 
 class Fonts {

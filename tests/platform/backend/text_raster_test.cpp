@@ -1,0 +1,83 @@
+// Glyph-by-glyph text rasterizing: marks sit over their own base letter, clear of its ink, and
+// the Arabic font's deep descent (the dots under a yeh) stays inside the text's surface.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/backend/Fonts.h"
+#include "platform/backend/TextRaster.h"
+#include "platform/text/ArabicShaper.h"
+
+namespace {
+
+using namespace engine;
+
+struct Ink {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+  bool any() const { return right >= 0; }
+};
+
+// The bounding box of the pixels with some coverage, within columns [x0, x1).
+Ink inkOf(SDL_Surface* s, int x0, int x1) {
+  Ink ink;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = std::max(0, x0); x < std::min(s->w, x1); ++x) {
+      Uint32 p = reinterpret_cast<Uint32*>(static_cast<char*>(s->pixels) + y * s->pitch)[x];
+      if ((p >> 24) > 64) {
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      }
+    }
+  SDL_UnlockSurface(s);
+  return ink;
+}
+
+SDL_Surface* raster(const Fonts& fonts, const std::string& text, int size = 64) {
+  std::vector<TextLine> lines(1);
+  lines[0].byteLength = text.size();
+  return rasterizeText(fonts, text, lines, size, false, TextAnchor::MiddleLeft);
+}
+
+class TextRaster : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SDL_Init(0);
+    TTF_Init();
+  }
+  Fonts fonts;
+};
+
+TEST_F(TextRaster, AMarkIsDrawnOverItsOwnBaseAndAboveItsInk) {
+  // "بَ" shaped: the isolated beh, then the fatha.
+  std::string shaped = text::shapeArabic("بَ");
+  std::string bare = text::shapeArabic("ب");
+  SDL_Surface* withMark = raster(fonts, shaped);
+  SDL_Surface* alone = raster(fonts, bare);
+  ASSERT_TRUE(withMark && alone);
+  ASSERT_EQ(withMark->w, alone->w);  // the mark takes no room of its own
+  Ink base = inkOf(alone, 0, alone->w);
+  Ink all = inkOf(withMark, 0, withMark->w);
+  ASSERT_TRUE(base.any());
+  // The fatha adds ink above the letter, and inside the letter's own columns.
+  EXPECT_LT(all.top, base.top);
+  EXPECT_GE(all.left, base.left - 2);
+  EXPECT_LE(all.right, base.right + 2);
+  SDL_FreeSurface(withMark);
+  SDL_FreeSurface(alone);
+}
+
+TEST_F(TextRaster, TheDotsUnderAFinalYehAreInsideTheSurface) {
+  // The final yeh of "بي" carries two dots below its tail, deeper than Latin descenders; the
+  // alef maksura of "بى" is the same letter without them.
+  SDL_Surface* dotted = raster(fonts, text::shapeArabic("بي"));
+  SDL_Surface* dotless = raster(fonts, text::shapeArabic("بى"));
+  ASSERT_TRUE(dotted && dotless);
+  Ink ink = inkOf(dotted, 0, dotted->w);
+  EXPECT_GT(ink.bottom, inkOf(dotless, 0, dotless->w).bottom);
+  EXPECT_LT(ink.bottom, dotted->h - 1) << "the ink reaches the surface's bottom edge";
+  SDL_FreeSurface(dotted);
+  SDL_FreeSurface(dotless);
+}
+
+}  // namespace
