@@ -7,6 +7,8 @@
 #include "lessons/SoundPlayer.h"
 #include "lessons/UIAnimation.h"
 #include "platform/engine/Registry.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/VideoPlayer.h"
 #include "scenes/SandboxScene.h"
 #include "shell/MainHandeler.h"
 #include "shell/iStaticVars.h"
@@ -18,18 +20,27 @@ namespace app {
 
 void registerBindings() {
   using engine::Registry;
-  Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
-  Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
+  // The engine's own components that scripts drive.
+  Registry::bindComponent<engine::AudioSource>("AudioSource");
+  Registry::bindComponent<engine::VideoPlayer>("VideoPlayer");
+  // App shell.
+  Registry::bindStatic<iStaticVars>("iStaticVars");
+  Registry::bindComponent<MainHandeler>("MainHandeler");
+  // Interactive lessons.
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<SoundPlayer>("SoundPlayer");
   Registry::bindStatic<UIAnimation>("UIAnimation");
-  Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
-  Registry::bindStatic<iStaticVars>("iStaticVars");
-  Registry::bindComponent<MainHandeler>("MainHandeler");
-  Registry::bindComponent<GoogleAdMobController>("GoogleAdMobController");
+  // Video lessons.
   Registry::bindStatic<NetChcker>("NetChcker");
   Registry::bindComponent<UpdateYoutubeURL>("UpdateYoutubeURL");
   Registry::bindComponent<VideoProgressBar>("VideoProgressBar");
+  // Arabic text layout.
+  Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
+  Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
+  // Advertising.
+  Registry::bindComponent<GoogleAdMobController>("GoogleAdMobController");
+  // The engine's test scene.
+  Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
 }
 
 }  // namespace app
