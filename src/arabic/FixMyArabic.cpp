@@ -100,7 +100,8 @@ engine::Routine FixMyArabic::FixText() {
 }
 
 // The first line of a paragraph holds N words and each later line N - 1, since the marker that
-// ends a line takes a place in the count.
+// ends a line takes a place in the count. Each line of the raw text is counted on its own and
+// keeps its own line break; only the lines made here end in " \r\n".
 engine::Routine FixMyArabic::FixTextManualNewLine() {
   std::int32_t count = newLineAfterWordsCount;
   if (count < 2) {
@@ -109,7 +110,7 @@ engine::Routine FixMyArabic::FixTextManualNewLine() {
     count = 2;
   }
   const auto n = static_cast<std::size_t>(count);
-  std::vector<std::string> lines;
+  std::vector<std::string> wrapped;
   for (const std::string& paragraph : paragraphs(shaped(textTarget->text()))) {
     std::vector<std::string> words = splitAt(paragraph, " ");
     std::reverse(words.begin(), words.end());
@@ -123,10 +124,12 @@ engine::Routine FixMyArabic::FixTextManualNewLine() {
       }
       marked.push_back(std::move(word));
     }
+    std::vector<std::string> lines;
     for (const std::string& piece : splitAt(join(marked, " "), LineMarker))
       lines.push_back(reverseWords(piece));
+    wrapped.push_back(join(lines, " \r\n"));
   }
-  textTarget->setText(regexUnescape(join(lines, " \r\n")));
+  textTarget->setText(regexUnescape(join(wrapped, "\n")));
   co_await engine::WaitEndOfFrame{};
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ArabicLayoutFixture.h"
 #include "arabic/Words.h"
 
@@ -74,8 +76,48 @@ TEST_F(WrappingTest, MeasuredWrappingPutsTheFirstWordsOnTheTopLine) {
 
 TEST_F(WrappingTest, EachLineOfTheRawTextWrapsOnItsOwn) {
   const auto all = words(8);
-  labelScene(sentence(all, 0, 7) + "\r\n" + all[7]);
-  EXPECT_EQ(label().text(), measuredLines(all, {5, 7, 8}));
+  const std::vector<std::string> head(all.begin(), all.begin() + 7);
+  const struct {
+    bool manual;
+    int perLine;
+    std::string laidOut;
+  } cases[] = {
+      {false, 13, measuredLines(all, {5, 7, 8})},
+      // Lines short enough for the count come back as the shaper wrote them, break and all.
+      {true, 13, shaped(sentence(all, 0, 7) + "\n" + all[7])},
+      {true, 4, countedLines(head, {{4, 7}}) + "\n" + shaped(all[7])},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.manual << " " << c.perLine);
+    labelScene(sentence(all, 0, 7) + "\n" + all[7], 200, [&](FixMyArabic& f) {
+      f.ManualNewLine = c.manual;
+      f.newLineAfterWordsCount = c.perLine;
+    });
+    EXPECT_EQ(label().text(), c.laidOut);
+  }
+}
+
+TEST_F(WrappingTest, EveryLayoutHandsBothFlagsToTheShaper) {
+  const std::string raw = "مَدْرَسَةٌ 12";
+  std::set<std::string> seen;
+  for (bool marks : {true, false}) {
+    for (bool digits : {true, false}) {
+      const std::string expected =
+          text::shapeArabic(raw, {.keepMarks = marks, .arabicDigits = digits});
+      seen.insert(expected);
+      for (auto [wrapLines, manual] : {std::pair{true, false}, {true, true}, {false, false}}) {
+        SCOPED_TRACE(testing::Message() << marks << digits << wrapLines << manual);
+        labelScene(raw, 1000, [&](FixMyArabic& f) {
+          f.ShowTashkeel = marks;
+          f.UseHinduNumbers = digits;
+          f.fixNewLine = wrapLines;
+          f.ManualNewLine = manual;
+        });
+        EXPECT_EQ(label().text(), expected);
+      }
+    }
+  }
+  EXPECT_EQ(seen.size(), 4u);  // each flag makes a difference to this text
 }
 
 TEST_F(WrappingTest, WordCountWrappingGivesNThenNMinusOneWordsALine) {
