@@ -2,10 +2,14 @@
 
 #include "platform/engine/Trace.h"
 #include "platform/net/HttpGet.h"
+#include "platform/ui/Utf8.h"
 
 namespace {
-// One read of the page's start; the result is always this long when the fetch succeeds.
+// One read of the page's start, in characters; the result is always this long when the fetch
+// succeeds.
 constexpr std::size_t ProbeReadLength = 80;
+// The most bytes that many characters take in UTF-8.
+constexpr std::size_t ProbeReadBytes = ProbeReadLength * 4;
 }  // namespace
 
 bool NetChcker::NetFound = false;
@@ -20,12 +24,15 @@ int NetChcker::ProbeTimeoutMs = 3000;
 std::string NetChcker::GetHtmlFromUri(std::string resource) {
   engine::HttpGetOptions options;
   options.timeout = std::chrono::milliseconds(ProbeTimeoutMs);
-  options.maxBodyBytes = ProbeReadLength;
+  options.maxBodyBytes = ProbeReadBytes;
   engine::HttpResponse response = engine::httpGet(resource, options);
   if (!response.completed || response.status < 200 || response.status >= 299) return {};
-  std::string html = response.body;
-  html.resize(ProbeReadLength, '\0');
-  return html;
+  // The body read as UTF-8 text: a byte order mark is not a character of it.
+  std::string_view body = response.body;
+  if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
+  std::u32string characters = engine::utf8Decode(body);
+  characters.resize(ProbeReadLength, U'\0');
+  return engine::utf8Encode(characters);
 }
 
 bool NetChcker::CheckNow() {

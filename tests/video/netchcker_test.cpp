@@ -11,6 +11,12 @@ namespace {
 
 using testing_support::LocalHttpServer;
 
+std::string repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 class NetChckerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,6 +49,10 @@ TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
       {"204, empty body", {204, ""}, true, zeros},
       {"298, short body", {298, "<html>"}, true, "<html>" + std::string(74, '\0')},
       {"200, long body: one read of 80", {200, longBody}, true, std::string(80, 'x')},
+      // Characters, not bytes: each Arabic letter takes two bytes.
+      {"200, long Arabic body", {200, repeat("ب", 100)}, true, repeat("ب", 80)},
+      {"200, short Arabic body", {200, "حرف"}, true, "حرف" + std::string(77, '\0')},
+      {"200, byte order mark", {200, "\xEF\xBB\xBFok"}, true, "ok" + std::string(78, '\0')},
       {"299", {299, "ok"}, false, ""},
       {"404", {404, "<!DOCTYPE HTML>"}, false, ""},
       {"500", {500, ""}, false, ""},
