@@ -44,8 +44,6 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   lessonID = iStaticVars::CurrentLessonID + 1;
   Unit_name = std::move(_UnitName);
   LessonName = std::move(_LessonName);
-  // A flag left by the previous lesson's plain step must not advance this lesson's first step.
-  WaiteforSoundEnd = false;
 
   const std::string path = cat(XmlFolder, "/", unitsFname, "/", unitPrfexfileName, UnitID, "/",
                                LessonsDataSubFileName, lessonID, "/data");
@@ -54,9 +52,14 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   std::optional<std::string> text = engine::Resources::loadText(path);
   if (!text) refuse(*this, cat("Lesson file not found: ", path));
   auto document = std::make_shared<pugi::xml_document>();
-  pugi::xml_parse_result parsed = document->load_buffer(text->data(), text->size());
+  // A blank-only element keeps its blanks, so the raw value traced is the one written.
+  pugi::xml_parse_result parsed = document->load_buffer(
+      text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
   if (!parsed) refuse(*this, cat("Lesson file is not well-formed XML: ", parsed.description()));
   LessonXml = std::move(document);
+  // Neither the flag nor a wait begun in the previous lesson may advance this lesson's first step.
+  WaiteforSoundEnd = false;
+  CurrentIDBeforWating = -1;
 
   Trace(cat("Lesson handelr recive UnitID ", UnitID, " LessonID ", lessonID,
             " Lesson name: ", LessonName));

@@ -82,19 +82,20 @@ TEST_F(Loader, SubTextListEndsAtTheFirstMissingOrEmptyText) {
     std::string body;
     int count;
     std::string line;
+    std::string lastRaw;  // the raw value of the last text read, traced as written
   } cases[] = {
       // The answer of sub-text 2 is missing; sub-text 3 is never read.
       {one + "<Text2>t2</Text2><TextAnimation2>a</TextAnimation2>"
              "<Text3>t3</Text3><TextAnimation3>a</TextAnimation3><Ans3>x</Ans3>",
-       1, "CurrentNumberOfParag: 1"},
+       1, "CurrentNumberOfParag: 1", "t2"},
       // A gap: sub-text 2 is absent, 3 present.
       {one + "<Text3>t3</Text3><TextAnimation3>a</TextAnimation3><Ans3>x</Ans3>", 1,
-       "CurrentNumberOfParag: 1"},
+       "CurrentNumberOfParag: 1", "t1"},
       // A blank text ends the list.
       {one + "<Text2>   </Text2><TextAnimation2>a</TextAnimation2><Ans2>x</Ans2>", 1,
-       "Number Of Text Partes for current paragraph: 1"},
+       "Number Of Text Partes for current paragraph: 1", "   "},
       {one + "<Text2></Text2><TextAnimation2>a</TextAnimation2><Ans2>x</Ans2>", 1,
-       "Number Of Text Partes for current paragraph: 1"},
+       "Number Of Text Partes for current paragraph: 1", ""},
   };
   for (const Case& c : cases) {
     engine::clearTraceHistory();
@@ -102,6 +103,7 @@ TEST_F(Loader, SubTextListEndsAtTheFirstMissingOrEmptyText) {
     EXPECT_EQ(h.NumberOfTextPartesForEachParagraph_Array[0], c.count) << c.body;
     EXPECT_EQ(h.TotalSteps, c.count);
     EXPECT_TRUE(traceContains(c.line)) << c.body;
+    EXPECT_TRUE(traceContains(c.lastRaw)) << c.body;
     EXPECT_FALSE(traceContains("t3"));
   }
 }

@@ -292,15 +292,27 @@ TEST_F(Navigation, AutoPlayStopsAtTheLastStepAndStartsWhenSwitchedOn) {
   EXPECT_EQ(h_->CurrentStep, 2);
 }
 
-TEST_F(Navigation, LessonStartClearsTheFlagOfThePreviousLesson) {
-  startLesson(lesson({paragraph("NRL", "h", {{"a"}})}), false);
-  EXPECT_TRUE(h_->WaiteforSoundEnd);
-  h_->UnloadLesson();
-  writeLesson(lesson({paragraph("TF", "h", {{"a", "YES"}, {"b", "NO"}})}));
-  h_->StrartLesson("U", "L");
-  h_->SetAutoPlay(true);
-  frames(500);
-  EXPECT_EQ(h_->CurrentStep, 1);
+// What a plain step of the previous lesson left behind never advances the next lesson's first step.
+TEST_F(Navigation, LessonStartDropsWhatThePreviousLessonLeft) {
+  struct Case {
+    const char* name;
+    bool autoPlay;
+    int framesBeforeClosing;
+  } cases[] = {
+      {"flag of a step whose sounds were not awaited", false, 0},
+      {"wait begun before the lesson was closed", true, 5},
+  };
+  for (const Case& c : cases) {
+    startLesson(lesson({paragraph("NRL", "h", {{"a"}, {"b"}})}), c.autoPlay);
+    EXPECT_TRUE(h_->WaiteforSoundEnd) << c.name;
+    frames(c.framesBeforeClosing);
+    h_->UnloadLesson();
+    writeLesson(lesson({paragraph("TF", "h", {{"a", "YES"}, {"b", "NO"}})}));
+    h_->StrartLesson("U", "L");
+    h_->SetAutoPlay(true);
+    frames(500);
+    EXPECT_EQ(h_->CurrentStep, 1) << c.name;
+  }
 }
 
 }  // namespace
