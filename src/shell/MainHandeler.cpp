@@ -33,6 +33,20 @@ std::string partListText(const std::vector<std::string>& parts) {
   return engine::toJson(engine::ValueTraits<std::vector<std::string>>::to(parts));
 }
 
+// Parsed as a fragment so that what the parser would otherwise let pass silently, a second root
+// element or text beside the root, is seen and refused.
+bool isWellFormedXml(const std::string& text) {
+  pugi::xml_document document;
+  if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment))
+    return false;
+  int roots = 0;
+  for (pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_element) ++roots;
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return false;
+  }
+  return roots == 1;
+}
+
 }  // namespace
 
 void MainHandeler::start() {
@@ -122,10 +136,7 @@ void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
   try {
     std::string path = lessonDataPath(unitId, lessonId);
     trace(path);
-    if (auto text = engine::Resources::loadText(path)) {
-      pugi::xml_document document;
-      found = static_cast<bool>(document.load_string(text->c_str()));
-    }
+    if (auto text = engine::Resources::loadText(path)) found = isWellFormedXml(*text);
   } catch (const std::exception&) {
     found = false;
   }

@@ -26,12 +26,16 @@ class ShellFixture : public EngineFixture {
     root_ = makeTempDir("huroof-shell-");
     engine::Resources::setRoot(root_);
     NetChcker::ProbeAddress = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort());
+    units_ = iStaticVars::units;
+    names_ = iStaticVars::lessonsNames;
     vedioURLS_ = iStaticVars::lessonsVedioURLS;
   }
   void TearDown() override {
     EngineFixture::TearDown();
     engine::Resources::setRoot(savedRoot_);
     std::filesystem::remove_all(root_);
+    iStaticVars::units = units_;
+    iStaticVars::lessonsNames = names_;
     iStaticVars::lessonsVedioURLS = vedioURLS_;
     iStaticVars::CurrentUnitID = iStaticVars::CurrentLessonID = 0;
     iStaticVars::iS_OnLineVideos = iStaticVars::ShowAds = false;
@@ -66,6 +70,8 @@ class ShellFixture : public EngineFixture {
   bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
 
   std::filesystem::path root_, savedRoot_;
+  std::vector<std::string> units_;
+  std::vector<std::vector<std::string>> names_;
   std::vector<std::vector<std::vector<std::string>>> vedioURLS_;
 };
 

@@ -95,21 +95,24 @@ TEST_F(MainHandelerTest, UnitNavigationStopsAtTheEnds) {
   main.PrevUnit();
   EXPECT_EQ(iStaticVars::CurrentUnitID, 0);
   EXPECT_EQ(main.LessonBTNPanel->childCount(), 14u);
-  iStaticVars::units.pop_back();
-  iStaticVars::lessonsNames.pop_back();
 }
 
 TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
   addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson><p/></lesson>");
   addResource("AppData/xml0/units/unit1/lesson3/data.xml", "<lesson><p></lesson>");
+  addResource("AppData/xml0/units/unit1/lesson4/data.xml", "<lesson/><lesson/>");
+  addResource("AppData/xml0/units/unit1/lesson6/data.xml", "stray<lesson/>");
+  addResource("AppData/xml0/units/unit1/lesson7/data.xml", "");
   MainHandeler& main = startMain();
 
   struct Tap {
     int lesson;
     bool questions;
   };
-  // Lesson 5 has no file, lesson 3 one that is not well-formed, lesson 2 a good one.
-  for (Tap tap : {Tap{4, false}, Tap{2, false}, Tap{1, true}, Tap{1, true}}) {
+  // Lesson 5 has no file; lessons 3, 4, 6 and 7 files that are not well-formed (mismatched tags,
+  // two roots, text beside the root, empty); lesson 2 a good one.
+  for (Tap tap : {Tap{4, false}, Tap{2, false}, Tap{3, false}, Tap{5, false}, Tap{6, false},
+                  Tap{1, true}, Tap{1, true}}) {
     SCOPED_TRACE(tap.lesson);
     engine::clearTraceHistory();
     main.setVedioAndPlay(tap.lesson);
