@@ -89,24 +89,27 @@ std::optional<Escape> readEscape(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::string regexUnescape(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+Unescaped unescape(std::string_view text) {
+  Unescaped out;
+  out.text.reserve(text.size());
   std::size_t start = 0;
   for (std::size_t at = text.find('\\'); at != std::string_view::npos;
        at = text.find('\\', start)) {
-    out.append(text.substr(start, at - start));
+    out.text.append(text.substr(start, at - start));
     if (auto escape = readEscape(text, at)) {
-      out += engine::utf8Encode(std::u32string(1, escape->character));
+      out.text += engine::utf8Encode(std::u32string(1, escape->character));
       start = at + escape->length;
     } else {
       // Kept as written: the backslash stays and what follows it is read as plain text.
-      out += '\\';
+      out.text += '\\';
+      out.rejected = true;
       start = at + 1;
     }
   }
-  out.append(text.substr(start));
+  out.text.append(text.substr(start));
   return out;
 }
+
+std::string regexUnescape(std::string_view text) { return unescape(text).text; }
 
 }  // namespace arabic

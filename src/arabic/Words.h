@@ -1,16 +1,17 @@
 #pragma once
-// Word and line pieces of a text. Splitting keeps empty pieces (two spaces in a row give an empty
-// word between them) and joining puts one separator between pieces, so a split followed by a join
-// gives the text back with every space where it was.
+// Word and line pieces of a text. Words are split and joined at single spaces with the engine's
+// text::splitAt and text::join, so a split followed by a join keeps every space where it was.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text/Split.h"
+
 namespace arabic {
 
-std::vector<std::string> splitAt(std::string_view text, std::string_view separator);
-std::string join(const std::vector<std::string>& pieces, std::string_view separator);
+using text::join;
+using text::splitAt;
 
 // The words of one line in the opposite order, each word's letters untouched.
 std::string reverseWords(std::string_view line);

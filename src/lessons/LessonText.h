@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/Split.h"
+
 namespace lessons {
 
 // Runs of two or more blanks become one, tabs go, then leading and trailing blanks go. Line
@@ -16,14 +18,14 @@ std::string removeExtraSpaces(std::string_view text);
 // The text with every blank removed: "NULL TEXT" is "NULLTEXT".
 std::string withoutBlanks(std::string_view text);
 
-// Splits at every occurrence of the separator; empty parts count, a text without the separator
-// is one part.
-std::vector<std::string> splitParts(std::string_view text, std::string_view separator);
+// Answer parts: splits at every occurrence of the separator; empty parts count, a text without
+// the separator is one part.
+inline std::vector<std::string> splitParts(std::string_view text, std::string_view separator) {
+  return text::splitAt(text, separator);
+}
 
-// Decodes the backslash sequences of regular-expression escaping ("\n", "\t", "\x41", "\u0628",
-// octal, "\cX", and a backslash before any other non-word character). Nothing when a sequence is
-// not valid: a backslash before a letter, digit or "_" that names no escape, too few hex digits,
-// or a backslash at the end.
+// Decodes the backslash sequences of regular-expression escaping (arabic::unescape). Nothing when
+// any sequence is rejected, so that the screen shows such a text as written.
 std::optional<std::string> regexUnescape(std::string_view text);
 
 }  // namespace lessons

@@ -42,7 +42,10 @@ TEST(RegexUnescape, ReplacesTheSequencesItKnows) {
       {"\\\\ \\. \\$ \\  \\#", "\\ . $   #"},
       {"no escapes", "no escapes"},
   };
-  for (const auto& c : cases) EXPECT_EQ(regexUnescape(c.written), c.meant) << c.written;
+  for (const auto& c : cases) {
+    EXPECT_EQ(regexUnescape(c.written), c.meant) << c.written;
+    EXPECT_FALSE(unescape(c.written).rejected) << c.written;
+  }
 }
 
 TEST(RegexUnescape, KeepsRejectedSequencesAsWritten) {
@@ -60,7 +63,10 @@ TEST(RegexUnescape, KeepsRejectedSequencesAsWritten) {
       {"\\ب", "\\ب"},                   // a backslash before a non-ASCII letter
       {"\\q then \\n", "\\q then \n"},  // the rest is still unescaped
   };
-  for (const auto& c : cases) EXPECT_EQ(regexUnescape(c.written), c.kept) << c.written;
+  for (const auto& c : cases) {
+    EXPECT_EQ(regexUnescape(c.written), c.kept) << c.written;
+    EXPECT_TRUE(unescape(c.written).rejected) << c.written;
+  }
 }
 
 }  // namespace
