@@ -101,7 +101,7 @@ engine::Routine FixMyArabic::FixText() {
 
 // The first line of a paragraph holds N words and each later line N - 1, since the marker that
 // ends a line takes a place in the count. Each line of the raw text is counted on its own and
-// keeps its own line break; only the lines made here end in " \r\n".
+// ends in a line feed, as the shaper leaves it; only the lines made here end in " \r\n".
 engine::Routine FixMyArabic::FixTextManualNewLine() {
   std::int32_t count = newLineAfterWordsCount;
   if (count < 2) {
