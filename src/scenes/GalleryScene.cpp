@@ -7,7 +7,6 @@
 #include "platform/media/Texture.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/AspectRatioFitter.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CircleWidget.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -22,18 +21,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 namespace {
 
 using namespace engine;
-
-const Color kPanel = Color::fromBytes(44, 47, 56);
-const Color kInk = Color::fromBytes(240, 240, 240);
-const Color kGreen = Color::fromBytes(46, 188, 142);
-const Color kBlue = Color::fromBytes(66, 133, 244);
-const Color kOrange = Color::fromBytes(245, 151, 45);
-const Color kRed = Color::fromBytes(220, 68, 68);
+using namespace palette;
 
 class GalleryLog : public CloneableComponent<GalleryLog> {
  public:
@@ -41,73 +35,55 @@ class GalleryLog : public CloneableComponent<GalleryLog> {
 };
 
 // An element anchored at the top left of its parent: x to the right, y down from the top.
-SceneObject& at(SceneObject& parent, const std::string& name, float x, float y, float w, float h) {
-  SceneObject& o = parent.addChild(name);
-  o.addComponent<LayoutRect>().place({0, 1}, {w, h}, {x, -y});
-  return o;
+SceneObject& at(SceneObject& parent, std::string name, float x, float y, float w, float h) {
+  return placed(parent, std::move(name), {0, 1}, {w, h}, {x, -y});
 }
 
-SceneObject& stretched(SceneObject& parent, const std::string& name, float l = 0, float b = 0,
-                       float r = 0, float t = 0) {
-  SceneObject& o = parent.addChild(name);
-  o.addComponent<LayoutRect>().stretch(l, b, r, t);
-  return o;
-}
-
-Text& label(SceneObject& o, const std::string& text, int size, Color color,
-            TextAnchor alignment = TextAnchor::MiddleCenter) {
-  auto& t = o.addComponent<Text>();
-  t.setText(text);
-  t.fontSize = size;
-  t.color = color;
+// The gallery's texts are shaped beforehand where they hold Arabic, so FixMyArabic stays out.
+Text& textOn(SceneObject& o, const std::string& words, int size, Color color,
+             TextAnchor alignment = TextAnchor::MiddleCenter) {
+  Text& t = text(o, size, color);
   t.alignment = alignment;
-  t.raycastTarget = false;
+  t.setText(words);
   return t;
-}
-
-Image& box(SceneObject& o, Color color, float cornerRadius = 0) {
-  auto& image = o.addComponent<Image>();
-  image.color = color;
-  image.cornerRadius = cornerRadius;
-  return image;
 }
 
 std::string ar(const std::string& logical) { return text::shapeArabic(logical); }
 
 void heading(SceneObject& column, const std::string& text, float y) {
-  label(at(column, "Heading", 0, y, 360, 30), text, 20, Color::fromBytes(160, 170, 190),
-        TextAnchor::MiddleLeft);
+  textOn(at(column, "Heading", 0, y, 360, 30), text, 20, Color::fromBytes(160, 170, 190),
+         TextAnchor::MiddleLeft);
 }
 
 void buttons(SceneObject& c) {
   heading(c, "Buttons  " + ar("أزرار"), 0);
   SceneObject& button = at(c, "GalleryButton", 0, 36, 170, 60);
-  box(button, kGreen, 12);
+  box(button, Go, 12);
   button.addComponent<Button>().onClick.addListener([] { trace("Gallery button clicked"); });
-  label(stretched(button, "Label"), "Press " + ar("اضغط"), 24, kInk);
+  textOn(panel(button, "Label"), "Press " + ar("اضغط"), 24, BenchInk);
 
   SceneObject& disabled = at(c, "DisabledButton", 190, 36, 170, 60);
-  box(disabled, kBlue, 12);
+  box(disabled, BenchBlue, 12);
   disabled.addComponent<Button>().setInteractable(false);
-  label(stretched(disabled, "Label"), "Disabled", 24, kInk);
+  textOn(panel(disabled, "Label"), "Disabled", 24, BenchInk);
 
   heading(c, "Image fill 60 %, alpha 0.5 over red", 110);
   SceneObject& track = at(c, "FillTrack", 0, 146, 360, 24);
-  box(track, Color::fromBytes(70, 74, 86), 0);
-  Image& fill = box(stretched(track, "Fill"), kOrange);
+  box(track, BenchTrack, 0);
+  Image& fill = box(panel(track, "Fill"), BenchOrange);
   fill.type = Image::Type::Filled;
   fill.fillAmount = 0.6f;
 
-  box(at(c, "RedSquare", 0, 186, 80, 80), kRed);
-  Image& half = box(at(c, "HalfBlue", 40, 206, 80, 80), kBlue);
+  box(at(c, "RedSquare", 0, 186, 80, 80), BenchRed);
+  Image& half = box(at(c, "HalfBlue", 40, 206, 80, 80), BenchBlue);
   half.color.a = 0.5f;
-  Image& fading = box(at(c, "FadingGreen", 150, 186, 80, 80), kGreen);
+  Image& fading = box(at(c, "FadingGreen", 150, 186, 80, 80), Go);
   fading.crossFadeAlpha(0.25f, 0.5f);
-  label(at(c, "FadeNote", 240, 186, 120, 80), "fades to\n0.25", 18, kInk);
+  textOn(at(c, "FadeNote", 240, 186, 120, 80), "fades to\n0.25", 18, BenchInk);
 
   heading(c, "Outline and raw image", 290);
   SceneObject& outlined = at(c, "OutlinedText", 0, 326, 200, 60);
-  label(outlined, "Outline " + ar("حد"), 30, kOrange);
+  textOn(outlined, "Outline " + ar("حد"), 30, BenchOrange);
   auto& outline = outlined.addComponent<Outline>();
   outline.effectColor = {0, 0, 0, 1};
   outline.effectDistance = {2, -2};
@@ -126,14 +102,14 @@ void buttons(SceneObject& c) {
 
   heading(c, "Wrapped text", 410);
   SceneObject& para = at(c, "Paragraph", 0, 446, 360, 150);
-  box(para, kPanel);
-  label(stretched(para, "Text", 10, 6, 10, 6),
-        "Lines break at spaces by measured width. " + ar("الحروف العربية") +
-            " mixed with Latin.\nA new line.",
-        20, kInk, TextAnchor::UpperLeft);
+  box(para, BenchPanel);
+  textOn(panel(para, "Text", 10, 6, 10, 6),
+         "Lines break at spaces by measured width. " + ar("الحروف العربية") +
+             " mixed with Latin.\nA new line.",
+         20, BenchInk, TextAnchor::UpperLeft);
 
   SceneObject& hidden = at(c, "HiddenPanel", 0, 446, 360, 150);
-  box(hidden, kRed);
+  box(hidden, BenchRed);
   hidden.setActive(false);
 }
 
@@ -142,23 +118,23 @@ void controls(SceneObject& c) {
   SceneObject& toggle = at(c, "GalleryToggle", 0, 36, 360, 40);
   auto& toggleWidget = toggle.addComponent<Toggle>();
   SceneObject& boxObject = at(toggle, "Box", 0, 4, 32, 32);
-  toggleWidget.targetGraphic = &box(boxObject, kInk, 6);
-  SceneObject& mark = stretched(boxObject, "Checkmark", 7, 7, 7, 7);
-  toggleWidget.graphic = &box(mark, kGreen, 3);
+  toggleWidget.targetGraphic = &box(boxObject, BenchInk, 6);
+  SceneObject& mark = panel(boxObject, "Checkmark", 7, 7, 7, 7);
+  toggleWidget.graphic = &box(mark, Go, 3);
   mark.getComponent<Image>()->raycastTarget = false;
-  label(at(toggle, "Label", 44, 0, 316, 40), "Sound  " + ar("الصوت"), 24, kInk,
-        TextAnchor::MiddleLeft);
+  textOn(at(toggle, "Label", 44, 0, 316, 40), "Sound  " + ar("الصوت"), 24, BenchInk,
+         TextAnchor::MiddleLeft);
   box(toggle, {0, 0, 0, 0});  // the whole row takes the click
   toggleWidget.onValueChanged.addListener([](bool on) { trace(cat("Gallery toggle: ", on)); });
 
   SceneObject& slider = at(c, "GallerySlider", 0, 96, 360, 24);
-  box(slider, Color::fromBytes(70, 74, 86), 12);
+  box(slider, BenchTrack, 12);
   auto& sliderWidget = slider.addComponent<Slider>();
-  SceneObject& fillArea = stretched(slider, "FillArea");
+  SceneObject& fillArea = panel(slider, "FillArea");
   SceneObject& fill = fillArea.addChild("Fill");
   sliderWidget.fillRect = &fill.addComponent<LayoutRect>();
   sliderWidget.fillRect->stretch();
-  box(fill, kBlue, 12).raycastTarget = false;
+  box(fill, BenchBlue, 12).raycastTarget = false;
   SceneObject& handle = fillArea.addChild("Handle");
   auto& handleRect = handle.addComponent<LayoutRect>();
   handleRect.anchorMin = {0, 0};
@@ -166,39 +142,39 @@ void controls(SceneObject& c) {
   handleRect.offsetMin = {-14, -4};
   handleRect.offsetMax = {14, 4};
   sliderWidget.handleRect = &handleRect;
-  sliderWidget.targetGraphic = &box(handle, kInk, 14);
+  sliderWidget.targetGraphic = &box(handle, BenchInk, 14);
   sliderWidget.setValue(0.4f, false);
 
   SceneObject& bar = at(c, "GalleryScrollbar", 0, 140, 360, 20);
-  box(bar, Color::fromBytes(70, 74, 86), 0);
+  box(bar, BenchTrack, 0);
   auto& barWidget = bar.addComponent<Scrollbar>();
-  SceneObject& barHandle = stretched(bar, "Handle");
+  SceneObject& barHandle = panel(bar, "Handle");
   barWidget.handleRect = barHandle.getComponent<LayoutRect>();
-  barWidget.targetGraphic = &box(barHandle, kOrange, 0);
+  barWidget.targetGraphic = &box(barHandle, BenchOrange, 0);
   barWidget.setSize(0.3f);
   barWidget.setValue(0.5f, false);
 
   heading(c, "Input field", 176);
   SceneObject& input = at(c, "GalleryInput", 0, 212, 360, 56);
   auto& inputWidget = input.addComponent<InputField>();
-  inputWidget.targetGraphic = &box(input, kInk, 8);
-  inputWidget.textComponent = &label(stretched(input, "Text", 12, 0, 12, 0), "", 24,
-                                     Color::fromBytes(20, 20, 20), TextAnchor::MiddleLeft);
+  inputWidget.targetGraphic = &box(input, BenchInk, 8);
+  inputWidget.textComponent = &textOn(panel(input, "Text", 12, 0, 12, 0), "", 24,
+                                      Color::fromBytes(20, 20, 20), TextAnchor::MiddleLeft);
   inputWidget.placeholder =
-      &label(stretched(input, "Placeholder", 12, 0, 12, 0), "Type here  " + ar("اكتب هنا"), 24,
-             Color::fromBytes(140, 140, 150), TextAnchor::MiddleLeft);
+      &textOn(panel(input, "Placeholder", 12, 0, 12, 0), "Type here  " + ar("اكتب هنا"), 24,
+              Color::fromBytes(140, 140, 150), TextAnchor::MiddleLeft);
   inputWidget.onValueChanged.addListener(
       [](const std::string& text) { trace("Gallery input: " + text); });
 
   heading(c, "Line and circles", 290);
   SceneObject& line = at(c, "GalleryLine", 0, 326, 200, 120);
   auto& lineWidget = line.addComponent<LineWidget>();
-  lineWidget.color = kOrange;
+  lineWidget.color = BenchOrange;
   lineWidget.thickness = 6;
   // Points are measured from the element's pivot, its top left corner here.
   lineWidget.setPoints({{10, -100}, {60, -20}, {110, -90}, {150, -30}, {190, -60}});
   CircleWidget& disc = at(c, "GalleryDisc", 220, 336, 100, 100).addComponent<CircleWidget>();
-  disc.color = kGreen;
+  disc.color = Go;
   CircleWidget& ring = at(c, "GalleryRing", 260, 356, 100, 100).addComponent<CircleWidget>();
   ring.color = {1, 1, 1, 0.6f};
   ring.fill = false;
@@ -206,25 +182,25 @@ void controls(SceneObject& c) {
 
   heading(c, "Aspect fitters 2:1 and 1:2", 470);
   SceneObject& wide = at(c, "WidthControlsHeight", 0, 506, 160, 10);
-  box(wide, kBlue);
+  box(wide, BenchBlue);
   auto& wideFit = wide.addComponent<AspectRatioFitter>();
   wideFit.aspectMode = AspectRatioFitter::AspectMode::WidthControlsHeight;
   wideFit.aspectRatio = 2;
-  label(stretched(wide, "Label"), "2:1", 22, kInk);
+  textOn(panel(wide, "Label"), "2:1", 22, BenchInk);
   SceneObject& tall = at(c, "HeightControlsWidth", 200, 506, 10, 100);
-  box(tall, kOrange);
+  box(tall, BenchOrange);
   auto& tallFit = tall.addComponent<AspectRatioFitter>();
   tallFit.aspectMode = AspectRatioFitter::AspectMode::HeightControlsWidth;
   tallFit.aspectRatio = 0.5f;
-  label(stretched(tall, "Label"), "1:2", 22, kInk);
+  textOn(panel(tall, "Label"), "1:2", 22, BenchInk);
 }
 
 void scrolling(SceneObject& c) {
   heading(c, "Scroll view  " + ar("الحروف"), 0);
   SceneObject& view = at(c, "GalleryScroll", 0, 36, 360, 300);
-  box(view, kPanel);
+  box(view, BenchPanel);
   auto& scroll = view.addComponent<ScrollView>();
-  SceneObject& viewport = stretched(view, "Viewport", 0, 18, 18, 0);
+  SceneObject& viewport = panel(view, "Viewport", 0, 18, 18, 0);
   viewport.addComponent<RectMask>();
   box(viewport, {1, 1, 1, 0.04f});
   scroll.viewport = viewport.getComponent<LayoutRect>();
@@ -245,8 +221,8 @@ void scrolling(SceneObject& c) {
   for (const char* letter : letters) {
     SceneObject& tile = content.addChild("Tile" + std::to_string(++n));
     tile.addComponent<LayoutRect>();
-    box(tile, n % 2 ? kBlue : kGreen, 10);
-    label(stretched(tile, "Letter"), ar(letter), 44, kInk);
+    box(tile, n % 2 ? BenchBlue : Go, 10);
+    textOn(panel(tile, "Letter"), ar(letter), 44, BenchInk);
   }
 
   auto bar = [&](const char* name, bool vertical) -> Scrollbar& {
@@ -266,7 +242,7 @@ void scrolling(SceneObject& c) {
     box(o, Color::fromBytes(30, 32, 38));
     auto& s = o.addComponent<Scrollbar>();
     s.direction = vertical ? Scrollbar::Direction::BottomToTop : Scrollbar::Direction::LeftToRight;
-    SceneObject& handle = stretched(o, "Handle");
+    SceneObject& handle = panel(o, "Handle");
     s.handleRect = handle.getComponent<LayoutRect>();
     s.targetGraphic = &box(handle, Color::fromBytes(150, 156, 170), 6);
     return s;
@@ -278,7 +254,7 @@ void scrolling(SceneObject& c) {
 
   heading(c, "Text alignment", 356);
   SceneObject& frame = at(c, "AlignmentFrame", 0, 392, 360, 200);
-  box(frame, kPanel);
+  box(frame, BenchPanel);
   const std::pair<TextAnchor, const char*> anchors[] = {
       {TextAnchor::UpperLeft, "UL"},   {TextAnchor::UpperCenter, "UC"},
       {TextAnchor::UpperRight, "UR"},  {TextAnchor::MiddleLeft, "ML"},
@@ -286,20 +262,18 @@ void scrolling(SceneObject& c) {
       {TextAnchor::LowerLeft, "LL"},   {TextAnchor::LowerCenter, "LC"},
       {TextAnchor::LowerRight, "LR"}};
   for (const auto& [anchor, name] : anchors)
-    label(stretched(frame, name, 8, 4, 8, 4), name, 22, kInk, anchor);
+    textOn(panel(frame, name, 8, 4, 8, 4), name, 22, BenchInk, anchor);
 }
 
 }  // namespace
 
 void buildGalleryScene(Scene& scene) {
-  SceneObject& canvas = scene.root().addChild("Canvas");
-  canvas.addComponent<Canvas>();
-  canvas.addComponent<LayoutRect>();
+  SceneObject& canvas = addCanvas(scene);
   canvas.addComponent<GalleryLog>();
   box(canvas, Color::fromBytes(28, 30, 36)).raycastTarget = false;
 
-  label(at(canvas, "Title", 40, 16, 1200, 48), "Huroof widget gallery  " + ar("معرض الأدوات"), 32,
-        kInk, TextAnchor::MiddleLeft)
+  textOn(at(canvas, "Title", 40, 16, 1200, 48), "Huroof widget gallery  " + ar("معرض الأدوات"), 32,
+         BenchInk, TextAnchor::MiddleLeft)
       .bold = true;
   buttons(at(canvas, "Column1", 40, 80, 360, 620));
   controls(at(canvas, "Column2", 460, 80, 360, 620));

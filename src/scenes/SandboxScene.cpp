@@ -2,11 +2,10 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
 
 namespace scenes {
 
@@ -31,27 +30,22 @@ void SandboxCounter::bind(ClassBinder<SandboxCounter>& b) {
 }
 
 void buildSandboxScene(Scene& scene) {
-  SceneObject& canvas = scene.root().addChild("Canvas");
-  canvas.addComponent<Canvas>();
-  canvas.addComponent<LayoutRect>();
+  SceneObject& canvas = addCanvas(scene);
 
   auto& counter = canvas.addComponent<SandboxCounter>();
 
-  SceneObject& button = canvas.addChild("CountButton");
-  button.addComponent<LayoutRect>().place({0.5f, 0.5f}, {300, 120});
-  button.addComponent<Image>().color = Color::fromBytes(46, 188, 142);
+  SceneObject& button = placed(canvas, "CountButton", {0.5f, 0.5f}, {300, 120});
+  box(button, palette::Go);
   button.addComponent<Button>().onClick.addListener([&counter] {
     counter.Increment();
     trace(cat("clicked ", counter.Count));
   });
-  SceneObject& label = button.addChild("Label");
-  label.addComponent<LayoutRect>().stretch();
+  SceneObject& label = panel(button, "Label");
   label.addComponent<Text>().setText("Count");
   label.getComponent<Text>()->raycastTarget = false;
   counter.Target = &button;
 
-  SceneObject& hidden = canvas.addChild("HiddenButton");
-  hidden.addComponent<LayoutRect>().place({0.5f, 0.2f}, {200, 80});
+  SceneObject& hidden = placed(canvas, "HiddenButton", {0.5f, 0.2f}, {200, 80});
   hidden.addComponent<Image>();
   hidden.addComponent<Button>().onClick.addListener([] { trace("hidden clicked"); });
   hidden.setActive(false);

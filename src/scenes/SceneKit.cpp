@@ -1,0 +1,101 @@
+#include "scenes/SceneKit.h"
+
+#include <algorithm>
+
+#include "arabic/FixMyArabic.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace scenes {
+
+using namespace engine;
+
+SceneObject& addCanvas(Scene& scene) {
+  SceneObject& canvas = scene.root().addChild("Canvas");
+  canvas.addComponent<Canvas>();
+  canvas.addComponent<LayoutRect>();
+  return canvas;
+}
+
+SceneObject& panel(SceneObject& parent, std::string name, float left, float bottom, float right,
+                   float top) {
+  SceneObject& o = parent.addChild(std::move(name));
+  o.addComponent<LayoutRect>().stretch(left, bottom, right, top);
+  return o;
+}
+
+SceneObject& placed(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position) {
+  SceneObject& o = parent.addChild(std::move(name));
+  o.addComponent<LayoutRect>().place(anchor, size, position);
+  return o;
+}
+
+SceneObject& topBand(SceneObject& parent, std::string name, float side, float top, float height) {
+  SceneObject& o = parent.addChild(std::move(name));
+  auto& rect = o.addComponent<LayoutRect>();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.offsetMin = {side, -top - height};
+  rect.offsetMax = {-side, -top};
+  return o;
+}
+
+SceneObject& bottomBand(SceneObject& parent, std::string name, float height) {
+  SceneObject& o = parent.addChild(std::move(name));
+  auto& rect = o.addComponent<LayoutRect>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0};
+  rect.pivot = {0.5f, 0};
+  rect.offsetMin = {0, 0};
+  rect.offsetMax = {0, height};
+  return o;
+}
+
+Image& box(SceneObject& o, Color color, float radius) {
+  auto& image = o.addComponent<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  return image;
+}
+
+Text& text(SceneObject& o, int size, Color color, bool bold) {
+  auto& t = o.addComponent<Text>();
+  t.fontSize = size;
+  t.color = color;
+  t.bold = bold;
+  t.raycastTarget = false;
+  return t;
+}
+
+Text& arabicText(SceneObject& o, int size, Color color, bool bold) {
+  Text& t = text(o, size, color, bold);
+  o.addComponent<arabic::FixMyArabic>();
+  return t;
+}
+
+Text& label(SceneObject& parent, std::string name, std::string words, int size, Color color,
+            bool bold) {
+  Text& t = arabicText(panel(parent, std::move(name)), size, color, bold);
+  t.setText(std::move(words));
+  return t;
+}
+
+Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
+               Color color, Caption caption, std::function<void()> action) {
+  SceneObject& o = placed(parent, std::move(name), anchor, size, position);
+  box(o, color, std::min(size.x, size.y) / 4);
+  auto& b = o.addComponent<Button>();
+  if (action) b.onClick.addListener(std::move(action));
+  const Vec2 m = caption.margin;
+  SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x, m.y);
+  arabicText(labelObject, caption.fontSize, palette::Card, true).setText(std::move(caption.words));
+  return b;
+}
+
+}  // namespace scenes

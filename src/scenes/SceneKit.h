@@ -1,0 +1,85 @@
+#pragma once
+// What every scene is built from: the app's palette and the small builders of its widgets. Texts
+// made here never take touches, so a click goes to the button or panel under them.
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/Geometry.h"
+
+namespace engine {
+class Button;
+class Image;
+class Scene;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace scenes {
+
+namespace palette {
+
+using engine::Color;
+
+// The learner's screens: warm paper behind bright lesson colours, dark ink for titles.
+inline const Color Paper = Color::fromBytes(255, 248, 228);
+inline const Color Card = Color::fromBytes(255, 255, 255);
+inline const Color Ink = Color::fromBytes(40, 52, 90);
+inline const Color Night = Color::fromBytes(18, 20, 28);
+inline const Color Go = Color::fromBytes(46, 188, 142);
+inline const Color Stop = Color::fromBytes(237, 93, 84);
+inline const Color Sky = Color::fromBytes(25, 178, 235);
+inline const Color Sun = Color::fromBytes(251, 214, 22);
+inline const Color Grape = Color::fromBytes(142, 99, 206);
+// Over the video, and under notices: what lies below stays visible.
+inline const Color Shade = Color::fromBytes(0, 0, 0, 150);
+// Under a picture shown full screen: only the picture counts.
+inline const Color DeepShade = Color::fromBytes(0, 0, 0, 215);
+
+// The widget gallery's dark workbench.
+inline const Color BenchPanel = Color::fromBytes(44, 47, 56);
+inline const Color BenchInk = Color::fromBytes(240, 240, 240);
+inline const Color BenchTrack = Color::fromBytes(70, 74, 86);
+inline const Color BenchBlue = Color::fromBytes(66, 133, 244);
+inline const Color BenchOrange = Color::fromBytes(245, 151, 45);
+inline const Color BenchRed = Color::fromBytes(220, 68, 68);
+
+}  // namespace palette
+
+// The UI root of a scene: an object "Canvas" with its Canvas and LayoutRect.
+engine::SceneObject& addCanvas(engine::Scene& scene);
+
+// A child stretched over its parent, its edges inset by the given distances.
+engine::SceneObject& panel(engine::SceneObject& parent, std::string name, float left = 0,
+                           float bottom = 0, float right = 0, float top = 0);
+// A child of a fixed size, placed as LayoutRect::place places it.
+engine::SceneObject& placed(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                            engine::Vec2 size, engine::Vec2 position = {});
+// A child across its parent's width, `top` below the parent's top edge, its sides inset by `side`.
+engine::SceneObject& topBand(engine::SceneObject& parent, std::string name, float side, float top,
+                             float height);
+// A child across its parent's width, standing on the parent's bottom edge.
+engine::SceneObject& bottomBand(engine::SceneObject& parent, std::string name, float height);
+
+engine::Image& box(engine::SceneObject& o, engine::Color color, float radius = 0);
+
+engine::Text& text(engine::SceneObject& o, int size, engine::Color color, bool bold = false);
+// A text laid out by FixMyArabic, which leaves texts without Arabic letters alone.
+engine::Text& arabicText(engine::SceneObject& o, int size, engine::Color color, bool bold = false);
+// A child stretched over its parent showing `words` as arabicText.
+engine::Text& label(engine::SceneObject& parent, std::string name, std::string words, int size,
+                    engine::Color color, bool bold = false);
+
+struct Caption {
+  std::string words;
+  int fontSize;
+  // Room kept between the caption and the button's sides (x) and its top and bottom (y).
+  engine::Vec2 margin{};
+};
+
+// A rounded button with a bold caption in white in a child "Label"; `action` runs on click.
+engine::Button& button(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                       engine::Vec2 size, engine::Vec2 position, engine::Color color,
+                       Caption caption, std::function<void()> action = {});
+
+}  // namespace scenes
