@@ -202,6 +202,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   static void bind(engine::ClassBinder<LessonHanderl>& b);
 
  private:
+  // Empties the six lists of lists of the model.
+  void clearSubTextLists();
   int fileIndex() const;  // of the current paragraph
   const std::string& currentKind() const;
   int subTextCount(int presentationIndex) const;

@@ -10,6 +10,7 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
 #include "platform/store/Resources.h"
+#include "platform/text/Split.h"
 #include "shell/iStaticVars.h"
 
 using engine::cat;
@@ -87,12 +88,7 @@ void LessonHanderl::readLessonXmlFile() {
   AllParagraphsHedersAnimation_Array.assign(count, {});
   IsCulculateAns_Array.assign(count, {});
   NumberOfTextPartesForEachParagraph_Array.assign(count, 0);
-  AllSubTextTXT_2D_List.clear();
-  AllSubTextAnimation_2D_List.clear();
-  ImageForParagraphes_2D_List.clear();
-  AnswersTextForParagraphes_2D_List.clear();
-  RandomIdsForMCQChoswes_2D_List.clear();
-  RandomIdsForConnectPartes_2D_List.clear();
+  clearSubTextLists();
 
   int i = 0;
   for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph"), ++i) {
@@ -145,7 +141,7 @@ void LessonHanderl::readLessonXmlFile() {
       animations.push_back(removeExtraSpaces(innerText(elements[1])));
       answers.push_back(removeExtraSpaces(innerText(elements[2])));
 
-      int parts = static_cast<int>(lessons::splitParts(answers.back(), Xml_Seperator).size());
+      int parts = static_cast<int>(text::splitAt(answers.back(), Xml_Seperator).size());
       if (kind == MCQ_ParagraphKeyWord) {
         // Parts beyond the choice buttons could never be shown: the shuffle leaves them out, so
         // the right part (the first) is always on a button.
@@ -195,6 +191,10 @@ void LessonHanderl::UnloadLesson() {
   ClearArray(AllParagraphsHedersTXT_Array);
   ClearArray(AllParagraphsHedersAnimation_Array);
   ClearArray(NumberOfTextPartesForEachParagraph_Array);
+  clearSubTextLists();
+}
+
+void LessonHanderl::clearSubTextLists() {
   AllSubTextTXT_2D_List.clear();
   AllSubTextAnimation_2D_List.clear();
   ImageForParagraphes_2D_List.clear();

@@ -9,6 +9,7 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Picture.h"
+#include "platform/text/Split.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
@@ -64,7 +65,7 @@ void LessonHanderl::RemoveBouttonListener() {
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
   if (AnswersTextForParagraphes_2D_List.empty()) return {};
-  std::vector<std::string> parts = lessons::splitParts(
+  std::vector<std::string> parts = text::splitAt(
       AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
   for (std::size_t i = 0; i < parts.size(); ++i)
     Trace(cat("----->The ", i, " Answer is: ", parts[i]));
@@ -78,8 +79,8 @@ bool LessonHanderl::IsImageMCQQestion() {
 
 // The current choice order: entry k is the index of the answer part shown at choice k + 1.
 static std::vector<std::string> choiceOrder(const LessonHanderl& h, int f) {
-  return lessons::splitParts(h.RandomIdsForMCQChoswes_2D_List[f][h.CurrentSubTextOfParagraphID],
-                             h.Xml_Seperator);
+  return text::splitAt(h.RandomIdsForMCQChoswes_2D_List[f][h.CurrentSubTextOfParagraphID],
+                       h.Xml_Seperator);
 }
 
 void LessonHanderl::SetMCQText() {

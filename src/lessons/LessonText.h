@@ -5,9 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "platform/text/Split.h"
 
 namespace lessons {
 
@@ -17,12 +14,6 @@ std::string removeExtraSpaces(std::string_view text);
 
 // The text with every blank removed: "NULL TEXT" is "NULLTEXT".
 std::string withoutBlanks(std::string_view text);
-
-// Answer parts: splits at every occurrence of the separator; empty parts count, a text without
-// the separator is one part.
-inline std::vector<std::string> splitParts(std::string_view text, std::string_view separator) {
-  return text::splitAt(text, separator);
-}
 
 // Decodes the backslash sequences of regular-expression escaping (arabic::unescape). Nothing when
 // any sequence is rejected, so that the screen shows such a text as written.

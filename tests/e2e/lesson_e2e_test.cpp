@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "lessons/LessonText.h"
+#include "platform/text/Split.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
 
@@ -72,7 +73,7 @@ class LessonE2E : public ::testing::Test {
 
 // The choice number (1-based) at which the answer part `part` is shown.
 int placeOf(const std::string& order, const std::string& part) {
-  const auto places = lessons::splitParts(order, "_SBR_");
+  const auto places = text::splitAt(order, "_SBR_");
   for (std::size_t k = 0; k < places.size(); ++k)
     if (places[k] == part) return static_cast<int>(k) + 1;
   return -1;

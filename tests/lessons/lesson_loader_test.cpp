@@ -4,6 +4,7 @@
 
 #include "lessons/LessonFixture.h"
 #include "lessons/LessonText.h"
+#include "platform/text/Split.h"
 
 namespace lesson_tests {
 namespace {
@@ -13,8 +14,7 @@ using engine::traceContains;
 
 std::vector<int> numbers(const std::string& orderText) {
   std::vector<int> out;
-  for (const std::string& part : lessons::splitParts(orderText, "_SBR_"))
-    out.push_back(std::stoi(part));
+  for (const std::string& part : text::splitAt(orderText, "_SBR_")) out.push_back(std::stoi(part));
   return out;
 }
 
@@ -117,7 +117,7 @@ TEST_F(Loader, KindsAndOrderTexts) {
   }));
   EXPECT_EQ(h.AllParagraphesType_Array, (std::vector<std::string>{"MCH", "TF", "XYZ", "MCQ"}));
   // Five parts: two rows of two numbers.
-  const auto rows = lessons::splitParts(h.RandomIdsForConnectPartes_2D_List[0][0], "_SBR_");
+  const auto rows = text::splitAt(h.RandomIdsForConnectPartes_2D_List[0][0], "_SBR_");
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_TRUE(isPermutation({std::stoi(rows[0]), std::stoi(rows[1])}, 2));
   EXPECT_TRUE(isPermutation({std::stoi(rows[2]), std::stoi(rows[3])}, 2));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/LessonText.h"
+#include "platform/text/Split.h"
 
 namespace {
 
@@ -24,10 +25,10 @@ TEST(LessonText, RemoveExtraSpacesCollapsesBlanksBeforeRemovingTabs) {
 TEST(LessonText, WithoutBlanksAndParts) {
   EXPECT_EQ(lessons::withoutBlanks(" NULL TEXT "), "NULLTEXT");
   using V = std::vector<std::string>;
-  EXPECT_EQ(lessons::splitParts("a_SBR_b_SBR_c", "_SBR_"), (V{"a", "b", "c"}));
-  EXPECT_EQ(lessons::splitParts("a_SBR__SBR_", "_SBR_"), (V{"a", "", ""}));
-  EXPECT_EQ(lessons::splitParts("", "_SBR_"), (V{""}));
-  EXPECT_EQ(lessons::splitParts("_SBR_", "_SBR_"), (V{"", ""}));
+  EXPECT_EQ(text::splitAt("a_SBR_b_SBR_c", "_SBR_"), (V{"a", "b", "c"}));
+  EXPECT_EQ(text::splitAt("a_SBR__SBR_", "_SBR_"), (V{"a", "", ""}));
+  EXPECT_EQ(text::splitAt("", "_SBR_"), (V{""}));
+  EXPECT_EQ(text::splitAt("_SBR_", "_SBR_"), (V{"", ""}));
 }
 
 TEST(LessonText, RegexUnescapeDecodesEscapesAndRejectsUnknownOnes) {

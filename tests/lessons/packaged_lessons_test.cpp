@@ -5,6 +5,7 @@
 
 #include "lessons/LessonFixture.h"
 #include "lessons/LessonText.h"
+#include "platform/text/Split.h"
 
 namespace lesson_tests {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
       for (int s = 0; s < h.NumberOfTextPartesForEachParagraph_Array[p]; ++s) {
         const std::string step = P + "_" + std::to_string(s + 1);
         EXPECT_TRUE(exists(folder + "/S_" + step, engine::ResourceKind::AudioClip)) << step;
-        const auto parts = lessons::splitParts(h.AnswersTextForParagraphes_2D_List[p][s], "_SBR_");
+        const auto parts = text::splitAt(h.AnswersTextForParagraphes_2D_List[p][s], "_SBR_");
         if (kind == "TF") {
           EXPECT_TRUE(parts[0] == "YES" || parts[0] == "NO") << step;
         } else if (kind == "MCQ") {
