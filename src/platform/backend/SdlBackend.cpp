@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/backend/Fonts.h"
+#include "platform/backend/GlRenderer.h"
 #include "platform/backend/Renderer.h"
 #include "platform/backend/Screenshot.h"
 #include "platform/engine/Application.h"
@@ -49,7 +50,15 @@ std::unique_ptr<SdlBackend> SdlBackend::open(int width, int height, std::string&
     return nullptr;
   }
   b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!b->sdl_) b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
+    SDL_DestroyRenderer(b->sdl_);
+    b->sdl_ = nullptr;
+  }
+  if (!b->sdl_) {
+    // The window's own framebuffer, not one more OpenGL texture behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!b->sdl_) {
     why = std::string("cannot draw in the window: ") + SDL_GetError();
     return nullptr;

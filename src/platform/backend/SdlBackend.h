@@ -1,9 +1,9 @@
 #pragma once
 // The desktop backend: a resizable SDL window, drawn every frame with an accelerated renderer (or
-// the software one when there is none), real time, and SDL's events turned into the input state:
-// the mouse and touch as the pointer, text input events as typed text (so an input method's
-// Arabic arrives whole), Backspace and Return as "\b" and "\n", Escape and the Android back key
-// as the back key, window resizes as the canvas's window size.
+// the software one when there is none or it is OpenGL rasterized on the CPU), real time, and SDL's
+// events turned into the input state: the mouse and touch as the pointer, text input events as
+// typed text (so an input method's Arabic arrives whole), Backspace and Return as "\b" and "\n",
+// Escape and the Android back key as the back key, window resizes as the canvas's window size.
 
 #include <cstdint>
 #include <memory>
