@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -78,13 +79,23 @@ struct WaitEndOfFrame {
   void await_resume() const noexcept {}
 };
 
-// Waits until a condition holds, tested once per frame.
+// g++ 12 destroys the temporary of a `co_await` expression twice when its type has a non-trivial
+// destructor, so an awaitable that held a shared_ptr or a std::function would free what it holds
+// twice. Every awaitable here is therefore trivially destructible.
+
+// Waits until a condition holds, tested once per frame. The condition may capture pointers,
+// references and plain values, nothing that owns memory.
+template <typename Condition>
 struct WaitUntil {
-  std::function<bool()> ready;
-  bool await_ready() const { return ready(); }
-  void await_suspend(std::coroutine_handle<> h) const { RoutineScheduler::waitUntil(h, ready); }
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "WaitUntil needs a condition that owns nothing (capture pointers or references)");
+  Condition ready;
+  bool await_ready() { return ready(); }
+  void await_suspend(std::coroutine_handle<> h) { RoutineScheduler::waitUntil(h, ready); }
   void await_resume() const noexcept {}
 };
+template <typename Condition>
+WaitUntil(Condition) -> WaitUntil<Condition>;
 
 // A flag that work on another thread sets, through the main-thread queue, when it has finished;
 // `co_await WaitFor{completion}` resumes in the first frame after that.
@@ -98,8 +109,10 @@ class Completion {
 };
 using CompletionRef = std::shared_ptr<Completion>;
 
+// The routine keeps its CompletionRef (a parameter or a local) alive while it waits.
 struct WaitFor {
-  CompletionRef completion;
+  explicit WaitFor(const CompletionRef& c) : completion(c.get()) {}
+  const Completion* completion;
   bool await_ready() const noexcept { return completion->done(); }
   void await_suspend(std::coroutine_handle<> h) const {
     RoutineScheduler::waitUntil(h, [c = completion] { return c->done(); });
