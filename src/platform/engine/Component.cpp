@@ -9,6 +9,8 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 Component::~Component() = default;
 
 void Component::startRoutine(Routine routine) {
+  // A first step that destroyed this object ends the routine: it must not resume later.
+  if (owner_ && owner_->destroyed()) return;
   std::erase_if(routines_, [](const Routine& r) { return r.done(); });
   if (!routine.done()) routines_.push_back(std::move(routine));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <list>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
@@ -28,6 +29,18 @@ std::uint64_t nextSequence() { return sequenceCounter(); }
 // A list, so entries can be removed while a resumed routine adds new ones.
 std::list<Waiting>& waiting() {
   static std::list<Waiting> list;
+  return list;
+}
+
+// The routines executing now, innermost last, and those of them whose Routine was destroyed while
+// they ran (a routine that destroys its own object): a running frame cannot be freed under its own
+// feet, so it is freed when it next suspends, and never resumes again.
+std::vector<std::coroutine_handle<>>& running() {
+  static std::vector<std::coroutine_handle<>> stack;
+  return stack;
+}
+std::vector<std::coroutine_handle<>>& orphans() {
+  static std::vector<std::coroutine_handle<>> list;
   return list;
 }
 
@@ -56,7 +69,13 @@ void resumeWhere(Pred due) {
     if (it == list.end()) return;
     std::coroutine_handle<> h = it->handle;
     list.erase(it);
+    running().push_back(h);
     h.resume();
+    running().pop_back();
+    if (std::erase(orphans(), h) > 0) {
+      RoutineScheduler::forget(h);
+      h.destroy();
+    }
   }
 }
 
@@ -81,10 +100,13 @@ Routine& Routine::operator=(Routine&& other) noexcept {
 }
 
 Routine::~Routine() {
-  if (handle_) {
-    RoutineScheduler::forget(handle_);
-    handle_.destroy();
+  if (!handle_) return;
+  if (std::find(running().begin(), running().end(), handle_) != running().end()) {
+    orphans().push_back(handle_);
+    return;
   }
+  RoutineScheduler::forget(handle_);
+  handle_.destroy();
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
@@ -110,6 +132,9 @@ void RoutineScheduler::resumeEndOfFrame() {
   resumeWhere([](const Waiting& w) { return w.kind == Waiting::Kind::EndOfFrame; });
 }
 std::size_t RoutineScheduler::waitingCount() { return waiting().size(); }
-void RoutineScheduler::clear() { waiting().clear(); }
+void RoutineScheduler::clear() {
+  waiting().clear();
+  orphans().clear();
+}
 
 }  // namespace engine

@@ -160,6 +160,38 @@ TEST_F(FrameTest, ARoutineDiesWithItsObject) {
   EXPECT_FALSE(resumed);
 }
 
+// Its destructor marks when the routine's frame is freed.
+struct FrameMark {
+  ~FrameMark() { events().push_back("frame freed"); }
+};
+
+Routine destroyOwnObject(SceneObject& self, bool waitFirst) {
+  FrameMark mark;
+  if (waitFirst) co_await WaitSeconds{0};
+  self.destroy();
+  events().push_back("step goes on");
+  co_await WaitSeconds{0};
+  events().push_back("resumed after destroy");
+}
+
+// A routine that destroys its own object finishes the step it is in, its frame is freed only
+// then, and it never resumes.
+TEST_F(FrameTest, ARoutineThatDestroysItsOwnObjectEndsAfterItsStep) {
+  for (bool waitFirst : {false, true}) {
+    SCOPED_TRACE(waitFirst ? "in a resumed step" : "in the first step");
+    Scene& scene = sceneFrom([](Scene& s) { s.root().addChild("Self").addComponent<Recorder>(); });
+    SceneObject* self = scene.find("Self");
+    events().clear();
+    self->getComponent<Recorder>()->startRoutine(destroyOwnObject(*self, waitFirst));
+    frames(3);
+    std::vector<std::string> routineEvents;
+    for (const auto& e : events())
+      if (!e.starts_with("update") && e != "render") routineEvents.push_back(e);
+    EXPECT_EQ(routineEvents, (std::vector<std::string>{"step goes on", "frame freed"}));
+    EXPECT_EQ(RoutineScheduler::waitingCount(), 0u);
+  }
+}
+
 TEST_F(FrameTest, WorkPostedFromAnotherThreadCompletesAWait) {
   Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
   auto completion = std::make_shared<Completion>();
