@@ -5,6 +5,7 @@
 
 #include "platform/engine/Time.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -25,7 +26,10 @@ Graphic::Graphic(const Graphic& other)
       fadeAlpha_(other.fadeAlpha_),
       tint_(other.tint_) {}
 
-Graphic::~Graphic() { stopTracking(this); }
+Graphic::~Graphic() {
+  stopTracking(this);
+  Selectable::forgetGraphic(this);
+}
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
   stopTracking(this);

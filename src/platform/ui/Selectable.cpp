@@ -80,6 +80,11 @@ void Selectable::advanceTints() {
   }
 }
 
+void Selectable::forgetGraphic(const Graphic* graphic) {
+  for (Selectable* s : allSelectables())
+    if (s->targetGraphic == graphic) s->targetGraphic = nullptr;
+}
+
 void Button::onPointerClick(const PointerEvent&) { press(); }
 
 void Button::press() {

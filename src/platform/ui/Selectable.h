@@ -46,6 +46,8 @@ class Selectable : public Component, public PointerEnterHandler, public PointerD
 
   // Moves every selectable's tint one frame towards the colour of its state; an engine system.
   static void advanceTints();
+  // A graphic being freed is no selectable's target any more, so no tint reaches freed memory.
+  static void forgetGraphic(const Graphic* graphic);
 
  private:
   Color targetTint() const;

@@ -133,4 +133,16 @@ TEST_F(Widgets, ASliderFollowsThePressAndTheDrag) {
   frames(1);
 }
 
+// The tint system runs every frame over every selectable; a target graphic freed with its object
+// must not be tinted afterwards.
+TEST_F(Widgets, ATargetGraphicFreedWithItsObjectIsNoLongerTinted) {
+  SceneObject& knob = toggle->object().addChild("Knob");
+  toggle->targetGraphic = &knob.addComponent<Image>();
+  frames(1);
+  knob.destroy();
+  frames(2);
+  EXPECT_EQ(toggle->targetGraphic, nullptr);
+  EXPECT_EQ(toggle->tintTarget(), toggle->getComponent<Graphic>());
+}
+
 }  // namespace
