@@ -60,12 +60,16 @@ std::string Registry::call(std::string_view qualifiedName, std::span<const std::
   if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
   auto [first, last] = t.bound->methods.equal_range(t.member);
   if (first == last) return "unknown operation \"" + std::string(qualifiedName) + "\"";
+  // With overloads of the same arity, try the next one when the arguments do not parse; when none
+  // takes them, the first one's complaint says why.
+  std::string firstError;
   for (auto it = first; it != last; ++it) {
     if (it->second.arity != args.size()) continue;
     std::string error = it->second.call(t.self, args, result);
-    // With overloads of the same arity, try the next one when the arguments do not parse.
-    if (error.empty() || std::next(it) == last) return error;
+    if (error.empty()) return error;
+    if (firstError.empty()) firstError = std::move(error);
   }
+  if (!firstError.empty()) return firstError;
   return std::string(qualifiedName) + " does not take " + std::to_string(args.size()) +
          " argument(s)";
 }
@@ -96,8 +100,8 @@ std::vector<std::string> Registry::list() {
     for (const auto& [method, m] : bound->methods) out.push_back(name + "." + method);
     for (const auto& [field, f] : bound->fields) out.push_back(name + "." + field);
   }
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

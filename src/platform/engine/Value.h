@@ -3,11 +3,14 @@
 // float, text and lists of values (nested lists included). ValueTraits converts C++ types to and
 // from it; other modules specialise it for their own types (a colour is a list of four floats).
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,9 +57,13 @@ struct ValueTraits<bool> {
 template <std::integral T>
 requires(!std::same_as<T, bool>) struct ValueTraits<T> {
   static Value to(T i) { return static_cast<std::int64_t>(i); }
+  // A value out of T's range is refused rather than wrapped (or, for a double, cast with
+  // undefined behaviour).
   static std::optional<T> from(const Value& v) {
-    if (auto i = v.get<std::int64_t>()) return static_cast<T>(*i);
-    if (auto d = v.get<double>(); d && *d == static_cast<double>(static_cast<T>(*d)))
+    if (auto i = v.get<std::int64_t>(); i && std::in_range<T>(*i)) return static_cast<T>(*i);
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+    if (auto d = v.get<double>(); d && *d >= lowest && *d < limit && std::trunc(*d) == *d)
       return static_cast<T>(*d);
     return std::nullopt;
   }

@@ -27,6 +27,8 @@ class Widget : public CloneableComponent<Widget> {
   void Restart(int unit, int lesson, int parts) { count = unit * 100 + lesson * 10 + parts; }
   float Half(float v) const { return v / 2; }
   void Toggle(bool value) { on = value; }
+  void Scale(int factor) { count *= factor; }
+  void Scale() { count *= 2; }
 
   static void bind(ClassBinder<Widget>& b) {
     b.method("Add", &Widget::Add)
@@ -34,6 +36,8 @@ class Widget : public CloneableComponent<Widget> {
         .method("Restart", static_cast<void (Widget::*)(int, int, int)>(&Widget::Restart))
         .method("Half", &Widget::Half)
         .method("Toggle", &Widget::Toggle)
+        .method("Scale", static_cast<void (Widget::*)(int)>(&Widget::Scale))
+        .method("Scale", static_cast<void (Widget::*)()>(&Widget::Scale))
         .field("count", &Widget::count)
         .field("ratio", &Widget::ratio)
         .field("on", &Widget::on)
@@ -58,6 +62,9 @@ class RegistryTest : public testing_support::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     Registry::clear();
+    // Static holders live for the process: each test starts from the same values.
+    Holder::level = 3;
+    Holder::list = {1, 2};
     Registry::bindComponent<Widget>("Widget");
     Registry::bindStatic<Holder>("Holder");
     Scene& s = sceneFrom([](Scene& scene) {
@@ -103,6 +110,8 @@ TEST_F(RegistryTest, ReportsBadCalls) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"Widget.Add", "five"}, "error: bad argument 1: \"five\""},
       {{"Widget.Add"}, "error: Widget.Add does not take 0 argument(s)"},
+      // The overload of the right arity says what is wrong, though another overload follows it.
+      {{"Widget.Scale", "twice"}, "error: bad argument 1: \"twice\""},
       {{"Widget.Nope"}, "error: unknown operation \"Widget.Nope\""},
       {{"Nobody.Add", "1"}, "error: unknown class \"Nobody\""},
       {{"WidgetAdd"}, "error: expected Class.member, got \"WidgetAdd\""},
@@ -147,6 +156,22 @@ TEST_F(RegistryTest, ReferencesReadAsObjectNamesAndRefuseWrites) {
             "value \"many\" does not fit field \"Widget.count\"");
   EXPECT_EQ(Registry::set("Widget.table", *parseJson("[[1]]")),
             "value [[1]] does not fit field \"Widget.table\"");
+}
+
+// Numbers that an int cannot hold are refused, not wrapped or cast out of range.
+TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
+  const std::pair<const char*, bool> cases[] = {
+      {"2147483647", true},  {"-2147483648", true},   {"7.0", true},
+      {"2147483648", false}, {"4294967297", false},   {"-2147483649", false},
+      {"1e300", false},      {"2147483648.0", false}, {"7.5", false},
+  };
+  for (const auto& [json, fits] : cases) {
+    SCOPED_TRACE(json);
+    widget->count = 1;
+    std::string error = Registry::set("Widget.count", *parseJson(json));
+    EXPECT_EQ(error.empty(), fits) << error;
+    if (!fits) EXPECT_EQ(widget->count, 1);
+  }
 }
 
 TEST_F(RegistryTest, ListsEveryBoundName) {
