@@ -62,10 +62,11 @@ bool contains(const SceneObject& root, const SceneObject* o) {
 
 // Handlers may destroy objects, which are freed at the end of the frame: a pointer kept from an
 // earlier frame is used only once it is found in the current scene's tree again.
-bool alive(SceneObject* o) {
+bool inTree(SceneObject* o) {
   Scene* scene = SceneManager::current();
-  return o && scene && contains(scene->root(), o) && o->activeInHierarchy();
+  return o && scene && contains(scene->root(), o);
 }
+bool alive(SceneObject* o) { return inTree(o) && o->activeInHierarchy(); }
 
 template <typename T>
 SceneObject* objectOf(T* handler) {
@@ -104,8 +105,9 @@ void EventSystem::process() {
 
   // Enter and exit follow the hovered object's chain of enter handlers.
   auto* enterNow = findHandlerUpwards<PointerEnterHandler>(hit);
+  // An element hidden under the pointer still hears the exit, or it would stay highlighted.
   auto* enterBefore =
-      alive(s.hovered) ? findHandlerUpwards<PointerEnterHandler>(s.hovered) : nullptr;
+      inTree(s.hovered) ? findHandlerUpwards<PointerEnterHandler>(s.hovered) : nullptr;
   if (enterNow != enterBefore) {
     if (enterBefore) enterBefore->onPointerExit(event);
     if (enterNow) enterNow->onPointerEnter(event);

@@ -145,4 +145,16 @@ TEST_F(Widgets, ATargetGraphicFreedWithItsObjectIsNoLongerTinted) {
   EXPECT_EQ(toggle->tintTarget(), toggle->getComponent<Graphic>());
 }
 
+TEST_F(Widgets, AWidgetHiddenUnderThePointerIsNoLongerHighlighted) {
+  Input::movePointer({125, 720 - 425});
+  frames(1);
+  EXPECT_EQ(toggle->state(), Selectable::State::Highlighted);
+  toggle->object().setActive(false);
+  frames(1);
+  toggle->object().setActive(true);
+  Input::movePointer({900, 100});
+  frames(1);
+  EXPECT_EQ(toggle->state(), Selectable::State::Normal);
+}
+
 }  // namespace
