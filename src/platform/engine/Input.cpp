@@ -5,7 +5,6 @@ namespace {
 
 struct State {
   Point position;
-  Point positionAtFrameStart;
   bool held = false;
   bool pressed = false;
   bool released = false;
@@ -40,7 +39,6 @@ void Input::beginFrame() {
   s.pressed = s.released = s.back = false;
   s.typed.clear();
   s.movement = 0;
-  s.positionAtFrameStart = s.position;
 }
 
 void Input::setWindowHeight(int height) { state().windowHeight = height; }
