@@ -3,6 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <thread>
+
 #include "platform/engine/Trace.h"
 
 extern char** environ;
@@ -62,6 +64,8 @@ bool Application::openURL(std::string_view url) {
   pid_t pid;
   // No shell: the address is one argument, whatever it holds.
   if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
+  // Reap the opener when it exits, so it does not stay behind as a zombie.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/Value.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Trace.h"
@@ -46,7 +47,9 @@ std::string floatText(double d) {
 }
 
 void write(const Value& value, std::string& out) {
-  if (auto d = value.get<double>()) {
+  if (auto d = value.get<double>(); d && !std::isfinite(*d)) {
+    out += "null";  // JSON has no infinities or NaNs
+  } else if (d) {
     out += floatText(*d);
   } else if (auto list = value.get<ValueList>()) {
     out += '[';

@@ -1,8 +1,10 @@
 #include "platform/store/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -32,6 +34,7 @@ std::optional<std::filesystem::path> fileFor(std::string_view name) {
 bool writeAll(int fd, std::string_view content) {
   while (!content.empty()) {
     ssize_t n = ::write(fd, content.data(), content.size());
+    if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     content.remove_prefix(static_cast<size_t>(n));
   }
@@ -68,7 +71,8 @@ bool DataFolder::write(std::string_view name, std::string_view content) {
   std::string temp = file->string() + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+  // mkstemp makes the file private; the file it replaces is an ordinary one.
+  bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), file->c_str()) == 0;
   if (!ok) {

@@ -36,6 +36,9 @@ TEST_F(DataFolderTest, WritesReadsAndAppends) {
   EXPECT_TRUE(DataFolder::write("u1l1", "second"));
   EXPECT_TRUE(DataFolder::append("u1l1", "+more"));
   EXPECT_EQ(DataFolder::read("u1l1"), "second+more");
+  // A replaced file is an ordinary one, readable by others, as a fresh file would be.
+  auto perms = std::filesystem::status(dir / "u1l1").permissions();
+  EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
   // No temporary file is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
 }

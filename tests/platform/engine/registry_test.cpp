@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/ui/Geometry.h"
 #include "platform/ui/UiValues.h"
 #include "support/EngineFixture.h"
@@ -172,6 +174,13 @@ TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
     EXPECT_EQ(error.empty(), fits) << error;
     if (!fits) EXPECT_EQ(widget->count, 1);
   }
+}
+
+TEST_F(RegistryTest, NumbersWithoutAJsonFormReadAsNull) {
+  widget->ratio = std::numeric_limits<float>::infinity();
+  EXPECT_EQ(get("Widget.ratio"), "null");
+  widget->ratio = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(get("Widget.ratio"), "null");
 }
 
 TEST_F(RegistryTest, ListsEveryBoundName) {
