@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 
 #include "lessons/LessonFixture.h"
@@ -83,7 +84,7 @@ TEST_F(Navigation, MovesAtBothEndsAndInside) {
     h_->CurrntNumberofFrameWaitttingAfterNextParagraph = 50;
     openGuard();
     engine::clearTraceHistory();
-    (h_->*c.move)();
+    std::invoke(c.move, h_);
     EXPECT_EQ(at(), c.to) << c.name;
     EXPECT_FALSE(h_->WaiteforSoundEnd && c.line) << c.name;
     EXPECT_EQ(h_->CurrntNumberofFrameWaitttingAfterNextParagraph, 0) << c.name;
@@ -169,7 +170,7 @@ TEST_F(Navigation, StepCounterKeepsItsInvariantUnderRandomMoves) {
     std::mt19937 random(3);
     for (int k = 0; k < 400; ++k) {
       openGuard();
-      (h_->*moves[random() % 5])();
+      std::invoke(moves[random() % 5], h_);
       ASSERT_GE(h_->CurrentParagraphID, 0);
       ASSERT_LT(h_->CurrentParagraphID, h_->CountOfParagraphes);
       ASSERT_GE(h_->CurrentSubTextOfParagraphID, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Resources.h"
@@ -83,7 +84,7 @@ TEST_F(VideoPartsTest, ThreePartLessonNavigatesWithoutWrapping) {
   EXPECT_EQ(playing(), "AppData/videos/u1l3w1");
   EXPECT_TRUE(player_->isPlaying());
   for (const auto& s : steps) {
-    (parts_->*s.move)();
+    std::invoke(s.move, parts_);
     EXPECT_EQ(parts_->VedioPartID, s.part);
     EXPECT_EQ(playing(), "AppData/videos/u1l3w" + std::to_string(s.part + 1));
     EXPECT_TRUE(player_->isPlaying());
