@@ -12,6 +12,7 @@
 namespace engine {
 
 class SceneObject;
+class CopyMap;
 
 class Component {
  public:
@@ -25,6 +26,9 @@ class Component {
 
   // A copy for an object copied from a template. Components made with CloneableComponent get it.
   virtual std::unique_ptr<Component> clone() const = 0;
+  // Called on each copy once the whole template is copied: references to parts of the template
+  // are pointed at the matching parts of the copy (see CopyMap).
+  virtual void remapReferences(const CopyMap&) {}
 
   SceneObject& object() const { return *owner_; }
   bool enabled() const { return enabled_; }

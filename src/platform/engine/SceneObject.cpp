@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/CopyMap.h"
 #include "platform/engine/Scene.h"
 
 namespace engine {
@@ -56,15 +57,29 @@ SceneObject& SceneObject::adopt(std::unique_ptr<SceneObject> child) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::copy() const {
+  CopyMap map;
+  auto out = copyInto(map);
+  out->remapReferences(map);
+  return out;
+}
+
+void SceneObject::remapReferences(const CopyMap& map) {
+  for (const auto& c : components_) c->remapReferences(map);
+  for (const auto& child : children_) child->remapReferences(map);
+}
+
+std::unique_ptr<SceneObject> SceneObject::copyInto(CopyMap& map) const {
   auto out = std::make_unique<SceneObject>(name_);
   out->active_ = active_;
+  map.add(this, out.get());
   for (const auto& c : components_) {
     auto clone = c->clone();
     clone->owner_ = out.get();
+    map.add(c.get(), clone.get());
     out->components_.push_back(std::move(clone));
   }
   for (const auto& child : children_) {
-    auto childCopy = child->copy();
+    auto childCopy = child->copyInto(map);
     childCopy->parent_ = out.get();
     out->children_.push_back(std::move(childCopy));
   }

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+class CopyMap;
 class Scene;
 
 class SceneObject {
@@ -74,6 +75,8 @@ class SceneObject {
   friend class Scene;
   void setScene(Scene* scene);
   void markDestroyed();
+  std::unique_ptr<SceneObject> copyInto(CopyMap& map) const;
+  void remapReferences(const CopyMap& map);
 
   std::string name_;
   bool active_ = true;

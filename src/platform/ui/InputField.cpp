@@ -107,4 +107,11 @@ void InputField::placeCaret() {
   r->offsetMax = {x + caretWidth, top};
 }
 
+void InputField::remapReferences(const CopyMap& map) {
+  Selectable::remapReferences(map);
+  map.remap(textComponent);
+  map.remap(placeholder);
+  map.remap(caret_);
+}
+
 }  // namespace engine

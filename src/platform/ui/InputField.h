@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class Image;
 
 class InputField : public CloneableComponent<InputField, Selectable> {
  public:
+  void remapReferences(const CopyMap& map) override;
   Text* textComponent = nullptr;
   Graphic* placeholder = nullptr;
   int characterLimit = 0;  // in characters; 0 for none

@@ -221,4 +221,11 @@ void ScrollView::updateScrollbars() {
   }
 }
 
+void ScrollView::remapReferences(const CopyMap& map) {
+  map.remap(content);
+  map.remap(viewport);
+  map.remap(horizontalScrollbar);
+  map.remap(verticalScrollbar);
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 // the content is larger than the view and also while it is pulled past an edge.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/PointerEvents.h"
@@ -20,6 +21,7 @@ class Scrollbar;
 
 class ScrollView : public CloneableComponent<ScrollView>, public DragHandler {
  public:
+  void remapReferences(const CopyMap& map) override;
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   LayoutRect* content = nullptr;

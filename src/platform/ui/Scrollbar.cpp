@@ -45,4 +45,9 @@ void Scrollbar::updateVisuals() {
   handleRect->offsetMin = handleRect->offsetMax = {0, 0};
 }
 
+void Scrollbar::remapReferences(const CopyMap& map) {
+  Selectable::remapReferences(map);
+  map.remap(handleRect);
+}
+
 }  // namespace engine

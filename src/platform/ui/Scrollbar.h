@@ -3,6 +3,7 @@
 // the content that is in view), both clamped. The handle covers `size` of the bar at `value`;
 // dragging it changes the value.
 
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ class LayoutRect;
 
 class Scrollbar : public CloneableComponent<Scrollbar, Selectable>, public DragHandler {
  public:
+  void remapReferences(const CopyMap& map) override;
   enum class Direction { LeftToRight, BottomToTop };
 
   LayoutRect* handleRect = nullptr;

@@ -20,7 +20,10 @@ std::vector<Selectable*>& allSelectables() {
 Selectable::Selectable() { allSelectables().push_back(this); }
 
 Selectable::Selectable(const Selectable& other)
-    : Component(other), colors(other.colors), interactable_(other.interactable_) {
+    : Component(other),
+      colors(other.colors),
+      targetGraphic(other.targetGraphic),
+      interactable_(other.interactable_) {
   allSelectables().push_back(this);
 }
 
@@ -90,5 +93,7 @@ void Button::onPointerClick(const PointerEvent&) { press(); }
 void Button::press() {
   if (interactable() && object().activeInHierarchy() && enabled()) onClick.invoke();
 }
+
+void Selectable::remapReferences(const CopyMap& map) { map.remap(targetGraphic); }
 
 }  // namespace engine

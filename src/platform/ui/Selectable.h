@@ -4,6 +4,7 @@
 // colour multiplier, cross-fading to the new tint over the fade duration.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -22,6 +23,7 @@ struct ColorBlock {
 
 class Selectable : public Component, public PointerEnterHandler, public PointerDownHandler {
  public:
+  void remapReferences(const CopyMap& map) override;
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
   Selectable();

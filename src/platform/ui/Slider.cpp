@@ -73,4 +73,10 @@ void Slider::updateVisuals() {
   }
 }
 
+void Slider::remapReferences(const CopyMap& map) {
+  Selectable::remapReferences(map);
+  map.remap(fillRect);
+  map.remap(handleRect);
+}
+
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A slider: a value between a minimum and a maximum, set by pressing or dragging along its
 // rectangle. The fill rectangle stretches from the start to the value, the handle sits at it.
 
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class LayoutRect;
 
 class Slider : public CloneableComponent<Slider, Selectable>, public DragHandler {
  public:
+  void remapReferences(const CopyMap& map) override;
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   LayoutRect* fillRect = nullptr;

@@ -19,4 +19,9 @@ void Toggle::showGraphic(bool instantly) {
   if (graphic) graphic->crossFadeAlpha(isOn_ ? 1.f : 0.f, instantly ? 0.f : 0.1f, true);
 }
 
+void Toggle::remapReferences(const CopyMap& map) {
+  Selectable::remapReferences(map);
+  map.remap(graphic);
+}
+
 }  // namespace engine

@@ -2,12 +2,14 @@
 // A toggle: a selectable that a click turns on or off. Its graphic (the check mark) fades in
 // while it is on and out while it is off.
 
+#include "platform/engine/CopyMap.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
 
 class Toggle : public CloneableComponent<Toggle, Selectable>, public PointerClickHandler {
  public:
+  void remapReferences(const CopyMap& map) override;
   Graphic* graphic = nullptr;
   Event<bool> onValueChanged;
 
