@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Routine.h"
@@ -41,10 +42,10 @@ void FrameLoop::runFrame() {
   Time::advance(s.backend->frameNanoseconds());
   s.backend->pollEvents();
   MainThreadQueue::drain();
-  for (auto& system : s.systems) system();
+  for (auto& system : s.systems) runGuarded("engine system", system);
   if (Scene* scene = SceneManager::current()) scene->update();
   RoutineScheduler::resumeDue();
-  for (auto& step : s.preRender) step();
+  for (auto& step : s.preRender) runGuarded("layout", step);
   if (Scene* scene = SceneManager::current()) s.backend->render(*scene);
   RoutineScheduler::resumeEndOfFrame();
   if (Scene* scene = SceneManager::current()) scene->endFrame();

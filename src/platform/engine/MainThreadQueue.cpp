@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/engine/Guarded.h"
+
 namespace engine {
 namespace {
 
@@ -28,7 +30,7 @@ void MainThreadQueue::drain() {
     std::lock_guard guard(lock());
     ready.swap(queue());
   }
-  for (auto& work : ready) work();
+  for (auto& work : ready) runGuarded("posted work", work);
 }
 
 }  // namespace engine

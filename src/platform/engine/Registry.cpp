@@ -1,6 +1,7 @@
 #include "platform/engine/Registry.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 namespace engine {
@@ -65,7 +66,12 @@ std::string Registry::call(std::string_view qualifiedName, std::span<const std::
   std::string firstError;
   for (auto it = first; it != last; ++it) {
     if (it->second.arity != args.size()) continue;
-    std::string error = it->second.call(t.self, args, result);
+    std::string error;
+    try {
+      error = it->second.call(t.self, args, result);
+    } catch (const std::exception& e) {
+      return std::string(qualifiedName) + " failed: " + e.what();
+    }
     if (error.empty()) return error;
     if (firstError.empty()) firstError = std::move(error);
   }

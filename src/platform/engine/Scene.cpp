@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Guarded.h"
 #include "platform/engine/Trace.h"
 
 namespace engine {
@@ -62,7 +63,8 @@ void Scene::update() {
   // Objects destroyed during the pass stay allocated until endFrame(), so the pointers hold.
   for (Component* c : shown) {
     const SceneObject& o = c->object();
-    if (!o.destroyed() && o.activeInHierarchy() && c->enabled() && c->started()) c->update();
+    if (!o.destroyed() && o.activeInHierarchy() && c->enabled() && c->started())
+      runGuarded(cat("per-frame work on \"", o.name(), "\""), [c] { c->update(); });
   }
 }
 
@@ -77,7 +79,10 @@ void Scene::keepUntilEndOfFrame(std::unique_ptr<SceneObject> object) {
   destroyed_.push_back(std::move(object));
 }
 
-void Scene::startComponent(Component& component) { component.runStart(); }
+void Scene::startComponent(Component& component) {
+  runGuarded(cat("start-up on \"", component.object().name(), "\""),
+             [&component] { component.runStart(); });
+}
 
 void SceneManager::registerScene(std::string name, Builder builder) {
   manager().builders[std::move(name)] = std::move(builder);

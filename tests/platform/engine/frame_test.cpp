@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,6 +223,41 @@ TEST_F(FrameTest, ObjectTemplatesAreCopiedWithComponentsAndChildren) {
             templ.child(0).getComponent<Recorder>());
   // Joining a running scene starts the copies at once.
   EXPECT_EQ(events(), (std::vector<std::string>{"start Template", "start Label"}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace engine;
+
+// Fails in its start-up or per-frame work, as a faulty component would.
+class Faulty : public CloneableComponent<Faulty> {
+ public:
+  bool failInStart = false;
+  void start() override {
+    if (failInStart) throw std::runtime_error("no picture");
+  }
+  void update() override { throw std::out_of_range("lesson 99"); }
+};
+
+class FaultTest : public testing_support::EngineFixture {};
+
+TEST_F(FaultTest, AFailingComponentEndsOnlyItsOwnWork) {
+  Scene& scene = sceneFrom([](Scene& s) {
+    s.root().addChild("Broken").addComponent<Faulty>().failInStart = true;
+    s.root().addChild("Healthy").addComponent<Recorder>();
+  });
+  events().clear();
+  frames(2);
+  EXPECT_TRUE(traceContains("start-up on \"Broken\" failed: no picture"));
+  EXPECT_TRUE(traceContains("per-frame work on \"Broken\" failed: lesson 99"));
+  // The other components and the frames go on.
+  EXPECT_EQ(std::count(events().begin(), events().end(), "update Healthy"), 2);
+  MainThreadQueue::post([] { throw std::runtime_error("download"); });
+  frames(1);
+  EXPECT_TRUE(traceContains("posted work failed: download"));
+  EXPECT_EQ(scene.name(), SceneManager::current()->name());
 }
 
 }  // namespace
