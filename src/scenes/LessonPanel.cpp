@@ -1,5 +1,6 @@
 #include "scenes/LessonPanel.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
@@ -32,18 +34,35 @@ constexpr float ColumnWidth = 680;  // fits a portrait phone
 constexpr float TopBar = 84;
 constexpr float HeaderTop = 86, HeaderHeight = 50;
 constexpr float SubTextTop = 138, SubTextHeight = 96;
-constexpr float PictureBottom = 414, PictureHeight = 176;
-constexpr float QuestionTop = 418, QuestionHeight = 118;
+constexpr float QuestionHeight = 118;
 constexpr float NavHeight = 92;
+
+// The rows below the sub-text. A canvas taller than the smallest one (a phone in portrait, a
+// desktop window) gives its extra height to the picture, up to the column's width; the lesson
+// screen measures the picture once, when it starts, so the sizes are fixed when it is built.
+struct PictureRows {
+  float pictureHeight;
+  float pictureBottom;  // from the top of the screen
+  float questionTop;
+};
+
+PictureRows pictureRowsFor(float canvasHeight) {
+  constexpr float SmallestCanvas = 650, SmallestPicture = 176;
+  float height =
+      std::min(SmallestPicture + std::max(0.f, canvasHeight - SmallestCanvas), ColumnWidth * 3 / 4);
+  float grown = height - SmallestPicture;
+  return {height, 414 + grown, 418 + grown};
+}
 constexpr int ChoiceCount = 4;
 
 // Captions keep clear of their button's edges, so that a long answer wraps inside its button.
 constexpr Vec2 CaptionMargin = {6, 4};
 
 // An answer mark: a round badge with a sign.
-SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign) {
+SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign,
+                  const PictureRows& rows) {
   SceneObject& o =
-      placed(parent, std::move(name), {0.5f, 1}, {84, 84}, {300, -(PictureBottom - 92)});
+      placed(parent, std::move(name), {0.5f, 1}, {84, 84}, {300, -(rows.pictureBottom - 92)});
   box(o, color, 42).raycastTarget = false;
   text(panel(o, "Sign"), 52, Card, true).setText(std::move(sign));
   o.setActive(false);
@@ -79,9 +98,9 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
       &arabicText(panel(bar, "LessonNameTextObject", 250, 4, 94, 4), 30, Ink, true);
 }
 
-void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
+void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows& rows) {
   SceneObject& questions = placed(lessonPanel, "QuestionArea", {0.5f, 1},
-                                  {ColumnWidth, QuestionHeight}, {0, -QuestionTop});
+                                  {ColumnWidth, QuestionHeight}, {0, -rows.questionTop});
 
   SceneObject& tf = panel(questions, "TF_Panel");
   h.TF_Panel = &tf;
@@ -148,6 +167,8 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   SceneObject& lessonPanel = panel(parent, "AllLessonsPannel");
   box(lessonPanel, Paper);  // also keeps touches from the video view below
   auto& h = lessonPanel.addComponent<LessonHanderl>();
+  const Canvas* canvas = Canvas::of(parent);
+  const PictureRows rows = pictureRowsFor(canvas ? canvas->size().y : 0);
   auto& player = lessonPanel.addComponent<SoundPlayer>();
 
   buildTopBar(lessonPanel, h);
@@ -162,11 +183,12 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
 
   // Grows upwards over the sub-text area when a step shows only its picture. A tap shows it
   // full screen.
-  SceneObject& picture = placed(lessonPanel, "ImageContainer", {0.5f, 1},
-                                {PictureHeight * 4 / 3, PictureHeight}, {0, -PictureBottom});
+  SceneObject& picture =
+      placed(lessonPanel, "ImageContainer", {0.5f, 1},
+             {rows.pictureHeight * 4 / 3, rows.pictureHeight}, {0, -rows.pictureBottom});
   auto& pictureRect = *picture.getComponent<LayoutRect>();
   pictureRect.pivot = {0.5f, 0};
-  pictureRect.setAnchoredPosition({0, -PictureBottom});
+  pictureRect.setAnchoredPosition({0, -rows.pictureBottom});
   picture.addComponent<RawImage>();
   picture.addComponent<AspectRatioFitter>().aspectMode =
       AspectRatioFitter::AspectMode::HeightControlsWidth;
@@ -175,9 +197,11 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   zoom.onClick.addListener([&h] { h.ShowFullScreenPicture(); });
   h.ImageContainer = &picture;
 
-  buildQuestions(lessonPanel, h);
-  h.right_AnswersCaseImageObject = &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓");
-  h.wrog_AnswersCaseImageObject = &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗");
+  buildQuestions(lessonPanel, h, rows);
+  h.right_AnswersCaseImageObject =
+      &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
+  h.wrog_AnswersCaseImageObject =
+      &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", rows);
   buildNavigation(lessonPanel, h);
 
   SceneObject& effects = lessonPanel.addChild("right_wrong_SoundEffectGameObgict");
