@@ -16,7 +16,7 @@ class CopyMap;
 
 class Component {
  public:
-  Component() = default;
+  Component();
   Component(const Component&);  // copies settings, not the owner or the routines
   Component& operator=(const Component&) = delete;
   virtual ~Component();
@@ -41,6 +41,9 @@ class Component {
 
   template <typename T>
   T* getComponent() const;
+
+  // Whether a component lives at this address: a pointer kept in a field may outlive it.
+  static bool exists(const Component* component);
 
  private:
   friend class SceneObject;

@@ -58,16 +58,17 @@ struct ArgTraits {
   }
 };
 
-// Fields that hold a scene object or a component read as the object's name (or null).
+// Fields that hold a scene object or a component read as the object's name, or null when they
+// hold nothing or what they held has been freed.
 template <typename T>
 Value valueOf(const T& field) {
   if constexpr (std::is_pointer_v<T>) {
     using P = std::remove_cv_t<std::remove_pointer_t<T>>;
     if (!field) return {};
     if constexpr (std::is_base_of_v<SceneObject, P>)
-      return field->name();
+      return SceneObject::exists(field) ? Value(field->name()) : Value();
     else if constexpr (std::is_base_of_v<Component, P>)
-      return field->object().name();
+      return Component::exists(field) ? Value(field->object().name()) : Value();
     else
       static_assert(sizeof(P) == 0, "only scene objects and components bind as references");
   } else {

@@ -71,6 +71,9 @@ class SceneObject {
   // The scene this object runs in, or nullptr for an object template or a detached object.
   Scene* scene() const;
 
+  // Whether an object lives at this address: a pointer kept in a field may outlive its object.
+  static bool exists(const SceneObject* object);
+
  private:
   friend class Scene;
   void setScene(Scene* scene);

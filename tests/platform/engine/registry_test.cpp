@@ -176,6 +176,15 @@ TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
   }
 }
 
+TEST_F(RegistryTest, AReferenceToAFreedObjectReadsAsNull) {
+  SceneObject& gone = widget->object().addChild("Gone");
+  widget->ref = &gone;
+  EXPECT_EQ(get("Widget.ref"), "\"Gone\"");
+  gone.destroy();
+  frames(1);  // destroyed objects are freed at the end of the frame
+  EXPECT_EQ(get("Widget.ref"), "null");
+}
+
 TEST_F(RegistryTest, NumbersWithoutAJsonFormReadAsNull) {
   widget->ratio = std::numeric_limits<float>::infinity();
   EXPECT_EQ(get("Widget.ratio"), "null");
