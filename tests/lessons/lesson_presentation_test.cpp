@@ -183,7 +183,9 @@ TEST_F(Presentation, QuestionPanelsByKind) {
       const bool expected = std::find(c.panels.begin(), c.panels.end(), name) != c.panels.end();
       EXPECT_EQ(shown(name), expected) << c.kind << " " << name;
     }
-    if (c.line) EXPECT_TRUE(traceContains(c.line)) << c.kind;
+    if (c.line) {
+      EXPECT_TRUE(traceContains(c.line)) << c.kind;
+    }
     EXPECT_EQ(traceContains("Seted to true------------------"), c.kind == "TF");
   }
 }

@@ -100,7 +100,7 @@ namespace detail {
 template <typename Tuple, std::size_t... I>
 std::string parseArgs(std::span<const std::string> args, Tuple& out, std::index_sequence<I...>) {
   std::string error;
-  auto one = [&](auto& slot, std::size_t index) {
+  [[maybe_unused]] auto one = [&](auto& slot, std::size_t index) {
     using T = std::decay_t<decltype(*slot)>;
     if (!error.empty()) return;
     slot = ArgTraits<T>::parse(args[index]);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Geometry.h"
 

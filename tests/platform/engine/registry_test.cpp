@@ -172,7 +172,9 @@ TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
     widget->count = 1;
     std::string error = Registry::set("Widget.count", *parseJson(json));
     EXPECT_EQ(error.empty(), fits) << error;
-    if (!fits) EXPECT_EQ(widget->count, 1);
+    if (!fits) {
+      EXPECT_EQ(widget->count, 1);
+    }
   }
 }
 
