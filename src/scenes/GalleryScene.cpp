@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arabic/FixMyArabic.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Texture.h"
@@ -160,6 +161,8 @@ void controls(SceneObject& c) {
   inputWidget.targetGraphic = &box(input, BenchInk, 8);
   inputWidget.textComponent = &textOn(panel(input, "Text", 12, 0, 12, 0), "", 24,
                                       Color::fromBytes(20, 20, 20), TextAnchor::MiddleLeft);
+  // Typed Arabic is laid out like every other Arabic text of the app.
+  inputWidget.textComponent->object().addComponent<arabic::FixMyArabic>();
   inputWidget.placeholder =
       &textOn(panel(input, "Placeholder", 12, 0, 12, 0), "Type here  " + ar("اكتب هنا"), 24,
               Color::fromBytes(140, 140, 150), TextAnchor::MiddleLeft);
