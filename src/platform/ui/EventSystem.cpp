@@ -53,18 +53,11 @@ void collectHits(SceneObject& object, Vec2 windowPixel, SceneObject*& front) {
   for (const auto& child : object.children()) collectHits(*child, windowPixel, front);
 }
 
-bool contains(const SceneObject& root, const SceneObject* o) {
-  if (&root == o) return true;
-  for (const auto& child : root.children())
-    if (contains(*child, o)) return true;
-  return false;
-}
-
 // Handlers may destroy objects, which are freed at the end of the frame: a pointer kept from an
-// earlier frame is used only once it is found in the current scene's tree again.
+// earlier frame is used only while it names a live object of the current scene's tree.
 bool inTree(SceneObject* o) {
   Scene* scene = SceneManager::current();
-  return o && scene && contains(scene->root(), o);
+  return o && scene && SceneObject::exists(o) && !o->destroyed() && o->scene() == scene;
 }
 bool alive(SceneObject* o) { return inTree(o) && o->activeInHierarchy(); }
 
