@@ -19,7 +19,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/LessonPanel.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "scenes/SandboxScene.h"
 #include "shell/MainHandeler.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"

@@ -11,7 +11,7 @@
 #include "platform/media/Picture.h"
 #include "platform/store/Resources.h"
 #include "platform/text/Split.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 
 using engine::cat;
 

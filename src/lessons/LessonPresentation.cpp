@@ -13,7 +13,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 
 using engine::cat;
 

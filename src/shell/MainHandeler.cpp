@@ -14,7 +14,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 

@@ -6,7 +6,7 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Text.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 
 using engine::cat;
 using engine::trace;

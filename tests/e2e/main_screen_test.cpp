@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "platform/text/ArabicShaper.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
 

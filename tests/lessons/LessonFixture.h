@@ -24,7 +24,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "scenes/LessonPanel.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/RunApp.h"
 

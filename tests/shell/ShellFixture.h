@@ -10,7 +10,7 @@
 #include "platform/store/Resources.h"
 #include "scenes/MainScene.h"
 #include "shell/MainHandeler.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"

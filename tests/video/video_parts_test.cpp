@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/RunApp.h"
 #include "video/UpdateYoutubeURL.h"

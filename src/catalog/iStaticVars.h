@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Registry.h"
-#include "shell/Color32.h"
+#include "catalog/Color32.h"
 
 class iStaticVars {
  public:

@@ -1,4 +1,4 @@
-#include "shell/iStaticVars.h"
+#include "catalog/iStaticVars.h"
 
 #include <initializer_list>
 
