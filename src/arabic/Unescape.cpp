@@ -3,7 +3,7 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace arabic {
 namespace {

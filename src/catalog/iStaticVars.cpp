@@ -89,10 +89,17 @@ int iStaticVars::BannerAddHight = 100;
 bool iStaticVars::ShowAds = false;
 int iStaticVars::timeWithnonet = 6000;
 
+std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
+                           std::string_view unitPrefix, std::string_view lessonPrefix,
+                           int unitNumber, int lessonNumber) {
+  return engine::cat(xmlFolder, "/", unitsFolder, "/", unitPrefix, unitNumber, "/", lessonPrefix,
+                     lessonNumber, "/data");
+}
+
 std::string lessonDataPath(int unitId, int lessonId) {
   using V = iStaticVars;
-  return engine::cat(V::XmlFolder, "/", V::unitsFname, "/", V::unitPrfexfileName, unitId + 1, "/",
-                     V::LessonsDataSubFileName, lessonId + 1, "/data");
+  return lessonDataPath(V::XmlFolder, V::unitsFname, V::unitPrfexfileName,
+                        V::LessonsDataSubFileName, unitId + 1, lessonId + 1);
 }
 
 void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {

@@ -3,10 +3,11 @@
 // from these defaults; nothing here is saved.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/engine/Registry.h"
 #include "catalog/Color32.h"
+#include "platform/engine/Registry.h"
 
 class iStaticVars {
  public:
@@ -54,6 +55,11 @@ class iStaticVars {
   static void bind(engine::ClassBinder<iStaticVars>& b);
 };
 
-// The packaged-resource path of a lesson's data file from the content path settings:
-// "AppData/xml0/units/unit1/lesson5/data" for unit id 0 and lesson id 4.
+// The packaged-resource path of a lesson's data file from content path settings and the unit and
+// lesson numbers (the ids plus one): "AppData/xml0/units/unit1/lesson5/data" for 1 and 5 under the
+// default settings. The lesson screen keeps copies of the settings, so it passes its own.
+std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
+                           std::string_view unitPrefix, std::string_view lessonPrefix,
+                           int unitNumber, int lessonNumber);
+// The same from the catalog's settings, for unit and lesson ids.
 std::string lessonDataPath(int unitId, int lessonId);

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
 #include "lessons/LessonText.h"
@@ -11,7 +12,6 @@
 #include "platform/media/Picture.h"
 #include "platform/store/Resources.h"
 #include "platform/text/Split.h"
-#include "catalog/iStaticVars.h"
 
 using engine::cat;
 
@@ -46,8 +46,8 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   Unit_name = std::move(_UnitName);
   LessonName = std::move(_LessonName);
 
-  const std::string path = cat(XmlFolder, "/", unitsFname, "/", unitPrfexfileName, UnitID, "/",
-                               LessonsDataSubFileName, lessonID, "/data");
+  const std::string path = lessonDataPath(XmlFolder, unitsFname, unitPrfexfileName,
+                                          LessonsDataSubFileName, UnitID, lessonID);
   engine::trace(cat("tempLessonPath: ", path));
 
   std::optional<std::string> text = engine::Resources::loadText(path);

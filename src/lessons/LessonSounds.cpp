@@ -14,8 +14,7 @@ void LessonHanderl::SendSoundsToPlay() {
   engine::trace(cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentStep= ", CurrentStep));
   engine::trace(
       cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentSubTextOfParagraphID= ", CurrentSubTextOfParagraphID));
-  const std::string base =
-      cat(SoundFolderName, "/", unitsFname, "/", "unit", UnitID, "/lesson", lessonID);
+  const std::string base = contentFolder(SoundFolderName);
   const int p = fileIndex() + 1;
   std::vector<std::string> sequence;
   if (CurrentStep == 1) sequence.push_back(base + "/T");

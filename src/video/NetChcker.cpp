@@ -2,7 +2,7 @@
 
 #include "platform/engine/Trace.h"
 #include "platform/net/HttpGet.h"
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 // One read of the page's start, in characters; the result is always this long when the fetch

@@ -8,11 +8,11 @@
 
 #include "arabic/FixMyArabic.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Utf8.h"
 #include "support/EngineFixture.h"
 
 namespace arabic_testing {

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/backend/Fonts.h"
-#include "platform/backend/GlRenderer.h"
 #include "platform/backend/Renderer.h"
 #include "platform/backend/Screenshot.h"
+#include "platform/backend/SoftwareGlProbe.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"

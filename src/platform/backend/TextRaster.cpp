@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 

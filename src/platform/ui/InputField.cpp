@@ -4,11 +4,11 @@
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
 
 namespace engine {
 namespace {

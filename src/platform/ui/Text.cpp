@@ -1,8 +1,8 @@
 #include "platform/ui/Text.h"
 
+#include "platform/text/Utf8.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/TextMeasure.h"
-#include "platform/ui/Utf8.h"
 
 namespace engine {
 namespace {

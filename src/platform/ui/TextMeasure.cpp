@@ -1,6 +1,6 @@
 #include "platform/ui/TextMeasure.h"
 
-#include "platform/ui/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {

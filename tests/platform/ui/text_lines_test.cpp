@@ -8,10 +8,10 @@
 
 #include "platform/backend/FontMeasure.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Utf8.h"
 
 namespace {
 

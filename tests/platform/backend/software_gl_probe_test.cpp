@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend/GlRenderer.h"
+#include "platform/backend/SoftwareGlProbe.h"
 
-TEST(GlRenderer, SoftwareRasterizersAreToldFromGraphicsCards) {
+TEST(SoftwareGlProbe, SoftwareRasterizersAreToldFromGraphicsCards) {
   const std::vector<std::pair<std::string, bool>> cases{
       {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
       {"softpipe", true},

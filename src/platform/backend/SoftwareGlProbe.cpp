@@ -1,4 +1,4 @@
-#include "platform/backend/GlRenderer.h"
+#include "platform/backend/SoftwareGlProbe.h"
 
 #include <SDL2/SDL_opengl.h>
 
