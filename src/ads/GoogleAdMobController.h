@@ -11,7 +11,7 @@ class Text;
 
 class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobController> {
  public:
-  engine::Text* statusText = nullptr;
+  engine::Handle<engine::Text> statusText;
 
   void RequestBannerAd();
   void DestroyBannerAd();

@@ -24,7 +24,7 @@ namespace arabic {
 
 class FixMyArabic : public engine::CloneableComponent<FixMyArabic> {
  public:
-  engine::Text* textTarget = nullptr;
+  engine::Handle<engine::Text> textTarget;
   bool ShowTashkeel = true;
   bool UseHinduNumbers = true;
   bool autoFix = true;
@@ -39,7 +39,7 @@ class FixMyArabic : public engine::CloneableComponent<FixMyArabic> {
   std::string CachedTextForOrintaion;
   float OriginalTextWidth = 0;
   float OriginalTextHeight = 0;
-  engine::LayoutRect* TextRectTransform = nullptr;
+  engine::Handle<engine::LayoutRect> TextRectTransform;
   float CurrentTextWidth = 0;
   float CurrentTextHeight = 0;
 

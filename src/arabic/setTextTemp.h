@@ -13,7 +13,7 @@ namespace arabic {
 
 class setTextTemp : public engine::CloneableComponent<setTextTemp> {
  public:
-  engine::Text* tarText = nullptr;
+  engine::Handle<engine::Text> tarText;
 
   void setText();
 

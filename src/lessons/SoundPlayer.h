@@ -17,8 +17,8 @@ class Text;
 
 class SoundPlayer : public engine::CloneableComponent<SoundPlayer> {
  public:
-  engine::Text* TraceTXT = nullptr;
-  engine::AudioSource* GeneralAudioSource = nullptr;
+  engine::Handle<engine::Text> TraceTXT;
+  engine::Handle<engine::AudioSource> GeneralAudioSource;
   std::vector<std::string> PathesList;
   int counter = 0;
   bool CanStartPlaySound = false;

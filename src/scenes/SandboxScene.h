@@ -22,7 +22,7 @@ class SandboxCounter : public engine::CloneableComponent<SandboxCounter> {
   std::string Label = "sandbox";
   std::vector<std::string> Names{"a", "b"};
   std::vector<std::vector<int>> Grid{{1, 2}, {3}};
-  engine::SceneObject* Target = nullptr;
+  engine::Handle<engine::SceneObject> Target;
 
   void start() override;
   void Increment() { ++Count; }

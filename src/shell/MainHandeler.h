@@ -22,30 +22,30 @@ class UpdateYoutubeURL;
 
 class MainHandeler : public engine::CloneableComponent<MainHandeler> {
  public:
-  engine::SceneObject* YoutubePlayerContainer = nullptr;
-  engine::VideoPlayer* _YoutubePlayer = nullptr;
-  UpdateYoutubeURL* _UpdateYoutubeURL = nullptr;
-  engine::SceneObject* UnitPanel = nullptr;
-  engine::SceneObject* BackBTN = nullptr;
-  engine::SceneObject* CloseBTN = nullptr;
-  engine::SceneObject* LessonBTNPanel = nullptr;
+  engine::Handle<engine::SceneObject> YoutubePlayerContainer;
+  engine::Handle<engine::VideoPlayer> _YoutubePlayer;
+  engine::Handle<UpdateYoutubeURL> _UpdateYoutubeURL;
+  engine::Handle<engine::SceneObject> UnitPanel;
+  engine::Handle<engine::SceneObject> BackBTN;
+  engine::Handle<engine::SceneObject> CloseBTN;
+  engine::Handle<engine::SceneObject> LessonBTNPanel;
   // Not part of any scene: copied under LessonBTNPanel once per lesson.
   std::shared_ptr<const engine::SceneObject> LessonBTNPrefApp;
-  engine::Text* UnitTitle = nullptr;
-  engine::SceneObject* BackGrounds = nullptr;
-  engine::SceneObject* NoInternetPanel = nullptr;
-  engine::SceneObject* QualityPanel = nullptr;
-  engine::SceneObject* AllLessonsPannel = nullptr;
-  LessonHanderl* _LessonHanderl = nullptr;
-  engine::SceneObject* _showQuestionsBTN = nullptr;
-  engine::SceneObject* _ChangeQuiltyBTN = nullptr;
+  engine::Handle<engine::Text> UnitTitle;
+  engine::Handle<engine::SceneObject> BackGrounds;
+  engine::Handle<engine::SceneObject> NoInternetPanel;
+  engine::Handle<engine::SceneObject> QualityPanel;
+  engine::Handle<engine::SceneObject> AllLessonsPannel;
+  engine::Handle<LessonHanderl> _LessonHanderl;
+  engine::Handle<engine::SceneObject> _showQuestionsBTN;
+  engine::Handle<engine::SceneObject> _ChangeQuiltyBTN;
   bool CurrntLessonHaseQuestions = false;
-  engine::LayoutRect* VedioImageRectTransform = nullptr;
-  engine::LayoutRect* ScreenControls = nullptr;
-  engine::SceneObject* mainScreenAdsBtn = nullptr;
-  GoogleAdMobController* googleAdMobController = nullptr;
-  engine::SceneObject* TarvelButton = nullptr;
-  engine::SceneObject* Warnnig_Ads_MSG = nullptr;
+  engine::Handle<engine::LayoutRect> VedioImageRectTransform;
+  engine::Handle<engine::LayoutRect> ScreenControls;
+  engine::Handle<engine::SceneObject> mainScreenAdsBtn;
+  engine::Handle<GoogleAdMobController> googleAdMobController;
+  engine::Handle<engine::SceneObject> TarvelButton;
+  engine::Handle<engine::SceneObject> Warnnig_Ads_MSG;
 
   void start() override;
 

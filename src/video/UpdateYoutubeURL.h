@@ -19,12 +19,12 @@ class VideoPlayer;
 
 class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
  public:
-  engine::Text* TraceText = nullptr;
-  engine::VideoPlayer* _YoutubePlayer = nullptr;
+  engine::Handle<engine::Text> TraceText;
+  engine::Handle<engine::VideoPlayer> _YoutubePlayer;
   // Absent until a scene gives one or a lesson starts.
   std::optional<std::vector<std::string>> URLYouTubeVedios;
-  engine::SceneObject* next_prev_btn = nullptr;
-  engine::SceneObject* PleaseUpdateApp = nullptr;
+  engine::Handle<engine::SceneObject> next_prev_btn;
+  engine::Handle<engine::SceneObject> PleaseUpdateApp;
   // FIXME: the publisher's server is a setting of the release; this is a placeholder.
   std::string PrePath = "https://huroof.example.com/AssetBundle/you_tube_links/";
   std::string LinksFileWebPath;

@@ -17,8 +17,8 @@ class VideoProgressBar : public engine::CloneableComponent<VideoProgressBar>,
                          public engine::PointerDownHandler,
                          public engine::DragHandler {
  public:
-  engine::VideoPlayer* videoPlayer = nullptr;
-  engine::Image* progress = nullptr;
+  engine::Handle<engine::VideoPlayer> videoPlayer;
+  engine::Handle<engine::Image> progress;
 
   void start() override;
   void update() override;

@@ -1,28 +1,14 @@
 #include "platform/engine/Component.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
-namespace {
+Component::Component() = default;
 
-std::unordered_set<const Component*>& liveComponents() {
-  static std::unordered_set<const Component*> components;
-  return components;
-}
+Component::Component(const Component& other) : Identified(), enabled_(other.enabled_) {}
 
-}  // namespace
-
-Component::Component() { liveComponents().insert(this); }
-
-Component::Component(const Component& other) : enabled_(other.enabled_) {
-  liveComponents().insert(this);
-}
-
-Component::~Component() { liveComponents().erase(this); }
-
-bool Component::exists(const Component* component) { return liveComponents().contains(component); }
+Component::~Component() = default;
 
 void Component::startRoutine(Routine routine) {
   // A first step that destroyed this object ends the routine: it must not resume later.

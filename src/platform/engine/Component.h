@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ObjectDatabase.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 class SceneObject;
 class CopyMap;
 
-class Component {
+class Component : public Identified {
  public:
   Component();
   Component(const Component&);  // copies settings, not the owner or the routines
@@ -41,9 +42,6 @@ class Component {
 
   template <typename T>
   T* getComponent() const;
-
-  // Whether a component lives at this address: a pointer kept in a field may outlive it.
-  static bool exists(const Component* component);
 
  private:
   friend class SceneObject;

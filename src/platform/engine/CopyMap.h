@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/engine/Handle.h"
+
 namespace engine {
 
 class Component;
@@ -15,6 +17,13 @@ class CopyMap {
  public:
   void add(const SceneObject* original, SceneObject* copy) { objects_[original] = copy; }
   void add(const Component* original, Component* copy) { components_[original] = copy; }
+
+  template <typename T>
+  void remap(Handle<T>& reference) const {
+    T* target = reference.get();
+    remap(target);
+    reference = target;
+  }
 
   template <typename T>
   void remap(T*& reference) const {

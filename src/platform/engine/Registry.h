@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Value.h"
 
@@ -58,19 +59,19 @@ struct ArgTraits {
   }
 };
 
-// Fields that hold a scene object or a component read as the object's name, or null when they
-// hold nothing or what they held has been freed.
+// Fields that hold a scene object or a component hold a Handle, and read as the object's name, or
+// null when they hold nothing or what they held has been freed.
 template <typename T>
 Value valueOf(const T& field) {
-  if constexpr (std::is_pointer_v<T>) {
-    using P = std::remove_cv_t<std::remove_pointer_t<T>>;
-    if (!field) return {};
+  static_assert(!std::is_pointer_v<T>, "a reference field holds an engine::Handle");
+  if constexpr (IsHandle<T>::value) {
+    auto* target = field.get();
+    if (!target) return {};
+    using P = std::remove_cv_t<std::remove_pointer_t<decltype(target)>>;
     if constexpr (std::is_base_of_v<SceneObject, P>)
-      return SceneObject::exists(field) ? Value(field->name()) : Value();
-    else if constexpr (std::is_base_of_v<Component, P>)
-      return Component::exists(field) ? Value(field->object().name()) : Value();
+      return Value(target->name());
     else
-      static_assert(sizeof(P) == 0, "only scene objects and components bind as references");
+      return Value(target->object().name());
   } else {
     return ValueTraits<T>::to(field);
   }

@@ -1,7 +1,6 @@
 #include "platform/engine/SceneObject.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/CopyMap.h"
@@ -18,21 +17,9 @@ void startAll(SceneObject& object) {
 
 }  // namespace
 
-namespace {
-
-std::unordered_set<const SceneObject*>& liveObjects() {
-  static std::unordered_set<const SceneObject*> objects;
-  return objects;
-}
-
-}  // namespace
-
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) { liveObjects().insert(this); }
-
-bool SceneObject::exists(const SceneObject* object) { return liveObjects().contains(object); }
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
-  liveObjects().erase(this);
   // Children go first, then components in reverse order of addition, as they were built.
   children_.clear();
   while (!components_.empty()) components_.pop_back();

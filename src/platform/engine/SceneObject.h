@@ -9,13 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/ObjectDatabase.h"
+
 namespace engine {
 
 class Component;
 class CopyMap;
 class Scene;
 
-class SceneObject {
+class SceneObject : public Identified {
  public:
   explicit SceneObject(std::string name = "Object");
   SceneObject(const SceneObject&) = delete;
@@ -70,9 +72,6 @@ class SceneObject {
 
   // The scene this object runs in, or nullptr for an object template or a detached object.
   Scene* scene() const;
-
-  // Whether an object lives at this address: a pointer kept in a field may outlive its object.
-  static bool exists(const SceneObject* object);
 
  private:
   friend class Scene;

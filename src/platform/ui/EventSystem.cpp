@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -13,14 +14,15 @@
 namespace engine {
 namespace {
 
+// Kept from frame to frame, so each is a handle: handlers may destroy what the pointer is on.
 struct PointerState {
-  SceneObject* hovered = nullptr;
-  SceneObject* pressTarget = nullptr;  // object of the handler that took the press
-  SceneObject* clickTarget = nullptr;
-  SceneObject* dragTarget = nullptr;
+  Handle<SceneObject> hovered;
+  Handle<SceneObject> pressTarget;  // object of the handler that took the press
+  Handle<SceneObject> clickTarget;
+  Handle<SceneObject> dragTarget;
   bool dragging = false;
   Vec2 lastPosition;
-  Selectable* selected = nullptr;
+  Handle<Selectable> selected;
 };
 
 PointerState& pointer() {
@@ -53,11 +55,11 @@ void collectHits(SceneObject& object, Vec2 windowPixel, SceneObject*& front) {
   for (const auto& child : object.children()) collectHits(*child, windowPixel, front);
 }
 
-// Handlers may destroy objects, which are freed at the end of the frame: a pointer kept from an
-// earlier frame is used only while it names a live object of the current scene's tree.
+// Handlers may destroy objects, which leave the tree at once and are freed at the end of the
+// frame: an object kept from an earlier frame is used only while it is in the current scene's tree.
 bool inTree(SceneObject* o) {
   Scene* scene = SceneManager::current();
-  return o && scene && SceneObject::exists(o) && !o->destroyed() && o->scene() == scene;
+  return o && scene && !o->destroyed() && o->scene() == scene;
 }
 bool alive(SceneObject* o) { return inTree(o) && o->activeInHierarchy(); }
 
@@ -76,7 +78,7 @@ SceneObject* EventSystem::hitTest(Scene& scene, Vec2 windowPixel) {
 
 Selectable* EventSystem::selected() { return pointer().selected; }
 void EventSystem::setSelected(Selectable* s) {
-  if (pointer().selected) pointer().selected->setSelected(false);
+  if (Selectable* before = pointer().selected) before->setSelected(false);
   pointer().selected = s;
   if (s) s->setSelected(true);
 }

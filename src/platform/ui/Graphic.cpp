@@ -5,7 +5,6 @@
 
 #include "platform/engine/Time.h"
 #include "platform/ui/LayoutRect.h"
-#include "platform/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -26,10 +25,7 @@ Graphic::Graphic(const Graphic& other)
       fadeAlpha_(other.fadeAlpha_),
       tint_(other.tint_) {}
 
-Graphic::~Graphic() {
-  stopTracking(this);
-  Selectable::forgetGraphic(this);
-}
+Graphic::~Graphic() { stopTracking(this); }
 
 void Graphic::crossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
   stopTracking(this);

@@ -17,8 +17,8 @@ class Image;
 class InputField : public CloneableComponent<InputField, Selectable> {
  public:
   void remapReferences(const CopyMap& map) override;
-  Text* textComponent = nullptr;
-  Graphic* placeholder = nullptr;
+  Handle<Text> textComponent;
+  Handle<Graphic> placeholder;
   int characterLimit = 0;  // in characters; 0 for none
   Color caretColor{0.1f, 0.1f, 0.1f, 1};
   float caretWidth = 2;          // layout units
@@ -37,7 +37,7 @@ class InputField : public CloneableComponent<InputField, Selectable> {
   void typeText(const std::string& typed);
   void placeCaret();
   std::string text_;
-  Image* caret_ = nullptr;
+  Handle<Image> caret_;
   double focusedSince_ = 0;
   bool wasFocused_ = false;
 };

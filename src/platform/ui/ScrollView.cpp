@@ -48,7 +48,7 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 ScrollView::Bounds ScrollView::bounds() const {
-  LayoutRect* view = viewport ? viewport : object().getComponent<LayoutRect>();
+  LayoutRect* view = viewport ? viewport.get() : object().getComponent<LayoutRect>();
   Bounds b{view ? view->worldRect() : Rect{}, content ? content->worldRect() : Rect{}};
   // Content smaller than the view behaves as if it were the view's size, grown around its pivot.
   for (int axis = 0; axis < 2; ++axis) {

@@ -24,16 +24,16 @@ class ScrollView : public CloneableComponent<ScrollView>, public DragHandler {
   void remapReferences(const CopyMap& map) override;
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
-  LayoutRect* content = nullptr;
-  LayoutRect* viewport = nullptr;
+  Handle<LayoutRect> content;
+  Handle<LayoutRect> viewport;
   bool horizontal = true;
   bool vertical = true;
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;  // seconds the content takes to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the velocity left after one second
-  Scrollbar* horizontalScrollbar = nullptr;
-  Scrollbar* verticalScrollbar = nullptr;
+  Handle<Scrollbar> horizontalScrollbar;
+  Handle<Scrollbar> verticalScrollbar;
   Event<Vec2> onValueChanged;  // the normalized position
 
   // 0..1 on each axis while the content is in bounds; beyond while it is pulled past an edge.

@@ -15,7 +15,7 @@ class Scrollbar : public CloneableComponent<Scrollbar, Selectable>, public DragH
   void remapReferences(const CopyMap& map) override;
   enum class Direction { LeftToRight, BottomToTop };
 
-  LayoutRect* handleRect = nullptr;
+  Handle<LayoutRect> handleRect;
   Direction direction = Direction::LeftToRight;
   Event<float> onValueChanged;
 

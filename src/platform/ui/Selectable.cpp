@@ -5,7 +5,6 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
-#include "platform/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -27,10 +26,7 @@ Selectable::Selectable(const Selectable& other)
   allSelectables().push_back(this);
 }
 
-Selectable::~Selectable() {
-  std::erase(allSelectables(), this);
-  if (EventSystem::selected() == this) EventSystem::setSelected(nullptr);
-}
+Selectable::~Selectable() { std::erase(allSelectables(), this); }
 
 Selectable::State Selectable::state() const {
   if (!interactable_) return State::Disabled;
@@ -41,7 +37,8 @@ Selectable::State Selectable::state() const {
 }
 
 Graphic* Selectable::tintTarget() const {
-  return targetGraphic ? targetGraphic : object().getComponent<Graphic>();
+  Graphic* target = targetGraphic;
+  return target ? target : object().getComponent<Graphic>();
 }
 
 Color Selectable::targetTint() const {
@@ -81,11 +78,6 @@ void Selectable::advanceTints() {
     }
     g->setTint(s->tint_);
   }
-}
-
-void Selectable::forgetGraphic(const Graphic* graphic) {
-  for (Selectable* s : allSelectables())
-    if (s->targetGraphic == graphic) s->targetGraphic = nullptr;
 }
 
 void Button::onPointerClick(const PointerEvent&) { press(); }

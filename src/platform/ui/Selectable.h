@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/CopyMap.h"
+#include "platform/engine/Handle.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -32,7 +33,7 @@ class Selectable : public Component, public PointerEnterHandler, public PointerD
 
   ColorBlock colors;
   // The graphic tinted by the colour set; the graphic on the same object when not set.
-  Graphic* targetGraphic = nullptr;
+  Handle<Graphic> targetGraphic;
 
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
@@ -48,8 +49,6 @@ class Selectable : public Component, public PointerEnterHandler, public PointerD
 
   // Moves every selectable's tint one frame towards the colour of its state; an engine system.
   static void advanceTints();
-  // A graphic being freed is no selectable's target any more, so no tint reaches freed memory.
-  static void forgetGraphic(const Graphic* graphic);
 
  private:
   Color targetTint() const;

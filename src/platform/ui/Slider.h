@@ -14,8 +14,8 @@ class Slider : public CloneableComponent<Slider, Selectable>, public DragHandler
   void remapReferences(const CopyMap& map) override;
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-  LayoutRect* fillRect = nullptr;
-  LayoutRect* handleRect = nullptr;
+  Handle<LayoutRect> fillRect;
+  Handle<LayoutRect> handleRect;
   Direction direction = Direction::LeftToRight;
   float minValue = 0;
   float maxValue = 1;

@@ -10,7 +10,7 @@ namespace engine {
 class Toggle : public CloneableComponent<Toggle, Selectable>, public PointerClickHandler {
  public:
   void remapReferences(const CopyMap& map) override;
-  Graphic* graphic = nullptr;
+  Handle<Graphic> graphic;
   Event<bool> onValueChanged;
 
   bool isOn() const { return isOn_; }

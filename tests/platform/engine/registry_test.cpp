@@ -22,7 +22,7 @@ class Widget : public CloneableComponent<Widget> {
   std::string label = "x";
   std::vector<std::vector<std::string>> table{{"a"}, {"b", "c"}};
   Color tint{1, 0.5f, 0, 1};
-  SceneObject* ref = nullptr;
+  Handle<SceneObject> ref;
 
   void Add(int n) { count += n; }
   void Restart(std::string key) { label = key; }
@@ -184,6 +184,21 @@ TEST_F(RegistryTest, AReferenceToAFreedObjectReadsAsNull) {
   EXPECT_EQ(get("Widget.ref"), "\"Gone\"");
   gone.destroy();
   frames(1);  // destroyed objects are freed at the end of the frame
+  EXPECT_EQ(get("Widget.ref"), "null");
+}
+
+// Rebuilding objects, as a unit change rebuilds its lesson buttons, puts new objects at the
+// addresses of freed ones: a field that held a freed object must not read as the newcomer.
+TEST_F(RegistryTest, AReferenceToAFreedObjectIsNotTheObjectMadeAtItsAddress) {
+  SceneObject& gone = widget->object().addChild("Gone");
+  const void* address = &gone;
+  widget->ref = &gone;
+  gone.destroy();
+  frames(1);
+  bool reused = false;
+  for (int i = 0; i < 16 && !reused; ++i)
+    reused = &widget->object().addChild("Newcomer") == address;
+  if (!reused) GTEST_SKIP() << "the allocator gave the freed address to no new object";
   EXPECT_EQ(get("Widget.ref"), "null");
 }
 

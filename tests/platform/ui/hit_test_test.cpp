@@ -115,4 +115,25 @@ TEST_F(HitTest, AClickNeedsThePressAndTheReleaseOnTheSameButton) {
   EXPECT_FALSE(traceContains("button clicked"));
 }
 
+// A button rebuilt between press and release (a unit change rebuilds the lesson buttons) is a new
+// button, though the allocator may well put it at the old one's address: the release clicks
+// nothing.
+TEST_F(HitTest, AButtonRebuiltBetweenPressAndReleaseIsNotClicked) {
+  Scene& scene = build();
+  Input::pressPointer({windowPoint(450, 250).x, windowPoint(450, 250).y});
+  frames(1);
+  SceneObject* old = scene.find("Button");
+  const void* address = old;
+  SceneObject& canvas = *old->parent();
+  old->destroy();
+  frames(1);  // freed at the end of the frame
+  SceneObject& rebuilt = element(canvas, "Button", {300, 200, 300, 100});
+  if (&rebuilt != address) GTEST_SKIP() << "the allocator put the new button elsewhere";
+  rebuilt.addComponent<Image>();
+  rebuilt.addComponent<Button>().onClick.addListener([] { trace("new button clicked"); });
+  Input::releasePointer({windowPoint(450, 250).x, windowPoint(450, 250).y});
+  frames(1);
+  EXPECT_FALSE(traceContains("new button clicked"));
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+#include "platform/engine/ObjectDatabase.h"
+
+namespace engine {
+
+Identified::Identified() : id_(ObjectDatabase::add(this)) {}
+Identified::Identified(const Identified&) : id_(ObjectDatabase::add(this)) {}
+Identified::~Identified() { ObjectDatabase::remove(id_); }
+
+ObjectId ObjectDatabase::add(Identified* object) {
+  std::uint32_t index;
+  if (free_.empty()) {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    index = free_.back();
+    free_.pop_back();
+  }
+  slots_[index].object = object;
+  return {index, slots_[index].generation};
+}
+
+void ObjectDatabase::remove(ObjectId id) {
+  Slot& slot = slots_[id.slot];
+  slot.object = nullptr;
+  // Generation 0 stays reserved for "nothing", even after four billion reuses of one slot.
+  if (++slot.generation == 0) slot.generation = 1;
+  free_.push_back(id.slot);
+}
+
+}  // namespace engine
