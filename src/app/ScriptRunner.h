@@ -1,13 +1,16 @@
 #pragma once
 // Runs an automation script against the running app: one command per line, "#" starts a comment.
 // Commands drive frames, the pointer, keys and scenes, call bound operations, read and write bound
-// fields, take screenshots and dumps, and check the trace log. The first error (unknown command or
-// name, bad argument, failed expectation) stops the script with a message naming its line.
+// fields, take screenshots and dumps, and check the trace log (the table is in ScriptCommands.h).
+// The first error (unknown command or name, bad argument, failed expectation) stops the script
+// with a message naming its line.
 
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "app/ScriptCommands.h"
 
 namespace app {
 
@@ -32,6 +35,6 @@ class ScriptRunner {
 
 // Splits a command line into words; a word in double quotes is a JSON string (so it may hold
 // spaces and escapes).
-std::vector<std::string> splitWords(const std::string& line, std::string& error);
+std::vector<ScriptWord> splitWords(const std::string& line, std::string& error);
 
 }  // namespace app

@@ -64,6 +64,30 @@ TEST(Script, ErrorsNameTheLineAndExitWithStatusOne) {
   }
 }
 
+TEST(Script, SetTakesTheValueFromTheWordsAfterTheFieldsName) {
+  // Blanks between the words do not become part of the value, nor does the quote of a quoted
+  // field name; the blanks inside a bare value stay as written.
+  auto run = runApp(
+      "set SandboxCounter.Label   two  blanks\n"
+      "get SandboxCounter.Label\n"
+      "set\tSandboxCounter.Label\t\ttabs\n"
+      "get SandboxCounter.Label\n"
+      "set \"SandboxCounter.Label\" quoted name\n"
+      "get SandboxCounter.Label\n"
+      "set SandboxCounter.Label \"5\"\n"
+      "get SandboxCounter.Label\n"
+      "set SandboxCounter.Grid  [[1], [2, 3]]\n"
+      "get SandboxCounter.Grid\n",
+      Sandbox);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "SandboxCounter.Label = \"two  blanks\"\n"
+            "SandboxCounter.Label = \"tabs\"\n"
+            "SandboxCounter.Label = \"quoted name\"\n"
+            "SandboxCounter.Label = \"5\"\n"
+            "SandboxCounter.Grid = [[1],[2,3]]\n");
+}
+
 TEST(Script, ListsTheBoundNames) {
   auto run = runApp("list\n", Sandbox);
   EXPECT_EQ(run.status, 0);
