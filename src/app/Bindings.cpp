@@ -3,6 +3,7 @@
 #include "ads/GoogleAdMobController.h"
 #include "arabic/FixMyArabic.h"
 #include "arabic/setTextTemp.h"
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/UIAnimation.h"
@@ -10,8 +11,15 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
 #include "scenes/SandboxScene.h"
+#include "shell/AutoHiddenUI.h"
+#include "shell/BackHandeler.h"
+#include "shell/FileExistence.h"
+#include "shell/HideAfter.h"
+#include "shell/InstantiateResources.h"
 #include "shell/MainHandeler.h"
-#include "catalog/iStaticVars.h"
+#include "shell/RectTransformExtensions.h"
+#include "shell/SceneControls.h"
+#include "shell/ScreenSettings.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
@@ -26,6 +34,23 @@ void registerBindings() {
   // App shell.
   Registry::bindStatic<iStaticVars>("iStaticVars");
   Registry::bindComponent<MainHandeler>("MainHandeler");
+  Registry::bindComponent<BackHandeler>("BackHandeler");
+  Registry::bindComponent<closeApp>("closeApp");
+  Registry::bindComponent<backtoMain>("backtoMain");
+  Registry::bindComponent<Open_Scene>("Open_Scene");
+  Registry::bindComponent<OpenOURL>("OpenOURL");
+  Registry::bindStatic<OrientationModify>("OrientationModify");
+  Registry::bindComponent<orientationAuto>("orientationAuto");
+  Registry::bindComponent<orientationLandscapeLeft>("orientationLandscapeLeft");
+  Registry::bindComponent<ScreenDim>("ScreenDim");
+  Registry::bindComponent<DisplayChangeResi>("DisplayChangeResi");
+  Registry::bindComponent<DispalyResi>("DispalyResi");
+  Registry::bindComponent<Itools>("Itools");
+  Registry::bindComponent<HideAfter>("HideAfter");
+  Registry::bindComponent<AutoHiddenUI>("AutoHiddenUI");
+  Registry::bindComponent<InstantiateResources>("InstantiateResources");
+  Registry::bindStatic<FileExistence>("FileExistence");
+  Registry::bindStatic<RectTransformExtensions>("RectTransformExtensions");
   // Interactive lessons.
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<SoundPlayer>("SoundPlayer");

@@ -8,6 +8,7 @@
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/store/Templates.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
@@ -17,7 +18,11 @@
 #include "scenes/LessonGridFit.h"
 #include "scenes/LessonPanel.h"
 #include "scenes/SceneKit.h"
+#include "shell/AutoHiddenUI.h"
+#include "shell/BackHandeler.h"
+#include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
+#include "shell/ScreenSettings.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
 
@@ -45,7 +50,7 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   return o;
 }
 
-std::shared_ptr<const SceneObject> lessonButtonTemplate() {
+std::shared_ptr<SceneObject> lessonButtonTemplate() {
   auto o = std::make_shared<SceneObject>("LessonBTNPrefApp");
   o->addComponent<LayoutRect>();
   box(*o, Card, 28);
@@ -60,9 +65,15 @@ std::shared_ptr<const SceneObject> lessonButtonTemplate() {
 
 }  // namespace
 
+void registerMainTemplates() {
+  Templates::registerTemplate(LessonButtonTemplatePath, lessonButtonTemplate);
+}
+
 void buildMainScene(Scene& scene) {
   SceneObject& canvas = addCanvas(scene);
   auto& main = canvas.addComponent<MainHandeler>();
+  // The video keeps the screen on.
+  canvas.addComponent<ScreenDim>();
   main.googleAdMobController = &canvas.addComponent<GoogleAdMobController>();
 
   SceneObject& backGrounds = panel(canvas, "BackGrounds");
@@ -89,7 +100,7 @@ void buildMainScene(Scene& scene) {
   grid.rightToLeft = true;
   lessons.addComponent<LessonGridFit>();
   main.LessonBTNPanel = &lessons;
-  main.LessonBTNPrefApp = lessonButtonTemplate();
+  main.LessonBTNPrefApp = Templates::load(LessonButtonTemplatePath);
 
   // Corner buttons of the list view.
   main.CloseBTN =
@@ -132,6 +143,15 @@ void buildMainScene(Scene& scene) {
   main.ScreenControls = controls.getComponent<LayoutRect>();
   SceneObject& bar = bottomBand(controls, "ControlsBar", ControlsHeight);
   box(bar, Shade);
+  // The controls hide while the learner watches; a touch, or a click on the picture, brings them
+  // back.
+  auto& autoHidden = controls.addComponent<AutoHiddenUI>();
+  autoHidden.uiSystem = &bar;
+  button(area, "ShowControlsArea", {0.5f, 0.5f}, {0, 0}, {}, {1, 1, 1, 0}, {"", 10},
+         [&autoHidden] { autoHidden.ForceShowControll(); })
+      .object()
+      .getComponent<LayoutRect>()
+      ->stretch();
 
   SceneObject& track = topBand(bar, "ProgressTrack", 40, 16, 28);
   box(track, Color::fromBytes(255, 255, 255, 70), 14).raycastTarget = false;
@@ -192,9 +212,17 @@ void buildMainScene(Scene& scene) {
   main.NoInternetPanel = &notice(canvas, "NoInternetPanel", "هذا الدرس يحتاج إلى الإنترنت", Stop,
                                  "NoInternetCloseBTN");
 
+  auto& back = canvas.addComponent<BackHandeler>();
+  back.mainHandeler = &main;
+  back.NoInternetPanel = main.NoInternetPanel;
+  back.ChageQualitytPanel = &quality;
+  back.YoutubePlayer = &video;
+  back.AllLessonsPannel = main.AllLessonsPannel;
+
   SceneObject& warning = placed(canvas, "Warnnig_Ads_MSG", {0.5f, 0.5f}, {420, 120});
   box(warning, Sun, 30);
   label(warning, "Message", "إعلان", 48, Ink, true);
+  warning.addComponent<HideAfter>();
   warning.setActive(false);
   main.Warnnig_Ads_MSG = &warning;
 }

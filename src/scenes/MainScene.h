@@ -8,6 +8,11 @@ class Scene;
 
 namespace scenes {
 
+// The lesson button's template, in the packaged resources' templates.
+inline constexpr const char* LessonButtonTemplatePath = "Prefabs/LessonButton";
+
+// Registers the scene's object templates; before the scene is first built.
+void registerMainTemplates();
 void buildMainScene(engine::Scene& scene);
 
 }  // namespace scenes

@@ -8,6 +8,7 @@
 namespace scenes {
 
 void registerScenes() {
+  registerMainTemplates();
   engine::SceneManager::registerScene("Main", buildMainScene);
   engine::SceneManager::registerScene("Gallery", buildGalleryScene);
   engine::SceneManager::registerScene("Sandbox", buildSandboxScene);

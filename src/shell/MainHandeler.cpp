@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "ads/GoogleAdMobController.h"
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "catalog/iStaticVars.h"
+#include "shell/HideAfter.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 
@@ -284,8 +285,12 @@ void MainHandeler::TryToDistroyBannerAds() {
 }
 
 engine::Routine MainHandeler::ShowIntrestitalAds() {
-  // FIXME: the warning restarts its own hide timer once HideAfter exists; until then it is shown.
-  show(Warnnig_Ads_MSG, true);
+  if (Warnnig_Ads_MSG) {
+    if (auto* hideAfter = Warnnig_Ads_MSG->getComponent<HideAfter>())
+      hideAfter->ShowObject();
+    else
+      show(Warnnig_Ads_MSG, true);
+  }
   co_await engine::WaitSeconds{1};
   if (googleAdMobController) googleAdMobController->ShowInterstitialAd();
 }

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include "catalog/iStaticVars.h"
 #include "platform/engine/Application.h"
 #include "platform/store/Resources.h"
 #include "scenes/MainScene.h"
 #include "shell/MainHandeler.h"
-#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
@@ -22,6 +22,7 @@ class ShellFixture : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
+    scenes::registerMainTemplates();
     savedRoot_ = engine::Resources::root();
     root_ = makeTempDir("huroof-shell-");
     engine::Resources::setRoot(root_);

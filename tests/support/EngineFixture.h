@@ -15,6 +15,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/EventSystem.h"
@@ -32,6 +33,7 @@ class EngineFixture : public ::testing::Test {
     engine::Input::reset();
     engine::EventSystem::reset();
     engine::Application::clearQuit();
+    engine::Screen::reset();
     engine::clearTraceHistory();
     backend_ = std::make_unique<engine::HeadlessBackend>(1280, 720, 60);
     engine::FrameLoop::setBackend(backend_.get());

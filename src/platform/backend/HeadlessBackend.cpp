@@ -39,6 +39,14 @@ HeadlessBackend::HeadlessBackend(int width, int height, int framesPerSecond)
 
 HeadlessBackend::~HeadlessBackend() = default;
 
+void HeadlessBackend::resizeWindow(int width, int height, bool) {
+  width_ = width;
+  height_ = height;
+  Canvas::setWindowSize(width, height);
+}
+
+void HeadlessBackend::openURL(const std::string& url) { trace(cat("Open URL: ", url)); }
+
 std::int64_t HeadlessBackend::frameNanoseconds() {
   // Frame n ends at n * 1e9 / fps nanoseconds exactly; the step is the difference.
   std::int64_t before = frame_ * 1'000'000'000 / framesPerSecond_;

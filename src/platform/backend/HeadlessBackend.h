@@ -3,7 +3,8 @@
 // advances a fixed step per frame (1/60 s by default), derived from the frame number, so every run
 // of the same script sees the same times. Frames are drawn, by SDL's software renderer into an
 // offscreen surface, only when a screenshot (or a benchmark) asks for one; no video driver is
-// opened, so a display is never needed.
+// opened, so a display is never needed. Window requests change the drawing size; a web address to
+// open is written to the trace log.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,11 @@ class HeadlessBackend : public Backend {
   bool screenshot(Scene& scene, const std::filesystem::path& file) override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
+  // The drawing size changes; full screen means nothing without a screen.
+  void resizeWindow(int width, int height, bool fullScreen) override;
+  void keepAwake(bool) override {}
+  // Writes "Open URL: " and the address to the trace log instead.
+  void openURL(const std::string& url) override;
 
   // Lays the scene out and draws it into the offscreen surface now (at the canvas's window
   // size); null when the surface could not be made.

@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystems.h"
@@ -84,6 +85,30 @@ void SdlBackend::resized(int width, int height) {
   Canvas::setWindowSize(width, height);
 }
 
+void SdlBackend::resizeWindow(int width, int height, bool fullScreen) {
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, width, height);
+  if (fullScreen) {
+    SDL_DisplayMode mode{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr};
+    SDL_DisplayMode closest;
+    if (SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode, &closest))
+      SDL_SetWindowDisplayMode(window_, &closest);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+  }
+  // The size change arrives as a window event; the drawing size follows it there.
+}
+
+void SdlBackend::keepAwake(bool awake) {
+  if (awake)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void SdlBackend::openURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) traceError(cat("cannot open ", url, ": ", SDL_GetError()));
+}
+
 std::int64_t SdlBackend::frameNanoseconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   std::int64_t step = kFirstFrame;
@@ -105,6 +130,11 @@ void SdlBackend::pollEvents() {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = e.window.data1, h = e.window.data2;
+          WindowSize shape = Screen::shapeFor({w, h});
+          if (shape != WindowSize{w, h}) {
+            SDL_SetWindowSize(window_, shape.width, shape.height);
+            break;
+          }
           SDL_GetRendererOutputSize(sdl_, &w, &h);
           resized(w, h);
         }

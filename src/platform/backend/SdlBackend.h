@@ -4,6 +4,8 @@
 // events turned into the input state: the mouse and touch as the pointer, text input events as
 // typed text (so an input method's Arabic arrives whole), Backspace and Return as "\b" and "\n",
 // Escape and the Android back key as the back key, window resizes as the canvas's window size.
+// A resize that goes against a fixed orientation (Screen) turns the window back to its shape.
+// Web addresses open in the system's browser (SDL_OpenURL).
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +33,9 @@ class SdlBackend : public Backend {
   bool screenshot(Scene& scene, const std::filesystem::path& file) override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
+  void resizeWindow(int width, int height, bool fullScreen) override;
+  void keepAwake(bool awake) override;
+  void openURL(const std::string& url) override;
 
  private:
   SdlBackend() = default;

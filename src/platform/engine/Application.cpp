@@ -1,13 +1,7 @@
 #include "platform/engine/Application.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <thread>
-
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Trace.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -58,14 +52,9 @@ bool Application::openURL(std::string_view url) {
     traceError(cat("refused to open \"", url, "\": only http and https addresses are opened"));
     return false;
   }
-  std::string address(url);
-  char program[] = "xdg-open";
-  char* argv[] = {program, address.data(), nullptr};
-  pid_t pid;
-  // No shell: the address is one argument, whatever it holds.
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return false;
-  // Reap the opener when it exits, so it does not stay behind as a zombie.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+  Backend* backend = FrameLoop::backend();
+  if (!backend) return false;
+  backend->openURL(std::string(url));
   return true;
 }
 

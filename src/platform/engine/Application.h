@@ -21,7 +21,8 @@ class Application {
   static bool quitRequested();
   static void clearQuit();
 
-  // Hands a web address to the desktop's browser (xdg-open); only http and https are opened.
+  // Hands a web address to the system's browser through the backend; only http and https are
+  // opened.
   static bool openURL(std::string_view url);
 };
 

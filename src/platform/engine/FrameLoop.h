@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,13 @@ class Backend {
   virtual bool screenshot(Scene& scene, const std::filesystem::path& file) = 0;
   virtual int windowWidth() const = 0;
   virtual int windowHeight() const = 0;
+
+  // Requests of the app to the platform (see Screen and Application). A backend without a window
+  // takes a new size as the size it draws at.
+  virtual void resizeWindow(int width, int height, bool fullScreen) = 0;
+  virtual void keepAwake(bool awake) = 0;
+  // Hands an http or https address to the system's browser.
+  virtual void openURL(const std::string& url) = 0;
 };
 
 class FrameLoop {

@@ -51,6 +51,14 @@ struct ArgTraits {
       return static_cast<T>(out);
     } else if constexpr (std::is_same_v<T, std::string>) {
       return text;
+    } else if constexpr (std::is_pointer_v<T> &&
+                         std::is_base_of_v<Component, std::remove_pointer_t<T>>) {
+      // A component argument is named by its object, found in the current scene.
+      Scene* scene = SceneManager::current();
+      SceneObject* object = scene ? scene->find(text) : nullptr;
+      T component = object ? object->getComponent<std::remove_pointer_t<T>>() : nullptr;
+      if (!component) return std::nullopt;
+      return component;
     } else {
       auto value = parseJson(text);
       if (!value) return std::nullopt;

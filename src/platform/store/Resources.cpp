@@ -23,6 +23,7 @@ bool staysInside(const std::filesystem::path& relative) {
 
 void Resources::setRoot(std::filesystem::path root) { rootPath() = std::move(root); }
 const std::filesystem::path& Resources::root() { return rootPath(); }
+std::filesystem::path Resources::streamingAssetsPath() { return rootPath() / "StreamingAssets"; }
 
 std::span<const std::string_view> Resources::extensions(ResourceKind kind) {
   static constexpr std::array<std::string_view, 3> text{".xml", ".txt", ".bytes"};

@@ -17,6 +17,8 @@ class Resources {
  public:
   static void setRoot(std::filesystem::path root);
   static const std::filesystem::path& root();
+  // Files shipped beside the resources as they are, read by path: "StreamingAssets" in the root.
+  static std::filesystem::path streamingAssetsPath();
 
   static std::span<const std::string_view> extensions(ResourceKind kind);
 

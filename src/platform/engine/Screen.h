@@ -1,0 +1,38 @@
+#pragma once
+// The screen as the app sees it: its orientation, whether it may go to sleep, and its resolution.
+// On a phone these belong to the system. On the desktop an orientation is the window's shape:
+// portrait is taller than wide, landscape-left wider than tall, and automatic rotation keeps
+// whatever shape the user gives the window. The backend carries the requests out.
+
+#include <string_view>
+
+namespace engine {
+
+enum class ScreenOrientation { LandscapeLeft, Portrait, AutoRotation };
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+class Screen {
+ public:
+  static ScreenOrientation orientation();
+  // Gives the window the orientation's shape now, and keeps it to that shape from then on.
+  static void setOrientation(ScreenOrientation orientation);
+  // The size a window of `size` must take for the orientation in force: the same, or turned.
+  static WindowSize shapeFor(WindowSize size);
+
+  static bool neverSleep();
+  static void setNeverSleep(bool never);
+
+  // A fixed resolution, in a window of that size or full screen.
+  static void setResolution(int width, int height, bool fullScreen);
+
+  static std::string_view name(ScreenOrientation orientation);
+  // Automatic rotation and the screen saver's default, for a fresh start.
+  static void reset();
+};
+
+}  // namespace engine

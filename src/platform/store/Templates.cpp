@@ -1,0 +1,35 @@
+#include "platform/store/Templates.h"
+
+#include <map>
+
+#include "platform/engine/SceneObject.h"
+
+namespace engine {
+namespace {
+
+struct Entry {
+  Templates::Builder builder;
+  std::shared_ptr<const SceneObject> built;
+};
+
+// Built templates live for the process and are never destroyed: their widgets' destructors
+// reach engine registries that may already be gone at exit.
+std::map<std::string, Entry, std::less<>>& templates() {
+  static auto* t = new std::map<std::string, Entry, std::less<>>;
+  return *t;
+}
+
+}  // namespace
+
+void Templates::registerTemplate(std::string path, Builder builder) {
+  templates()[std::move(path)] = Entry{std::move(builder), nullptr};
+}
+
+std::shared_ptr<const SceneObject> Templates::load(std::string_view path) {
+  auto it = templates().find(path);
+  if (it == templates().end()) return nullptr;
+  if (!it->second.built) it->second.built = it->second.builder();
+  return it->second.built;
+}
+
+}  // namespace engine
