@@ -3,6 +3,7 @@
 // touching the screen, and shows again at the next touch or ForceShowControll().
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Registry.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class AutoHiddenUI : public engine::CloneableComponent<AutoHiddenUI> {
  public:
   static constexpr double HideAfterSeconds = 5;
 
-  engine::SceneObject* uiSystem = nullptr;
+  engine::Handle<engine::SceneObject> uiSystem;
   bool ForceShow = false;
 
   void update() override;

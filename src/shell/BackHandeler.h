@@ -3,6 +3,7 @@
 // notice, the quality panel, the interactive lesson, the video view, and at last the app.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Registry.h"
 
 namespace engine {
@@ -12,11 +13,11 @@ class MainHandeler;
 
 class BackHandeler : public engine::CloneableComponent<BackHandeler> {
  public:
-  MainHandeler* mainHandeler = nullptr;
-  engine::SceneObject* NoInternetPanel = nullptr;
-  engine::SceneObject* ChageQualitytPanel = nullptr;
-  engine::SceneObject* YoutubePlayer = nullptr;
-  engine::SceneObject* AllLessonsPannel = nullptr;
+  engine::Handle<MainHandeler> mainHandeler;
+  engine::Handle<engine::SceneObject> NoInternetPanel;
+  engine::Handle<engine::SceneObject> ChageQualitytPanel;
+  engine::Handle<engine::SceneObject> YoutubePlayer;
+  engine::Handle<engine::SceneObject> AllLessonsPannel;
 
   void update() override;
   void BackIsPressed();

@@ -7,9 +7,7 @@
 using engine::cat;
 using engine::trace;
 
-bool InstantiateResources::made() const {
-  return IGammeObject && engine::SceneObject::exists(IGammeObject) && !IGammeObject->destroyed();
-}
+bool InstantiateResources::made() const { return IGammeObject && !IGammeObject->destroyed(); }
 
 void InstantiateResources::InstantiateObj() {
   if (made()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Registry.h"
 
 namespace engine {
@@ -14,11 +15,11 @@ class SceneObject;
 
 class InstantiateResources : public engine::CloneableComponent<InstantiateResources> {
  public:
-  engine::SceneObject* parentObject = nullptr;
+  engine::Handle<engine::SceneObject> parentObject;
   std::shared_ptr<const engine::SceneObject> PrefAppGammeObject;
   std::string PrefAppName;
   std::string PrefAppPath;
-  engine::SceneObject* IGammeObject = nullptr;
+  engine::Handle<engine::SceneObject> IGammeObject;
 
   void InstantiateObj();
   void DestroyObj();

@@ -4,6 +4,7 @@
 // widgets call.
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Registry.h"
 
 namespace engine {
@@ -54,14 +55,14 @@ class DispalyResi : public engine::CloneableComponent<DispalyResi> {
   float orthographicSize = 5;
   float aspect = 1.33333f;
   // The engine draws without cameras: any object the scene names.
-  engine::SceneObject* camera = nullptr;
+  engine::Handle<engine::SceneObject> camera;
 
   static void bind(engine::ClassBinder<DispalyResi>& b);
 };
 
 class Itools : public engine::CloneableComponent<Itools> {
  public:
-  engine::LayoutRect* rt = nullptr;
+  engine::Handle<engine::LayoutRect> rt;
 
   void start() override;
   static void bind(engine::ClassBinder<Itools>& b);

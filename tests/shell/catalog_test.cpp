@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/Registry.h"
 #include "catalog/iStaticVars.h"
+#include "platform/engine/Registry.h"
 
 namespace {
 
