@@ -9,13 +9,13 @@ namespace engine {
 namespace {
 
 // Decodes the best audio stream of an input from start to end.
-Result<Samples> decodeAll(const MediaInput& input) {
+Result<std::shared_ptr<Samples>> decodeAll(const MediaInput& input) {
   int stream = input.findStream(AVMEDIA_TYPE_AUDIO);
-  if (stream < 0) return Result<Samples>::failure("no sound in it");
+  if (stream < 0) return Failure("no sound in it");
   auto decoder = input.openDecoder(stream);
-  if (!decoder) return Result<Samples>::failure(decoder.error());
+  if (!decoder) return Failure(decoder.error());
   auto converter = AudioConverter::forDecoder(*decoder.value());
-  if (!converter) return Result<Samples>::failure(converter.error());
+  if (!converter) return Failure(converter.error());
 
   auto samples = std::make_shared<Samples>();
   PacketPtr packet(av_packet_alloc());
@@ -35,14 +35,15 @@ Result<Samples> decodeAll(const MediaInput& input) {
   avcodec_send_packet(decoder.value().get(), nullptr);
   drain();
   converter->convert(nullptr, *samples);
-  if (samples->empty()) return Result<Samples>::failure("no sound could be decoded");
+  if (samples->empty()) return Failure("no sound could be decoded");
   return samples;
 }
 
-Result<AudioClip> clipFrom(const Result<MediaInput>& input, std::string name) {
-  if (!input) return Result<AudioClip>::failure(input.error());
+Result<std::shared_ptr<AudioClip>> clipFrom(const Result<std::shared_ptr<MediaInput>>& input,
+                                            std::string name) {
+  if (!input) return Failure(input.error());
   auto samples = decodeAll(*input.value());
-  if (!samples) return Result<AudioClip>::failure(samples.error());
+  if (!samples) return Failure(samples.error());
   return std::make_shared<AudioClip>(std::move(name), std::move(*samples.value()));
 }
 
@@ -55,17 +56,18 @@ AudioClip::AudioClip(std::string name, Samples samples)
 
 double AudioClip::length() const { return audio::secondsOf(frames_); }
 
-Result<AudioClip> AudioClip::fromFile(const std::filesystem::path& file) {
+Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(const std::filesystem::path& file) {
   return clipFrom(MediaInput::openFile(file), file.stem().string());
 }
 
-Result<AudioClip> AudioClip::fromBytes(std::string bytes, std::string name) {
+Result<std::shared_ptr<AudioClip>> AudioClip::fromBytes(std::string bytes, std::string name) {
   return clipFrom(MediaInput::openBytes(std::move(bytes)), std::move(name));
 }
 
-Result<AudioClip> AudioClip::fromResource(std::string_view relativePath, ResourceKind kind) {
+Result<std::shared_ptr<AudioClip>> AudioClip::fromResource(std::string_view relativePath,
+                                                           ResourceKind kind) {
   auto file = Resources::find(relativePath, kind);
-  if (!file) return Result<AudioClip>::failure("no such resource");
+  if (!file) return Failure("no such resource");
   return fromFile(*file);
 }
 
@@ -74,7 +76,7 @@ AudioClipRef loadAudioClip(std::string_view relativePath) {
   if (!file) return nullptr;
   auto clip = AudioClip::fromFile(*file);
   if (!clip) trace(cat("Sound could not be decoded: ", relativePath, " (", clip.error(), ")"));
-  return clip.value();
+  return clip ? clip.value() : nullptr;
 }
 
 }  // namespace engine

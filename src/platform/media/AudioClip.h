@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/media/Result.h"
+#include "platform/engine/Result.h"
 #include "platform/store/Resources.h"
 
 namespace engine {
@@ -19,11 +19,11 @@ class AudioClip {
  public:
   AudioClip(std::string name, Samples samples);
 
-  static Result<AudioClip> fromFile(const std::filesystem::path& file);
-  static Result<AudioClip> fromBytes(std::string bytes, std::string name);
+  static Result<std::shared_ptr<AudioClip>> fromFile(const std::filesystem::path& file);
+  static Result<std::shared_ptr<AudioClip>> fromBytes(std::string bytes, std::string name);
   // A packaged sound; with ResourceKind::VideoClip, the sound track of a packaged video.
-  static Result<AudioClip> fromResource(std::string_view relativePath,
-                                        ResourceKind kind = ResourceKind::AudioClip);
+  static Result<std::shared_ptr<AudioClip>> fromResource(
+      std::string_view relativePath, ResourceKind kind = ResourceKind::AudioClip);
 
   const std::string& name() const { return name_; }
   // Seconds; kept after the samples are released.

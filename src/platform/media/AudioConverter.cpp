@@ -5,7 +5,7 @@
 
 namespace engine {
 
-Result<AudioConverter> AudioConverter::forDecoder(const AVCodecContext& decoder) {
+Result<std::shared_ptr<AudioConverter>> AudioConverter::forDecoder(const AVCodecContext& decoder) {
   std::shared_ptr<AudioConverter> converter(new AudioConverter);
   AVChannelLayout inLayout{};
   if (decoder.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || decoder.ch_layout.nb_channels == 0)
@@ -19,7 +19,7 @@ Result<AudioConverter> AudioConverter::forDecoder(const AVCodecContext& decoder)
   av_channel_layout_uninit(&inLayout);
   av_channel_layout_uninit(&outLayout);
   if (code >= 0) code = swr_init(converter->swr_);
-  if (code < 0) return Result<AudioConverter>::failure(ffmpegError(code));
+  if (code < 0) return Failure(ffmpegError(code));
   return converter;
 }
 

@@ -9,14 +9,14 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "platform/media/Result.h"
+#include "platform/engine/Result.h"
 
 namespace engine {
 
 class AudioConverter {
  public:
   // Fails when the decoder's format cannot be converted.
-  static Result<AudioConverter> forDecoder(const AVCodecContext& decoder);
+  static Result<std::shared_ptr<AudioConverter>> forDecoder(const AVCodecContext& decoder);
   AudioConverter(const AudioConverter&) = delete;
   AudioConverter& operator=(const AudioConverter&) = delete;
   ~AudioConverter();

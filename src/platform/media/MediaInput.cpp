@@ -41,8 +41,9 @@ MediaInput::~MediaInput() {
   }
 }
 
-Result<MediaInput> MediaInput::open(std::shared_ptr<MediaInput> input, const std::string& url,
-                                    const char* whitelist) {
+Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput> input,
+                                                     const std::string& url,
+                                                     const char* whitelist) {
   // ffmpeg's own messages would go to standard error, the trace log's sink; failures reach the
   // trace through the results instead.
   static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
@@ -59,28 +60,27 @@ Result<MediaInput> MediaInput::open(std::shared_ptr<MediaInput> input, const std
   if (whitelist) av_dict_set(&options, "protocol_whitelist", whitelist, 0);
   int code = avformat_open_input(&format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
-  if (code < 0)
-    return Result<MediaInput>::failure(ffmpegError(code));  // format is freed on failure
+  if (code < 0) return Failure(ffmpegError(code));  // format is freed on failure
   input->format_ = format;
   code = avformat_find_stream_info(format, nullptr);
-  if (code < 0) return Result<MediaInput>::failure(ffmpegError(code));
+  if (code < 0) return Failure(ffmpegError(code));
   return input;
 }
 
-Result<MediaInput> MediaInput::openFile(const std::filesystem::path& file) {
+Result<std::shared_ptr<MediaInput>> MediaInput::openFile(const std::filesystem::path& file) {
   std::shared_ptr<MediaInput> input(new MediaInput);
   return open(std::move(input), "file:" + file.string(), "file");
 }
 
-Result<MediaInput> MediaInput::openWeb(std::string_view address, const std::atomic<bool>* cancel) {
-  if (!isWebAddress(address))
-    return Result<MediaInput>::failure("only http and https addresses are streamed");
+Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address,
+                                                        const std::atomic<bool>* cancel) {
+  if (!isWebAddress(address)) return Failure("only http and https addresses are streamed");
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->cancel_ = cancel;
   return open(std::move(input), std::string(address), "http,https,tcp,tls");
 }
 
-Result<MediaInput> MediaInput::openBytes(std::string bytes) {
+Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->memory_ = std::make_unique<Memory>(Memory{std::move(bytes)});
   auto* buffer = static_cast<unsigned char*>(av_malloc(MemoryBufferSize));
@@ -128,17 +128,17 @@ int MediaInput::findStream(AVMediaType type) const {
   return index < 0 ? -1 : index;
 }
 
-Result<AVCodecContext> MediaInput::openDecoder(int streamIndex) const {
+Result<std::shared_ptr<AVCodecContext>> MediaInput::openDecoder(int streamIndex) const {
   AVStream* stream = format_->streams[streamIndex];
   const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (!codec) return Result<AVCodecContext>::failure("no decoder for this stream");
+  if (!codec) return Failure("no decoder for this stream");
   std::shared_ptr<AVCodecContext> context(avcodec_alloc_context3(codec),
                                           [](AVCodecContext* c) { avcodec_free_context(&c); });
   avcodec_parameters_to_context(context.get(), stream->codecpar);
   context->thread_count = 0;  // automatic: many times faster than the single-thread default
   context->pkt_timebase = stream->time_base;
   int code = avcodec_open2(context.get(), codec, nullptr);
-  if (code < 0) return Result<AVCodecContext>::failure(ffmpegError(code));
+  if (code < 0) return Failure(ffmpegError(code));
   return context;
 }
 

@@ -14,7 +14,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "platform/media/Result.h"
+#include "platform/engine/Result.h"
 
 namespace engine {
 
@@ -40,25 +40,25 @@ class MediaInput {
   ~MediaInput();
 
   // A local file, opened with the "file" protocol alone.
-  static Result<MediaInput> openFile(const std::filesystem::path& file);
+  static Result<std::shared_ptr<MediaInput>> openFile(const std::filesystem::path& file);
   // An http or https address; anything else is refused before ffmpeg sees it. `cancel`, when
   // given, aborts a blocking network read as soon as it becomes true.
-  static Result<MediaInput> openWeb(std::string_view address,
-                                    const std::atomic<bool>* cancel = nullptr);
+  static Result<std::shared_ptr<MediaInput>> openWeb(std::string_view address,
+                                                     const std::atomic<bool>* cancel = nullptr);
   // Bytes in memory (a downloaded file); no protocol at all.
-  static Result<MediaInput> openBytes(std::string bytes);
+  static Result<std::shared_ptr<MediaInput>> openBytes(std::string bytes);
 
   AVFormatContext* format() const { return format_; }
 
   // The best stream of that type and a decoder opened for it with automatic threads; the stream
   // index is -1 when there is none.
   int findStream(AVMediaType type) const;
-  Result<AVCodecContext> openDecoder(int streamIndex) const;
+  Result<std::shared_ptr<AVCodecContext>> openDecoder(int streamIndex) const;
 
  private:
   MediaInput() = default;
-  static Result<MediaInput> open(std::shared_ptr<MediaInput> input, const std::string& url,
-                                 const char* whitelist);
+  static Result<std::shared_ptr<MediaInput>> open(std::shared_ptr<MediaInput> input,
+                                                  const std::string& url, const char* whitelist);
 
   struct Memory {
     std::string bytes;

@@ -147,8 +147,7 @@ void VideoDecoder::run() {
     c.audioStream = c.input->findStream(AVMEDIA_TYPE_AUDIO);
     if (c.audioStream >= 0) {
       auto audio = c.input->openDecoder(c.audioStream);
-      auto converter = audio ? AudioConverter::forDecoder(*audio.value())
-                             : Result<AudioConverter>::failure(audio.error());
+      auto converter = audio ? AudioConverter::forDecoder(*audio.value()) : Failure(audio.error());
       if (converter) {
         c.audio = audio.value();
         c.converter = converter.value();
