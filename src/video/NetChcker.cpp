@@ -1,5 +1,7 @@
 #include "video/NetChcker.h"
 
+#include <algorithm>
+
 #include "platform/engine/Trace.h"
 #include "platform/net/HttpGet.h"
 #include "platform/text/Utf8.h"
@@ -25,6 +27,7 @@ std::string NetChcker::GetHtmlFromUri(std::string resource) {
   engine::HttpGetOptions options;
   options.timeout = std::chrono::milliseconds(ProbeTimeoutMs);
   options.maxBodyBytes = ProbeReadBytes;
+  options.singleRead = true;
   engine::HttpResponse response = engine::httpGet(resource, options);
   if (!response.completed || response.status < 200 || response.status >= 299) return {};
   // The body read as UTF-8 text: a byte order mark is not a character of it.
@@ -49,8 +52,10 @@ bool NetChcker::CheckNow() {
 
 void NetChcker::Check() {
   ++timer;
-  int remainder = timer % timerInterval;
-  engine::trace(engine::cat(timer, " : ", timerInterval, " : ", remainder));
+  // A period below one call would divide by zero: it means a check on every call.
+  int period = std::max(1, timerInterval);
+  int remainder = timer % period;
+  engine::trace(engine::cat(timer, " : ", period, " : ", remainder));
   if (remainder == 0) {
     CheckNow();
     engine::trace(

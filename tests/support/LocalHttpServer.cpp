@@ -65,11 +65,16 @@ void LocalHttpServer::serve() {
       silentClients.push_back(client);  // kept open until the server ends
       continue;
     }
+    long length =
+        reply_.declaredLength >= 0 ? reply_.declaredLength : static_cast<long>(reply_.body.size());
     std::string response = "HTTP/1.1 " + std::to_string(reply_.status) + " Test\r\n" +
-                           "Content-Length: " + std::to_string(reply_.body.size()) +
+                           "Content-Length: " + std::to_string(length) +
                            "\r\nConnection: close\r\n\r\n" + reply_.body;
     (void)::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-    ::close(client);
+    if (reply_.holdOpen)
+      silentClients.push_back(client);
+    else
+      ::close(client);
   }
   for (int c : silentClients) ::close(c);
 }

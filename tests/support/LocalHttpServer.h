@@ -14,6 +14,9 @@ class LocalHttpServer {
     int status = 200;
     std::string body;
     bool silent = false;  // accept, read, never answer
+    // The Content-Length announced, when it is not the body's (a page cut short or still coming).
+    long declaredLength = -1;
+    bool holdOpen = false;  // after the body, keep the connection open until the server ends
   };
 
   explicit LocalHttpServer(Reply reply);

@@ -57,6 +57,16 @@ TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
       {"404", {404, "<!DOCTYPE HTML>"}, false, ""},
       {"500", {500, ""}, false, ""},
       {"never answers", {200, "", true}, false, ""},
+      // One read takes what has come (issue 12): the rest of the page is not waited for.
+      {"200, first bytes then silence",
+       {200, "<html>", false, 5000, true},
+       true,
+       "<html>" + std::string(74, '\0')},
+      {"200, cut short after its first bytes",
+       {200, "<html>", false, 5000},
+       true,
+       "<html>" + std::string(74, '\0')},
+      {"200, cut short before any byte", {200, "", false, 5000}, false, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -108,6 +118,30 @@ TEST_F(NetChckerTest, CheckPollsOnTheIntervalAndRestartsAtOne) {
   EXPECT_EQ(server.requests(), 1);
   NetChcker::Check();
   EXPECT_EQ(server.requests(), 2);
+}
+
+// A period of 0 divided by zero and killed the process (issue 12): it checks on every call.
+TEST_F(NetChckerTest, PeriodsBelowOneCheckOnEveryCall) {
+  LocalHttpServer server({200, ""});
+  NetChcker::ProbeAddress = server.url();
+  const int savedDefault = NetChcker::defoultTimerInterval;
+  const int savedMini = NetChcker::MiniTimerInterval;
+  for (int period : {0, -5}) {
+    SCOPED_TRACE(period);
+    engine::clearTraceHistory();
+    NetChcker::timerInterval = period;
+    NetChcker::defoultTimerInterval = period;
+    NetChcker::timer = 0;
+    const int before = server.requests();
+    NetChcker::Check();
+    NetChcker::Check();
+    EXPECT_EQ(server.requests(), before + 2);
+    EXPECT_TRUE(engine::traceContains("1 : 1 : 0"));
+    EXPECT_TRUE(engine::traceContains("2 : 1 : 0"));
+    EXPECT_EQ(NetChcker::timer, 1);
+  }
+  NetChcker::defoultTimerInterval = savedDefault;
+  NetChcker::MiniTimerInterval = savedMini;
 }
 
 TEST_F(NetChckerTest, CheckPollsFasterWhileUnreachable) {

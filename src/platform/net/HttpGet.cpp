@@ -16,12 +16,19 @@ void initCurlOnce() {
 struct BodySink {
   std::string* body;
   std::size_t limit;
-  bool limitReached = false;
+  bool singleRead;
+  bool enoughRead = false;
 };
 
 std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto* sink = static_cast<BodySink*>(user);
   std::size_t bytes = size * count;
+  if (sink->singleRead) {
+    std::size_t keep = sink->limit == 0 ? bytes : std::min(sink->limit, bytes);
+    sink->body->append(data, keep);
+    sink->enoughRead = true;
+    return 0;
+  }
   if (sink->limit == 0) {
     sink->body->append(data, bytes);
     return bytes;
@@ -30,7 +37,7 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
   sink->body->append(data, std::min(room, bytes));
   if (sink->body->size() < sink->limit) return bytes;
   // Returning less than given stops the transfer: the rest of the body is not wanted.
-  sink->limitReached = true;
+  sink->enoughRead = true;
   return 0;
 }
 
@@ -44,7 +51,7 @@ HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
     response.error = "curl_easy_init failed";
     return response;
   }
-  BodySink sink{&response.body, options.maxBodyBytes};
+  BodySink sink{&response.body, options.maxBodyBytes, options.singleRead};
   CURL* c = curl.get();
   long timeoutMs = static_cast<long>(options.timeout.count());
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -62,8 +69,8 @@ HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
 
   CURLcode result = curl_easy_perform(c);
-  bool stoppedAtLimit = result == CURLE_WRITE_ERROR && sink.limitReached;
-  if (result != CURLE_OK && !stoppedAtLimit) {
+  bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
+  if (result != CURLE_OK && !stoppedOnPurpose) {
     response.error = curl_easy_strerror(result);
     response.body.clear();
     return response;

@@ -13,6 +13,9 @@ struct HttpGetOptions {
   std::chrono::milliseconds timeout{3000};
   // The body is read up to this many bytes; the rest is never downloaded. 0: no limit.
   std::size_t maxBodyBytes = 0;
+  // Keep only what the first read of the body brings (at most maxBodyBytes), like a single read
+  // of a stream: a body that arrives slowly or is cut short after that read still counts.
+  bool singleRead = false;
   bool followRedirects = true;
 };
 
