@@ -6,6 +6,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/text/Utf8.h"
+
 namespace text {
 namespace {
 
@@ -13,7 +15,6 @@ constexpr FriBidiFlags ShapeFlags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC
 constexpr FriBidiChar ArabicHamza = 0x0621;
 constexpr FriBidiChar ArabicHamzaIsolated = 0xFE80;
 constexpr FriBidiChar ArabicLam = 0x0644;
-constexpr FriBidiChar ReplacementChar = 0xFFFD;
 
 // The diacritics dropped on request: non-spacing marks of the Arabic blocks only, so that a Latin
 // word keeps its accents.
@@ -69,20 +70,9 @@ class LineShaper {
   }
 
  private:
-  // fribidi's UTF-8 reader trusts lead bytes and reads up to three bytes beyond a truncated
-  // sequence, so it gets a NUL-padded copy; the out-of-range values it builds from malformed
-  // input are replaced.
   void decode(std::string_view line) {
-    padded_.assign(line);
-    padded_.append(3, '\0');
-    chars_.resize(line.size() + 1);
-    auto count =
-        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, padded_.data(),
-                                   static_cast<FriBidiStrIndex>(line.size()), chars_.data());
-    chars_.resize(static_cast<size_t>(count));
-    for (FriBidiChar& c : chars_) {
-      if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = ReplacementChar;
-    }
+    std::u32string decoded = engine::utf8Decode(line);
+    chars_.assign(decoded.begin(), decoded.end());
   }
 
   void shapeAndReorder() {
@@ -141,7 +131,6 @@ class LineShaper {
   }
 
   ShapeOptions options_;
-  std::string padded_;
   std::vector<char> encoded_;
   std::vector<FriBidiChar> chars_;
   std::vector<FriBidiCharType> types_;

@@ -1,15 +1,17 @@
 #pragma once
-// UTF-8 helpers for text layout: code point counts and decoding.
+// UTF-8: code point counts, decoding and encoding. The one decoder of the app: every text read
+// from a file, the network or the keyboard is decoded here.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
+// The number of code points utf8Decode gives.
 std::size_t utf8Length(std::string_view utf8);
-// Decodes to code points; malformed bytes become U+FFFD.
+// Decodes to code points. Ill-formed sequences (overlong forms, surrogates, values beyond
+// U+10FFFF, stray or missing continuation bytes) become U+FFFD.
 std::u32string utf8Decode(std::string_view utf8);
 std::string utf8Encode(std::u32string_view codePoints);
 

@@ -194,6 +194,8 @@ TEST(ShapeArabic, MalformedUtf8IsReadSafely) {
   expectShapes({
       {"beyond the last code point", "\xF7\xBF\xBF\xBF", {0xFFFD}},
       {"surrogate", "\xED\xA0\x80", {0xFFFD}},
+      // Not a slash in disguise (issue 12).
+      {"overlong slash", "\xC0\xAF", {0xFFFD}},
   });
 
   // A truncated sequence reads nothing beyond its line: not the byte after the view, not the
