@@ -102,6 +102,8 @@ engine::Routine FixMyArabic::FixText() {
 // The first line of a paragraph holds N words and each later line N - 1, since the marker that
 // ends a line takes a place in the count. Each line of the raw text is counted on its own and
 // ends in a line feed, as the shaper leaves it; only the lines made here end in " \r\n".
+// Backslash sequences are decoded before shaping: the shaper reverses the text, and a "\n" that
+// reached it as two characters would come out as "n\".
 engine::Routine FixMyArabic::FixTextManualNewLine() {
   std::int32_t count = newLineAfterWordsCount;
   if (count < 2) {
@@ -111,7 +113,7 @@ engine::Routine FixMyArabic::FixTextManualNewLine() {
   }
   const auto n = static_cast<std::size_t>(count);
   std::vector<std::string> wrapped;
-  for (const std::string& paragraph : paragraphs(shaped(textTarget->text()))) {
+  for (const std::string& paragraph : paragraphs(shaped(regexUnescape(textTarget->text())))) {
     std::vector<std::string> words = splitAt(paragraph, " ");
     std::reverse(words.begin(), words.end());
     std::vector<std::string> marked;
@@ -129,7 +131,7 @@ engine::Routine FixMyArabic::FixTextManualNewLine() {
       lines.push_back(reverseWords(piece));
     wrapped.push_back(join(lines, " \r\n"));
   }
-  textTarget->setText(regexUnescape(join(wrapped, "\n")));
+  textTarget->setText(join(wrapped, "\n"));
   co_await engine::WaitEndOfFrame{};
 }
 
@@ -154,10 +156,11 @@ void FixMyArabic::GetOriginalTextBoxDim() {
   OriginalTextHeight = CurrentTextHeight;
 }
 
+// The box as laid out: a box stretched between anchors keeps its size delta when its parent
+// grows, and only its laid-out size tells that the widget will break its lines elsewhere.
 void FixMyArabic::GetCurrentTextBoxDim() {
-  engine::Vec2 size = TextRectTransform ? TextRectTransform->sizeDelta() : engine::Vec2{};
-  CurrentTextWidth = size.x;
-  CurrentTextHeight = size.y;
+  CurrentTextWidth = TextRectTransform ? TextRectTransform->width() : 0;
+  CurrentTextHeight = TextRectTransform ? TextRectTransform->height() : 0;
 }
 
 bool FixMyArabic::CurrentOrintaionIsPortrate() const {

@@ -118,6 +118,40 @@ TEST_F(WatchTest, TurningTheScreenLaysTheRawTextOutForTheNewWidthOnce) {
   EXPECT_EQ(fix.CachedTextForOrintaion, raw);
 }
 
+// A resize that keeps the orientation changes a stretched box's laid-out width but not its size
+// delta; the watch missed it and the widget broke the laid-out lines again, out of order
+// (issue 12).
+TEST_F(WatchTest, AResizeOfTheWindowRewrapsAStretchedBoxFromTheRawText) {
+  const auto all = words(100);
+  engine::Scene& scene = sceneFrom([&](engine::Scene& s) {
+    engine::SceneObject& canvas = s.root().addChild("Canvas");
+    canvas.addComponent<engine::Canvas>().matchWidthOrHeight = 1;  // a unit is a pixel at 720 high
+    canvas.addComponent<engine::LayoutRect>();
+    engine::SceneObject& box = canvas.addChild("Label");
+    box.addComponent<engine::LayoutRect>().stretch(20, 20, 20, 20);
+    box.addComponent<engine::Text>().setText(sentence(all, 0, 100));
+    box.addComponent<FixMyArabic>();
+  });
+  FixMyArabic& fix = *scene.findComponent<FixMyArabic>();
+  auto linesOf = [&](std::size_t perLine) {
+    std::vector<std::size_t> ends;
+    for (std::size_t end = perLine; end < all.size(); end += perLine) ends.push_back(end);
+    ends.push_back(all.size());
+    return measuredLines(all, ends);
+  };
+  ASSERT_EQ(label().text(), linesOf(31));  // 1240 units wide
+
+  engine::Canvas::setWindowSize(1000, 720);  // still landscape: 960 units, 24 words a line
+  frames(2);
+  EXPECT_EQ(label().text(), linesOf(24));
+  EXPECT_EQ(fix.OriginalTextWidth, 960);
+  EXPECT_EQ(traceCount("Arabic Text Layout has changed"), 0);
+
+  engine::Canvas::setWindowSize(1280, 720);
+  frames(2);
+  EXPECT_EQ(label().text(), linesOf(31));
+}
+
 TEST_F(WatchTest, ANewBoxSizeLaysTheTextOutAgainAndBecomesTheReference) {
   const auto all = words(12);
   FixMyArabic& fix = labelScene(sentence(all, 0, 12), 200);

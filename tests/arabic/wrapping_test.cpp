@@ -160,8 +160,13 @@ TEST_F(WrappingTest, WordCountWrappingBreaksAtAWrittenMarkerAndUnescapes) {
     std::string laidOut;
   } cases[] = {
       {all[0] + " $$ " + all[1], " " + shaped(all[0]) + " \r\n" + shaped(all[1]) + " "},
-      {all[0] + " a\\tb", "a\tb " + shaped(all[0])},
+      // Decoded before shaping, the tab separates two Latin runs that read from the right.
+      {all[0] + " a\\tb", "b\ta " + shaped(all[0])},
       {all[0] + " a\\qb", "a\\qb " + shaped(all[0])},  // rejected: kept as written
+      // Between Arabic words a "\\n" was reversed with them and read "n\\" (issue 12): it is a
+      // line break, and each line is counted on its own.
+      {all[0] + "\\n" + all[1], shaped(all[0]) + "\n" + shaped(all[1])},
+      {all[0] + " \\t " + all[1], shaped(all[1]) + " \t " + shaped(all[0])},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.raw);
