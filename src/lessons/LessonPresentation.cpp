@@ -1,6 +1,7 @@
 // Shows the lesson screen: its set-up when the screen starts, the title, and each position with
 // its step counter, header, sub-text, picture, question panel and sounds.
 
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "catalog/iStaticVars.h"
 
 using engine::cat;
 
@@ -187,6 +187,10 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
     if (rect->width() > main_Refrence_width) {
       fitter->aspectRatio = w / h;
       rect->setSizeDelta({static_cast<float>(main_Refrence_width), OrignalPicHight});
+      // Sizing the width from the height, the fitter's next pass would widen it again: the
+      // capped width now sizes the height.
+      fitter->aspectMode = engine::AspectRatioFitter::AspectMode::WidthControlsHeight;
+      fitter->apply();
     }
     Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
     if (Image_ASpecRatFilterComp_FullScreen)

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
 #include "lessons/SoundPlayer.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "scenes/LessonPanel.h"
-#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/RunApp.h"
 
@@ -86,6 +87,16 @@ class LessonFixture : public testing_support::EngineFixture {
     std::filesystem::copy_file(
         HUROOF_SOURCE_DIR "/assets/AppData/xml0/units/unit1/lesson2/P_1_1.png",
         lessonFolder() / (name + ".png"), std::filesystem::copy_options::overwrite_existing);
+  }
+
+  // A plain picture of the given size, made with ffmpeg.
+  void addPicture(const std::string& name, int width, int height) {
+    std::filesystem::create_directories(lessonFolder());
+    const std::string command =
+        "ffmpeg -loglevel error -y -f lavfi -i color=c=teal:s=" + std::to_string(width) + "x" +
+        std::to_string(height) + " -frames:v 1 '" + (lessonFolder() / (name + ".png")).string() +
+        "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
   // A sound of 0.62 seconds (37 or 38 frames at 60 frames per second).

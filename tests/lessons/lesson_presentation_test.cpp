@@ -129,6 +129,27 @@ TEST_F(Presentation, SubTextAndPictureSizes) {
   EXPECT_EQ(subSize(), (engine::Vec2{textW, textH}));
 }
 
+// The fitter, left to size the width from the height, undid the cap on the next layout pass and a
+// very wide picture overflowed the screen (issue 12).
+TEST_F(Presentation, AVeryWidePictureStaysWithinTheWidthCapAfterFitting) {
+  addPicture("P_1_1", 3000, 300);
+  addPicture("P_1_2", 512, 384);
+  LessonHanderl& h =
+      startLesson(lesson({paragraph("TF", "h", {{"wide", "YES"}, {"NULLTEXT", "NO"}})}));
+  engine::LayoutRect& rect = *h.ImageContainer->getComponent<engine::LayoutRect>();
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    frames(2);  // layout passes
+    EXPECT_LE(rect.width(), static_cast<float>(h.main_Refrence_width));
+    if (step == 0) {
+      EXPECT_FLOAT_EQ(rect.width(), static_cast<float>(h.main_Refrence_width));
+      EXPECT_FLOAT_EQ(rect.width() / rect.height(), 10);  // the picture is not distorted
+    }
+    openGuard();
+    h.NextParagraph();
+  }
+}
+
 TEST_F(Presentation, FullScreenPictureIsPreparedAndShownOnRequest) {
   addPicture("P_1_1");
   LessonHanderl& h = startLesson(lesson({paragraph("NRL", "h", {{"a"}, {"b"}})}));
