@@ -4,6 +4,7 @@
 #include "arabic/FixMyArabic.h"
 #include "arabic/setTextTemp.h"
 #include "catalog/iStaticVars.h"
+#include "ebook/AudioPlayer.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/UIAnimation.h"
@@ -59,6 +60,8 @@ void registerBindings() {
   Registry::bindStatic<NetChcker>("NetChcker");
   Registry::bindComponent<UpdateYoutubeURL>("UpdateYoutubeURL");
   Registry::bindComponent<VideoProgressBar>("VideoProgressBar");
+  // Ebook and audio player.
+  Registry::bindComponent<AudioPlayer>("AudioPlayer");
   // Arabic text layout.
   Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");

@@ -1,0 +1,100 @@
+#pragma once
+// Plays a list of sounds one at a time with a row of controls (previous, play, pause, stop,
+// repeat, next), a time slider, an auto-play toggle, a name label and a loading sign. A sound is a
+// packaged clip or a sound file on the web, told apart by the text of its path; a web sound is
+// downloaded off the main thread and decoded from memory before it plays.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Registry.h"
+#include "platform/engine/Routine.h"
+#include "platform/media/AudioClip.h"
+#include "platform/net/WebDownload.h"
+
+namespace engine {
+class AudioSource;
+class Button;
+class RawImage;
+class SceneObject;
+class Slider;
+class Text;
+class Toggle;
+}  // namespace engine
+
+class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
+ public:
+  engine::SceneObject* ContorllerCopntainer = nullptr;
+  engine::SceneObject* TitlePanel = nullptr;
+  engine::Button* PrevBTN = nullptr;
+  engine::Button* PlayBTN = nullptr;
+  engine::Button* PauseBTN = nullptr;
+  engine::Button* StopBTN = nullptr;
+  engine::Button* ReapetBTN = nullptr;
+  engine::Button* NextBTN = nullptr;
+  engine::Slider* TimeSlider = nullptr;
+  engine::RawImage* LoadingSign = nullptr;
+  engine::Toggle* IsAutoPlay = nullptr;
+  engine::Text* SoundNameLable = nullptr;
+  bool ShowGuiBoutton = true;
+  bool TestSound = true;
+  bool AddHttpToWebPath = true;
+  engine::AudioSource* auidoSource = nullptr;
+  engine::AudioClipRef CurrentAudioclip;
+  std::vector<std::string> PlayListPathes;
+  std::vector<std::string> PlayListNames;
+  int CurrenSoundID = 0;
+  engine::WebDownloadRef www;
+  bool isWatingForDowenload = false;
+  float playingPosition = 0;
+  // The last entry of the test playlist: a sound file on a web server, written without a scheme.
+  std::string TestWebSoundAddress = "www.example.com/huroof/JustTestSound/web.ogg";
+
+  void start() override;
+  void update() override;
+
+  void AddToPlayList(std::vector<std::string> PathesStrArr, std::vector<std::string> NamesStrArr,
+                     bool IsAutoPaling);
+  engine::Routine StartPlaingNewSong();
+  void StartPlayList();
+  void ClearPlayList();
+
+  void Stop();
+  void PLay();
+  void Pause();
+  void Repaly();
+  void continuePlaing();
+  void JumbToPosition();
+  void nextSound();
+  void PrevSound();
+  void StopingCase();
+
+  void setUpSlider();
+  void UpdateSliderValue();
+  void GetValueFronSlider();
+  void OnRelease_Slider();
+
+  void ShowLoadingSign();
+  void HideLoadingSign();
+  void TryToHideGui();
+
+  static bool IfStringIsURL(std::string str);
+  static std::string addHttpIfNotFound(std::string str);
+  static float FloorToTens(float YFloat);
+
+  void setSoundLabe();
+  void OnCurrentSoundFinish();
+  void AddListener();
+  void JustTest();
+
+  static void bind(engine::ClassBinder<AudioPlayer>& b);
+
+ private:
+  bool hasEntry(int index) const;
+  void startCurrentSound();
+  // Counts the sounds started and the playlists replaced: a web download that finishes after
+  // either is no longer wanted.
+  std::uint64_t playRequests_ = 0;
+};

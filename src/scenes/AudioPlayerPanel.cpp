@@ -1,0 +1,109 @@
+#include "scenes/AudioPlayerPanel.h"
+
+#include "ebook/AudioPlayer.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace palette;
+
+namespace {
+
+// As large as the lesson screen's controls, for small fingers.
+constexpr float Touch = 96;
+constexpr float Gap = 18;
+
+Slider& timeSlider(SceneObject& parent) {
+  SceneObject& o = topBand(parent, "TimeSlider", 40, 8, 36);
+  box(o, Color::fromBytes(255, 255, 255, 90), 18);
+  auto& slider = o.addComponent<Slider>();
+  SceneObject& fillArea = panel(o, "FillArea");
+  SceneObject& fill = fillArea.addChild("Fill");
+  slider.fillRect = &fill.addComponent<LayoutRect>();
+  slider.fillRect->stretch();
+  box(fill, Sun, 18).raycastTarget = false;
+  SceneObject& handle = fillArea.addChild("Handle");
+  auto& handleRect = handle.addComponent<LayoutRect>();
+  handleRect.anchorMin = {0, 0};
+  handleRect.anchorMax = {0, 1};
+  handleRect.offsetMin = {-24, -6};
+  handleRect.offsetMax = {24, 6};
+  slider.handleRect = &handleRect;
+  slider.targetGraphic = &box(handle, Card, 24);
+  return slider;
+}
+
+Toggle& autoPlayToggle(SceneObject& parent) {
+  SceneObject& o = placed(parent, "IsAutoPlay", {0, 0.5f}, {220, 56}, {24, 0});
+  box(o, {0, 0, 0, 0});  // the whole row takes the click
+  auto& toggle = o.addComponent<Toggle>();
+  SceneObject& boxObject = placed(o, "Box", {0, 0.5f}, {48, 48});
+  toggle.targetGraphic = &box(boxObject, Card, 10);
+  SceneObject& mark = panel(boxObject, "Checkmark", 9, 9, 9, 9);
+  toggle.graphic = &box(mark, Go, 6);
+  mark.getComponent<Image>()->raycastTarget = false;
+  label(panel(o, "Label", 60, 0, 0, 0), "Label", "تلقائي", 30, Card, true);
+  return toggle;
+}
+
+}  // namespace
+
+AudioPlayer& buildAudioPlayer(SceneObject& parent) {
+  SceneObject& o = bottomBand(parent, "AudioPlayer", AudioPlayerHeight);
+  auto& source = o.addComponent<AudioSource>();
+  source.playOnAwake = false;
+  auto& player = o.addComponent<AudioPlayer>();
+  player.TestSound = false;
+
+  SceneObject& title = topBand(o, "TitlePanel", 0, 0, 64);
+  box(title, Shade, 24);
+  player.TitlePanel = &title;
+  player.SoundNameLable =
+      &label(panel(title, "SoundNameLable", 260, 0, 260, 0), "SoundNameLable", "", 34, Card, true);
+  player.IsAutoPlay = &autoPlayToggle(title);
+  SceneObject& loading = placed(title, "LoadingSign", {1, 0.5f}, {220, 52}, {-24, 0});
+  auto& sign = loading.addComponent<RawImage>();
+  sign.color = Sky;
+  sign.raycastTarget = false;
+  label(loading, "Label", "جار التحميل", 28, Card, true);
+  player.LoadingSign = &sign;
+
+  SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, 72);
+  box(controls, Shade, 24);
+  player.ContorllerCopntainer = &controls;
+  player.TimeSlider = &timeSlider(controls);
+
+  // Five places in a centred row; play and pause share one, since only one of them shows.
+  struct Control {
+    const char* name;
+    const char* caption;
+    Color color;
+    Button* AudioPlayer::*field;
+    int place;
+  };
+  const Control row[] = {{"PrevBTN", "◀◀", Sky, &AudioPlayer::PrevBTN, 0},
+                         {"PlayBTN", "▶", Go, &AudioPlayer::PlayBTN, 1},
+                         {"PauseBTN", "❚❚", Sun, &AudioPlayer::PauseBTN, 1},
+                         {"StopBTN", "■", Stop, &AudioPlayer::StopBTN, 2},
+                         {"ReapetBTN", "↻", Grape, &AudioPlayer::ReapetBTN, 3},
+                         {"NextBTN", "▶▶", Sky, &AudioPlayer::NextBTN, 4}};
+  constexpr float Width = 5 * Touch + 4 * Gap;
+  SceneObject& buttons = placed(controls, "Buttons", {0.5f, 0}, {Width, Touch}, {0, 12});
+  for (const Control& c : row) {
+    const float x = -Width / 2 + Touch / 2 + c.place * (Touch + Gap);
+    player.*c.field =
+        &button(buttons, c.name, {0.5f, 0.5f}, {Touch, Touch}, {x, 0}, c.color, {c.caption, 40});
+  }
+  player.PauseBTN->object().setActive(false);
+  return player;
+}
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#pragma once
+// Resources for the ebook and player tests, made once per test program with sox and ffmpeg:
+//   sounds/a, sounds/b, sounds/c        0.5 s each (WAV, so their lengths are exact)
+//   sounds/long                         3 s
+//   ebook0/pages/p_1 ... p_120          120 small pictures, 4:3
+//   ebook0/sounds/s_3, s_8              page sounds of pages 3 and 8, 0.5 s
+//   web/sound.ogg                       the body a test web server answers with
+// and a fixture that makes them the packaged resources, with the mixer following engine time.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/media/Mixer.h"
+#include "platform/store/Resources.h"
+#include "support/EngineFixture.h"
+
+namespace ebook_tests {
+
+const std::filesystem::path& fixtureFolder();
+// The bytes of web/sound.ogg, for a web server to answer with.
+std::string webSoundBytes();
+
+class EbookFixture : public testing_support::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    engine::Mixer::open(false);
+    engine::Resources::setRoot(fixtureFolder());
+  }
+  void TearDown() override {
+    engine::Mixer::close();
+    EngineFixture::TearDown();
+    engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  }
+
+  // Runs frames until `done` holds, giving threads real time between frames; false when it does
+  // not hold within a few seconds.
+  template <typename Condition>
+  bool framesUntil(Condition done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+};
+
+}  // namespace ebook_tests
