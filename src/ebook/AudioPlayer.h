@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Routine.h"
 #include "platform/media/AudioClip.h"
-#include "platform/net/WebDownload.h"
+#include "platform/media/WebDownload.h"
 
 namespace engine {
 class AudioSource;
@@ -26,22 +27,22 @@ class Toggle;
 
 class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
  public:
-  engine::SceneObject* ContorllerCopntainer = nullptr;
-  engine::SceneObject* TitlePanel = nullptr;
-  engine::Button* PrevBTN = nullptr;
-  engine::Button* PlayBTN = nullptr;
-  engine::Button* PauseBTN = nullptr;
-  engine::Button* StopBTN = nullptr;
-  engine::Button* ReapetBTN = nullptr;
-  engine::Button* NextBTN = nullptr;
-  engine::Slider* TimeSlider = nullptr;
-  engine::RawImage* LoadingSign = nullptr;
-  engine::Toggle* IsAutoPlay = nullptr;
-  engine::Text* SoundNameLable = nullptr;
+  engine::Handle<engine::SceneObject> ContorllerCopntainer;
+  engine::Handle<engine::SceneObject> TitlePanel;
+  engine::Handle<engine::Button> PrevBTN;
+  engine::Handle<engine::Button> PlayBTN;
+  engine::Handle<engine::Button> PauseBTN;
+  engine::Handle<engine::Button> StopBTN;
+  engine::Handle<engine::Button> ReapetBTN;
+  engine::Handle<engine::Button> NextBTN;
+  engine::Handle<engine::Slider> TimeSlider;
+  engine::Handle<engine::RawImage> LoadingSign;
+  engine::Handle<engine::Toggle> IsAutoPlay;
+  engine::Handle<engine::Text> SoundNameLable;
   bool ShowGuiBoutton = true;
   bool TestSound = true;
   bool AddHttpToWebPath = true;
-  engine::AudioSource* auidoSource = nullptr;
+  engine::Handle<engine::AudioSource> auidoSource;
   engine::AudioClipRef CurrentAudioclip;
   std::vector<std::string> PlayListPathes;
   std::vector<std::string> PlayListNames;

@@ -17,28 +17,11 @@ using namespace palette;
 
 namespace {
 
-// As large as the lesson screen's controls, for small fingers.
-constexpr float Touch = 96;
 constexpr float Gap = 18;
 
 Slider& timeSlider(SceneObject& parent) {
-  SceneObject& o = topBand(parent, "TimeSlider", 40, 8, 36);
-  box(o, Color::fromBytes(255, 255, 255, 90), 18);
-  auto& slider = o.addComponent<Slider>();
-  SceneObject& fillArea = panel(o, "FillArea");
-  SceneObject& fill = fillArea.addChild("Fill");
-  slider.fillRect = &fill.addComponent<LayoutRect>();
-  slider.fillRect->stretch();
-  box(fill, Sun, 18).raycastTarget = false;
-  SceneObject& handle = fillArea.addChild("Handle");
-  auto& handleRect = handle.addComponent<LayoutRect>();
-  handleRect.anchorMin = {0, 0};
-  handleRect.anchorMax = {0, 1};
-  handleRect.offsetMin = {-24, -6};
-  handleRect.offsetMax = {24, 6};
-  slider.handleRect = &handleRect;
-  slider.targetGraphic = &box(handle, Card, 24);
-  return slider;
+  return slider(topBand(parent, "TimeSlider", 40, 8, 36), Color::fromBytes(255, 255, 255, 90), Sun,
+                Card, {24, 6}, 18);
 }
 
 Toggle& autoPlayToggle(SceneObject& parent) {
@@ -86,7 +69,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
     const char* name;
     const char* caption;
     Color color;
-    Button* AudioPlayer::*field;
+    Handle<Button> AudioPlayer::*field;
     int place;
   };
   const Control row[] = {{"PrevBTN", "◀◀", Sky, &AudioPlayer::PrevBTN, 0},

@@ -129,21 +129,7 @@ void controls(SceneObject& c) {
   toggleWidget.onValueChanged.addListener([](bool on) { trace(cat("Gallery toggle: ", on)); });
 
   SceneObject& slider = at(c, "GallerySlider", 0, 96, 360, 24);
-  box(slider, BenchTrack, 12);
-  auto& sliderWidget = slider.addComponent<Slider>();
-  SceneObject& fillArea = panel(slider, "FillArea");
-  SceneObject& fill = fillArea.addChild("Fill");
-  sliderWidget.fillRect = &fill.addComponent<LayoutRect>();
-  sliderWidget.fillRect->stretch();
-  box(fill, BenchBlue, 12).raycastTarget = false;
-  SceneObject& handle = fillArea.addChild("Handle");
-  auto& handleRect = handle.addComponent<LayoutRect>();
-  handleRect.anchorMin = {0, 0};
-  handleRect.anchorMax = {0, 1};
-  handleRect.offsetMin = {-14, -4};
-  handleRect.offsetMax = {14, 4};
-  sliderWidget.handleRect = &handleRect;
-  sliderWidget.targetGraphic = &box(handle, BenchInk, 14);
+  auto& sliderWidget = scenes::slider(slider, BenchTrack, BenchBlue, BenchInk, {14, 4}, 12);
   sliderWidget.setValue(0.4f, false);
 
   SceneObject& bar = at(c, "GalleryScrollbar", 0, 140, 360, 20);

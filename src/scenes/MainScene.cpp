@@ -33,8 +33,6 @@ using namespace palette;
 
 namespace {
 
-// Every control is at least this big in canvas units, for small fingers.
-constexpr float Touch = 96;
 constexpr float ControlsHeight = 150;
 
 // A notice over everything: a dimmed screen, a card with a message and a close button.

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace scenes {
@@ -96,6 +97,26 @@ Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Ve
   SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x, m.y);
   arabicText(labelObject, caption.fontSize, palette::Card, true).setText(std::move(caption.words));
   return b;
+}
+
+Slider& slider(SceneObject& o, Color track, Color fill, Color handle, Vec2 handleOut,
+               float radius) {
+  box(o, track, radius);
+  auto& widget = o.addComponent<Slider>();
+  SceneObject& fillArea = panel(o, "FillArea");
+  SceneObject& fillObject = fillArea.addChild("Fill");
+  widget.fillRect = &fillObject.addComponent<LayoutRect>();
+  widget.fillRect->stretch();
+  box(fillObject, fill, radius).raycastTarget = false;
+  SceneObject& handleObject = fillArea.addChild("Handle");
+  auto& handleRect = handleObject.addComponent<LayoutRect>();
+  handleRect.anchorMin = {0, 0};
+  handleRect.anchorMax = {0, 1};
+  handleRect.offsetMin = {-handleOut.x, -handleOut.y};
+  handleRect.offsetMax = handleOut;
+  widget.handleRect = &handleRect;
+  widget.targetGraphic = &box(handleObject, handle, handleOut.x);
+  return widget;
 }
 
 }  // namespace scenes

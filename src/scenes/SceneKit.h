@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class Image;
 class Scene;
+class Slider;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -46,6 +47,9 @@ inline const Color BenchRed = Color::fromBytes(220, 68, 68);
 
 }  // namespace palette
 
+// Every control of the learner's screens is at least this big in canvas units, for small fingers.
+inline constexpr float Touch = 96;
+
 // The UI root of a scene: an object "Canvas" with its Canvas and LayoutRect.
 engine::SceneObject& addCanvas(engine::Scene& scene);
 
@@ -69,6 +73,11 @@ engine::Text& arabicText(engine::SceneObject& o, int size, engine::Color color, 
 // A child stretched over its parent showing `words` as arabicText.
 engine::Text& label(engine::SceneObject& parent, std::string name, std::string words, int size,
                     engine::Color color, bool bold = false);
+
+// A slider on `o`: its track in `track`, the part up to the value in `fill`, and a round handle of
+// `handle` that stands `handleOut` beyond the track's ends and edges.
+engine::Slider& slider(engine::SceneObject& o, engine::Color track, engine::Color fill,
+                       engine::Color handle, engine::Vec2 handleOut, float radius);
 
 struct Caption {
   std::string words;

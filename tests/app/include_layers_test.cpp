@@ -26,7 +26,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"platform/backend"},
     {"catalog"},
     {"arabic", "ads", "video"},
-    {"lessons"},
+    {"lessons", "ebook"},
     {"shell"},
     {"scenes"},
     {"app"},

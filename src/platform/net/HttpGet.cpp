@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -79,6 +80,14 @@ HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
   response.completed = response.status != 0;
   if (!response.completed) response.error = "no response";
   return response;
+}
+
+void httpGetInBackground(std::string url, HttpGetOptions options,
+                         std::function<void(HttpResponse)> onResponse) {
+  initCurlOnce();  // before any thread, as libcurl asks
+  std::thread([url = std::move(url), options, onResponse = std::move(onResponse)] {
+    onResponse(httpGet(url, options));
+  }).detach();
 }
 
 }  // namespace engine

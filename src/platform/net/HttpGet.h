@@ -1,9 +1,11 @@
 #pragma once
 // Web requests: a synchronous GET that blocks its caller until the server answers, the transfer
-// ends or the time-out passes. Only http and https are spoken; TLS certificates are verified.
+// ends or the time-out passes, and the same GET on a thread of its own. Only http and https are
+// spoken; TLS certificates are verified.
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -27,5 +29,10 @@ struct HttpResponse {
 };
 
 HttpResponse httpGet(const std::string& url, const HttpGetOptions& options = {});
+
+// Runs httpGet on a new thread and hands the response to `onResponse` on that same thread, which
+// may go on working on it (decoding a downloaded sound) before it hands a result on.
+void httpGetInBackground(std::string url, HttpGetOptions options,
+                         std::function<void(HttpResponse)> onResponse);
 
 }  // namespace engine

@@ -8,51 +8,37 @@
 #include <string>
 
 #include "platform/store/Resources.h"
+#include "support/ProgramFolder.h"
 
 namespace media_test {
 namespace {
 
-void run(const std::string& command) {
-  const std::string quiet = command + " >/dev/null 2>&1";
-  ASSERT_EQ(std::system(quiet.c_str()), 0) << command;
-}
+using testing_support::runTool;
 
-std::filesystem::path make() {
-  auto root = std::filesystem::temp_directory_path() / ("huroof-media-" + std::to_string(getpid()));
-  std::filesystem::remove_all(root);
+void make(const std::filesystem::path& root) {
   for (const char* sub : {"sounds", "videos", "pictures", "broken"})
     std::filesystem::create_directories(root / sub);
   const std::string r = root.string();
   const std::string ff = "ffmpeg -nostdin -y -loglevel error ";
-  run("sox -n -r 44100 -c 1 " + r + "/sounds/tone_wav.wav synth 1.5 sine 440");
-  run("sox -n -r 48000 -c 2 " + r + "/sounds/short.wav synth 0.25 sine 660");
-  run(ff + "-f lavfi -i sine=f=330:r=22050:d=2 -ac 2 -c:a libvorbis " + r + "/sounds/tone_ogg.ogg");
-  run(ff + "-f lavfi -i sine=f=550:r=44100:d=1 -c:a libmp3lame " + r + "/sounds/tone_mp3.mp3");
-  run(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i sine=f=440:d=3 " +
-      "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/clip.mp4");
-  run(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.png");
-  run(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.jpg");
+  runTool("sox -n -r 44100 -c 1 " + r + "/sounds/tone_wav.wav synth 1.5 sine 440");
+  runTool("sox -n -r 48000 -c 2 " + r + "/sounds/short.wav synth 0.25 sine 660");
+  runTool(ff + "-f lavfi -i sine=f=330:r=22050:d=2 -ac 2 -c:a libvorbis " + r +
+          "/sounds/tone_ogg.ogg");
+  runTool(ff + "-f lavfi -i sine=f=550:r=44100:d=1 -c:a libmp3lame " + r + "/sounds/tone_mp3.mp3");
+  runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i sine=f=440:d=3 " +
+          "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/clip.mp4");
+  runTool(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.png");
+  runTool(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.jpg");
   for (const char* name : {"bad.wav", "bad.ogg", "bad.mp3", "bad.mp4", "bad.png", "bad.jpg"}) {
     std::ofstream out(root / "broken" / name, std::ios::binary);
     for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 7919) % 251));
   }
-  return root;
 }
-
-// Removes the folder when the test program ends.
-struct Cleanup {
-  std::filesystem::path root;
-  ~Cleanup() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-};
 
 }  // namespace
 
 const std::filesystem::path& mediaFolder() {
-  static const std::filesystem::path root = make();
-  static const Cleanup cleanup{root};
+  static const std::filesystem::path root = testing_support::programFolder("huroof-media-", make);
   return root;
 }
 

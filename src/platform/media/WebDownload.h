@@ -1,0 +1,39 @@
+#pragma once
+// A web sound: downloaded on a thread of its own and decoded from memory there, so the main
+// thread only takes the finished clip. A frame routine waits for it:
+//
+//   auto download = engine::downloadAudioClip(url);
+//   co_await engine::WaitFor{download->completion};
+//   if (download->error.empty()) source.setClip(download->audioClip);
+//
+// The fields are written on the main thread when the completion is set, never before, so they
+// are read without locks. A download cannot be cancelled; whoever no longer wants it drops it.
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/Routine.h"
+#include "platform/media/AudioClip.h"
+#include "platform/net/HttpGet.h"
+
+namespace engine {
+
+struct WebDownload {
+  std::string url;
+  CompletionRef completion = std::make_shared<Completion>();
+  // Why there is no clip: no answer, an HTTP error status, a body that is no sound; empty on
+  // success.
+  std::string error;
+  long status = 0;
+  AudioClipRef audioClip;  // null on failure
+
+  bool done() const { return completion->done(); }
+};
+using WebDownloadRef = std::shared_ptr<WebDownload>;
+
+// A sound file takes longer than a connectivity probe; the body is bounded all the same.
+inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), 64u << 20, true};
+
+WebDownloadRef downloadAudioClip(std::string url, HttpGetOptions options = WebSoundOptions);
+
+}  // namespace engine
