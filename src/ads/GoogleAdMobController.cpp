@@ -40,5 +40,5 @@ void GoogleAdMobController::bind(engine::ClassBinder<GoogleAdMobController>& b) 
       .method("DestroyInterstitialAd", &GoogleAdMobController::DestroyInterstitialAd)
       .method("RequestAndLoadRewardedAd", &GoogleAdMobController::RequestAndLoadRewardedAd)
       .method("ShowRewardedAd", &GoogleAdMobController::ShowRewardedAd)
-      .field("statusText", &GoogleAdMobController::statusText);
+      .field("statusText", &GoogleAdMobController::statusText, engine::Wiring::Optional);
 }

@@ -3,8 +3,10 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/ScreenTrace.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiValues.h"
 
 void LessonHanderl::Trace(std::string txt) { lessons::screenTrace(TraceTXT, txt); }
@@ -35,13 +37,14 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .method("ClickOnCheckMyAnswer", &H::ClickOnCheckMyAnswer)
       .method("comapirAnswers", &H::comapirAnswers)
       .method("Trace", &H::Trace)
-      .field("TraceTXT", &H::TraceTXT)
+      .field("TraceTXT", &H::TraceTXT, engine::Wiring::Optional)
       .field("LessonNameTextObject", &H::LessonNameTextObject)
       .field("CurentStepText", &H::CurentStepText)
       .field("HeaderTextObject", &H::HeaderTextObject)
       .field("ParegraphSubTextObject", &H::ParegraphSubTextObject)
       .field("ImageContainer", &H::ImageContainer)
       .field("ImageContainer_FullScreen", &H::ImageContainer_FullScreen)
+      .field("FullScreenBackdrop", &H::FullScreenBackdrop)
       .field("TF_Panel", &H::TF_Panel)
       .field("MCQ_Panel", &H::MCQ_Panel)
       .field("MCQImgePanel", &H::MCQImgePanel)
@@ -54,9 +57,11 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("PrevParagraphButton", &H::PrevParagraphButton)
       .field("TrueButton", &H::TrueButton)
       .field("FalseButton", &H::FalseButton)
+      .field("CompleteInputTextField", &H::CompleteInputTextField)
       .field("ShowMyAnsweButton", &H::ShowMyAnsweButton)
       .field("CheckMyAnsweButton", &H::CheckMyAnsweButton)
       .field("right_wrong_SoundEffectGameObgict", &H::right_wrong_SoundEffectGameObgict)
+      .field("AoutPToggleCom", &H::AoutPToggleCom)
       .field("OrigianlSubTextHeight", &H::OrigianlSubTextHeight)
       .field("OrigianlSubTextWidth", &H::OrigianlSubTextWidth)
       .field("OrignalPicHight", &H::OrignalPicHight)

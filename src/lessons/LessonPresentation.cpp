@@ -16,16 +16,9 @@
 #include "platform/ui/Toggle.h"
 
 using engine::cat;
+using engine::show;
 
 namespace {
-
-void show(engine::SceneObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-engine::LayoutRect* rectOf(engine::SceneObject* object) {
-  return object ? object->getComponent<engine::LayoutRect>() : nullptr;
-}
 
 // The text as the screen shows it: backslash sequences decoded, or as written when they are not
 // valid escapes.
@@ -43,29 +36,24 @@ void LessonHanderl::start() {
   ImageFolderName = XmlFolder;
   SoundFolderName = XmlFolder;
 
-  if (AoutPToggleCom) AutoPlay = AoutPToggleCom->isOn();
+  AutoPlay = AoutPToggleCom->isOn();
   maxButtonNumber = static_cast<int>(ChoosesImageComponnetArray.size());
 
-  if (ImageContainer) {
-    ImageContainerComponent = ImageContainer->getComponent<engine::RawImage>();
-    Image_ASpecRatFilterComp = ImageContainer->getComponent<engine::AspectRatioFitter>();
-  }
-  if (ImageContainer_FullScreen) {
-    ImageContainerComponent_FullScreen =
-        ImageContainer_FullScreen->getComponent<engine::RawImage>();
-    Image_ASpecRatFilterComp_FullScreen =
-        ImageContainer_FullScreen->getComponent<engine::AspectRatioFitter>();
-  }
-  if (right_wrong_SoundEffectGameObgict)
-    right_wrong_SoundEffectAudioSource =
-        right_wrong_SoundEffectGameObgict->getComponent<engine::AudioSource>();
+  ImageContainerComponent = ImageContainer->getComponent<engine::RawImage>();
+  Image_ASpecRatFilterComp = ImageContainer->getComponent<engine::AspectRatioFitter>();
+  ImageContainerComponent_FullScreen = ImageContainer_FullScreen->getComponent<engine::RawImage>();
+  Image_ASpecRatFilterComp_FullScreen =
+      ImageContainer_FullScreen->getComponent<engine::AspectRatioFitter>();
+  right_wrong_SoundEffectAudioSource =
+      right_wrong_SoundEffectGameObgict->getComponent<engine::AudioSource>();
   Sound_Player = getComponent<SoundPlayer>();
 
-  if (auto* rect = ParegraphSubTextObject ? ParegraphSubTextObject->rect() : nullptr) {
+  if (auto* rect = ParegraphSubTextObject->rect()) {
     OrigianlSubTextHeight = rect->height();
     OrigianlSubTextWidth = rect->width();
   }
-  if (auto* rect = rectOf(ImageContainer)) OrignalPicHight = rect->height();
+  if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>())
+    OrignalPicHight = rect->height();
 
   DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
   RightColorChosesTEXT_BUTON = {0, 0.61f, 0, 1};
@@ -79,8 +67,7 @@ void LessonHanderl::start() {
 void LessonHanderl::SetUpScreen() {
   const bool nameAddsNothing = LessonName == Unit_name || LessonName.empty() || LessonName == " " ||
                                LessonName == "  " || LessonName == "    ";
-  if (LessonNameTextObject)
-    LessonNameTextObject->setText(nameAddsNothing ? Unit_name : cat(Unit_name, " - ", LessonName));
+  LessonNameTextObject->setText(nameAddsNothing ? Unit_name : cat(Unit_name, " - ", LessonName));
   CurrentSubTextOfParagraphID = 0;
   CurrentParagraphID = 0;
   CurrentStep = 1;
@@ -98,7 +85,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   Trace(cat("Current paragraph ID: ", f));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
   Trace(cat("Curretn Paragraph Type is: ", currentKind()));
-  if (CurentStepText) CurentStepText->setText(cat(CurrentStep, " - ", TotalSteps));
+  CurentStepText->setText(cat(CurrentStep, " - ", TotalSteps));
 
   hideAllQestionsElelments();
   show_hide_anserCaseObject(false);
@@ -122,15 +109,13 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   StopingSoundPlayer();
   SendSoundsToPlay();
 
-  if (NextParagraphButton)
-    NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
-  if (NextButton) NextButton->setInteractable(IsThereMore_SubPragraphs());
-  if (PrevParagraphButton) PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
-  if (PrevButton) PrevButton->setInteractable(CurrentSubTextOfParagraphID > 0);
+  NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
+  NextButton->setInteractable(IsThereMore_SubPragraphs());
+  PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
+  PrevButton->setInteractable(CurrentSubTextOfParagraphID > 0);
 }
 
 void LessonHanderl::setHeaderTex() {
-  if (!HeaderTextObject) return;
   const std::string& header = AllParagraphsHedersTXT_Array[fileIndex()];
   show(&HeaderTextObject->object(), true);
   HeaderTextObject->setText("");
@@ -143,7 +128,6 @@ void LessonHanderl::setHeaderTex() {
 }
 
 void LessonHanderl::setSubText(std::string CurrntSub) {
-  if (!ParegraphSubTextObject) return;
   ParegraphSubTextObject->setText("");
   if (lessons::withoutBlanks(CurrntSub) != Null_text_Xml_KeyWord) {
     show(&ParegraphSubTextObject->object(), true);
@@ -173,7 +157,7 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 
   const float h = static_cast<float>(picture->height);
   const float w = static_cast<float>(picture->width);
-  engine::LayoutRect* rect = rectOf(ImageContainer);
+  engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
   engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp;
   if (rect && fitter) {
     fitter->aspectMode = rect->width() > main_Refrence_width
@@ -201,7 +185,7 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 }
 
 void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
-  if (auto* rect = ParegraphSubTextObject ? ParegraphSubTextObject->rect() : nullptr)
+  if (auto* rect = ParegraphSubTextObject->rect())
     rect->setSizeDelta(
         {OrigianlSubTextWidth, OrigianlSubTextHeight + (noPic ? OrignalPicHight : 0.f)});
 }

@@ -16,13 +16,11 @@
 #include "platform/ui/Text.h"
 
 using engine::cat;
+using engine::show;
 
 namespace {
 
-void show(engine::SceneObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
+// The choices' buttons are found on the choice objects, and a choice may have none.
 void listen(engine::Button* button, std::function<void()> handler) {
   if (button) button->onClick.addListener(std::move(handler));
 }
@@ -213,10 +211,6 @@ void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {
   BTN->colors = colors;
 }
 
-std::string LessonHanderl::inputText() const {
-  return CompleteInputTextField ? CompleteInputTextField->text() : std::string{};
-}
+std::string LessonHanderl::inputText() const { return CompleteInputTextField->text(); }
 
-void LessonHanderl::setInputText(const std::string& text) {
-  if (CompleteInputTextField) CompleteInputTextField->setText(text);
-}
+void LessonHanderl::setInputText(const std::string& text) { CompleteInputTextField->setText(text); }

@@ -23,7 +23,7 @@ void SoundPlayer::PlaySounds(std::vector<std::string> Pathes_List) {
 }
 
 void SoundPlayer::StopAllSounds() {
-  if (GeneralAudioSource && GeneralAudioSource->isPlaying()) GeneralAudioSource->stop();
+  if (GeneralAudioSource->isPlaying()) GeneralAudioSource->stop();
   EndAllSoundsCase();
 }
 
@@ -40,7 +40,7 @@ void SoundPlayer::EndAllSoundsCase() {
 }
 
 void SoundPlayer::update() {
-  if (!hasSequence_ || !GeneralAudioSource) return;
+  if (!hasSequence_) return;
   const int count = static_cast<int>(PathesList.size());
   if (CanStartPlaySound && counter < count && !GeneralAudioSource->isPlaying() &&
       !FinishAllSounds) {
@@ -68,7 +68,7 @@ void SoundPlayer::bind(engine::ClassBinder<SoundPlayer>& b) {
       .method("StartAllSoundsCase", &SoundPlayer::StartAllSoundsCase)
       .method("EndAllSoundsCase", &SoundPlayer::EndAllSoundsCase)
       .method("Trace", &SoundPlayer::Trace)
-      .field("TraceTXT", &SoundPlayer::TraceTXT)
+      .field("TraceTXT", &SoundPlayer::TraceTXT, engine::Wiring::Optional)
       .field("GeneralAudioSource", &SoundPlayer::GeneralAudioSource)
       .field("PathesList", &SoundPlayer::PathesList)
       .field("counter", &SoundPlayer::counter)

@@ -21,14 +21,10 @@
 
 using engine::cat;
 using engine::SceneObject;
+using engine::show;
 using engine::trace;
 
 namespace {
-
-// Scene references may be left unassigned by a scene that does not need them.
-void show(SceneObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
 
 std::string partListText(const std::vector<std::string>& parts) {
   return engine::toJson(engine::ValueTraits<std::vector<std::string>>::to(parts));
@@ -65,9 +61,9 @@ void MainHandeler::start() {
 void MainHandeler::setCurrentUnit() {
   const int u = iStaticVars::CurrentUnitID;
   trace(cat("Current unit is: ", u));
-  if (!LessonBTNPanel || !LessonBTNPrefApp) return;
+  if (!LessonBTNPrefApp) return;
   removeAllCildern(*LessonBTNPanel);
-  if (UnitTitle) UnitTitle->setText(iStaticVars::units.at(u));
+  UnitTitle->setText(iStaticVars::units.at(u));
 
   const auto& names = iStaticVars::lessonsNames.at(u);
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
@@ -145,8 +141,7 @@ void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
     trace("Yes we found Question file");
     CurrntLessonHaseQuestions = true;
     show(_showQuestionsBTN, true);
-    if (iStaticVars::ShowAds && googleAdMobController)
-      googleAdMobController->RequestAndLoadRewardedAd();
+    if (iStaticVars::ShowAds) googleAdMobController->RequestAndLoadRewardedAd();
   } else {
     trace("No Question file not Found..");
     CurrntLessonHaseQuestions = false;
@@ -154,7 +149,6 @@ void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
 }
 
 void MainHandeler::YouTubePlayerPlay(int UintID, int LessonID) {
-  if (!_UpdateYoutubeURL) return;
   if (!iStaticVars::iS_OnLineVideos) {
     int parts = static_cast<int>(iStaticVars::lessonsVedioURLS.at(UintID).at(LessonID).size());
     _UpdateYoutubeURL->Restart(UintID + 1, LessonID + 1, parts);
@@ -177,14 +171,13 @@ void MainHandeler::HideYouTubePlayer() {
   show(_ChangeQuiltyBTN, true);
   show(mainScreenAdsBtn, true);
   show(CloseBTN, true);
-  if (iStaticVars::ShowAds && googleAdMobController)
-    googleAdMobController->RequestAndLoadInterstitialAd();
+  if (iStaticVars::ShowAds) googleAdMobController->RequestAndLoadInterstitialAd();
 }
 
 void MainHandeler::ShowUnitPanel() {
   show(UnitPanel, true);
   show(BackBTN, false);
-  if (_YoutubePlayer) _YoutubePlayer->stop();
+  _YoutubePlayer->stop();
   show(BackGrounds, true);
   HideYouTubePlayer();
 }
@@ -198,19 +191,17 @@ void MainHandeler::HideBG() { show(BackGrounds, false); }
 
 void MainHandeler::startQuestions() {
   if (!CurrntLessonHaseQuestions) return;
-  if (_YoutubePlayer) _YoutubePlayer->pause();
+  _YoutubePlayer->pause();
   openQuestions();
-  if (_YoutubePlayer) _YoutubePlayer->pause();
+  _YoutubePlayer->pause();
 }
 
 void MainHandeler::openQuestions() {
   if (iStaticVars::ShowAds) {
-    if (googleAdMobController) {
-      if (googleAdMobController->hasRewardedAd())
-        googleAdMobController->ShowRewardedAd();
-      else
-        googleAdMobController->RequestAndLoadRewardedAd();
-    }
+    if (googleAdMobController->hasRewardedAd())
+      googleAdMobController->ShowRewardedAd();
+    else
+      googleAdMobController->RequestAndLoadRewardedAd();
     auto platform = engine::Application::platform();
     if (platform == engine::Platform::Android || platform == engine::Platform::IPhone) return;
   }
@@ -219,7 +210,6 @@ void MainHandeler::openQuestions() {
 
 void MainHandeler::Do_OpenQuestions() {
   show(AllLessonsPannel, true);
-  if (!_LessonHanderl) return;
   const int u = iStaticVars::CurrentUnitID;
   try {
     _LessonHanderl->StrartLesson(iStaticVars::units.at(u),
@@ -232,7 +222,7 @@ void MainHandeler::Do_OpenQuestions() {
 }
 
 void MainHandeler::closeQuestions() {
-  if (_LessonHanderl) _LessonHanderl->UnloadLesson();
+  _LessonHanderl->UnloadLesson();
   show(AllLessonsPannel, false);
 }
 
@@ -247,26 +237,23 @@ void MainHandeler::ChangeYoutubeQuality(int val) {}
 
 void MainHandeler::IsAdsEnable() {
   float bottom = iStaticVars::ShowAds ? static_cast<float>(iStaticVars::BannerAddHight) : 0.f;
-  if (VedioImageRectTransform) VedioImageRectTransform->setBottom(bottom);
-  if (ScreenControls) ScreenControls->setBottom(bottom);
-  if (AllLessonsPannel)
-    if (auto* rect = AllLessonsPannel->getComponent<engine::LayoutRect>()) rect->setBottom(bottom);
+  VedioImageRectTransform->setBottom(bottom);
+  ScreenControls->setBottom(bottom);
+  if (auto* rect = AllLessonsPannel->getComponent<engine::LayoutRect>()) rect->setBottom(bottom);
 }
 
 void MainHandeler::EnableAds() {
   iStaticVars::ShowAds = true;
   IsAdsEnable();
-  if (googleAdMobController) googleAdMobController->RequestBannerAd();
+  googleAdMobController->RequestBannerAd();
   show(TarvelButton, true);
 }
 
 void MainHandeler::DisbleAds() {
   iStaticVars::ShowAds = false;
   IsAdsEnable();
-  if (googleAdMobController) {
-    if (googleAdMobController->hasBannerView()) googleAdMobController->DestroyBannerAd();
-    if (googleAdMobController->hasInterstitialAd()) googleAdMobController->DestroyInterstitialAd();
-  }
+  if (googleAdMobController->hasBannerView()) googleAdMobController->DestroyBannerAd();
+  if (googleAdMobController->hasInterstitialAd()) googleAdMobController->DestroyInterstitialAd();
   show(TarvelButton, false);
 }
 
@@ -285,14 +272,12 @@ void MainHandeler::TryToDistroyBannerAds() {
 }
 
 engine::Routine MainHandeler::ShowIntrestitalAds() {
-  if (Warnnig_Ads_MSG) {
-    if (auto* hideAfter = Warnnig_Ads_MSG->getComponent<HideAfter>())
-      hideAfter->ShowObject();
-    else
-      show(Warnnig_Ads_MSG, true);
-  }
+  if (auto* hideAfter = Warnnig_Ads_MSG->getComponent<HideAfter>())
+    hideAfter->ShowObject();
+  else
+    show(Warnnig_Ads_MSG, true);
   co_await engine::WaitSeconds{1};
-  if (googleAdMobController) googleAdMobController->ShowInterstitialAd();
+  googleAdMobController->ShowInterstitialAd();
 }
 
 void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "catalog/iStaticVars.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Text.h"
-#include "catalog/iStaticVars.h"
 
 using engine::cat;
 using engine::trace;
@@ -51,7 +51,7 @@ void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
 }
 
 void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
-  if (PleaseUpdateApp) PleaseUpdateApp->setActive(false);
+  PleaseUpdateApp->setActive(false);
   // FIXME: the online video mode (video links file, its cache) comes with its own change.
   if (!iS_OnLineVideos) return;
 }
@@ -59,11 +59,11 @@ void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
 void UpdateYoutubeURL::StartPlayYouTube() {
   VedioPartID = 0;
   GotPlayeingVedio();
-  if (next_prev_btn) next_prev_btn->setActive(URLYouTubeVedios && URLYouTubeVedios->size() > 1);
+  next_prev_btn->setActive(URLYouTubeVedios && URLYouTubeVedios->size() > 1);
 }
 
 void UpdateYoutubeURL::GotPlayeingVedio() {
-  if (!_YoutubePlayer || !URLYouTubeVedios) return;
+  if (!URLYouTubeVedios) return;
   if (VedioPartID < 0 || VedioPartID >= static_cast<int>(URLYouTubeVedios->size())) return;
   std::string part = (*URLYouTubeVedios)[VedioPartID];
   if (iS_OnLineVideos) {
@@ -77,14 +77,14 @@ void UpdateYoutubeURL::GotPlayeingVedio() {
 
 void UpdateYoutubeURL::nextVedioPart() {
   if (!URLYouTubeVedios || VedioPartID + 1 >= static_cast<int>(URLYouTubeVedios->size())) return;
-  if (_YoutubePlayer) _YoutubePlayer->stop();
+  _YoutubePlayer->stop();
   ++VedioPartID;
   GotPlayeingVedio();
 }
 
 void UpdateYoutubeURL::prevVedioPart() {
   if (VedioPartID <= 0) return;
-  if (_YoutubePlayer) _YoutubePlayer->stop();
+  _YoutubePlayer->stop();
   --VedioPartID;
   GotPlayeingVedio();
 }
@@ -98,7 +98,7 @@ void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
       .method("GotPlayeingVedio", &UpdateYoutubeURL::GotPlayeingVedio)
       .method("nextVedioPart", &UpdateYoutubeURL::nextVedioPart)
       .method("prevVedioPart", &UpdateYoutubeURL::prevVedioPart)
-      .field("TraceText", &UpdateYoutubeURL::TraceText)
+      .field("TraceText", &UpdateYoutubeURL::TraceText, engine::Wiring::Optional)
       .field("_YoutubePlayer", &UpdateYoutubeURL::_YoutubePlayer)
       .field("URLYouTubeVedios", &UpdateYoutubeURL::URLYouTubeVedios)
       .field("next_prev_btn", &UpdateYoutubeURL::next_prev_btn)

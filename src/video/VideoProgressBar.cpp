@@ -11,7 +11,7 @@
 void VideoProgressBar::start() { progress = object().getComponent<engine::Image>(); }
 
 void VideoProgressBar::update() {
-  if (!videoPlayer || !progress) return;
+  if (!progress) return;
   std::int64_t count = videoPlayer->frameCount();
   if (count > 0)
     progress->fillAmount =
@@ -31,7 +31,7 @@ void VideoProgressBar::TrySkip(const engine::PointerEvent& eventData) {
 }
 
 void VideoProgressBar::SkipToPercent(float pct) {
-  if (videoPlayer) videoPlayer->setFrame(frameAtPercent(videoPlayer->frameCount(), pct));
+  videoPlayer->setFrame(frameAtPercent(videoPlayer->frameCount(), pct));
 }
 
 float barPercentAt(float x, float left, float right) {

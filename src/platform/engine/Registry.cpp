@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
+
+#include "platform/engine/Trace.h"
 
 namespace engine {
 namespace {
@@ -98,6 +101,39 @@ std::string Registry::set(std::string_view qualifiedName, const Value& value) {
   if (!it->second.set(t.self, value))
     return "value " + toJson(value) + " does not fit field \"" + std::string(qualifiedName) + "\"";
   return {};
+}
+
+namespace {
+
+struct WiredClass {
+  const BoundClass* bound;
+  std::vector<std::pair<const std::string*, const BoundField*>> required;
+};
+
+void checkObject(const SceneObject& object, const std::vector<WiredClass>& classes,
+                 const std::string& sceneName) {
+  for (const auto& component : object.components())
+    for (const WiredClass& wired : classes)
+      if (void* self = wired.bound->as(*component))
+        for (const auto& [name, field] : wired.required)
+          if (!field->assigned(self))
+            traceError(cat(wired.bound->name, ".", *name, " is not assigned in scene ", sceneName));
+  for (const auto& child : object.children()) checkObject(*child, classes, sceneName);
+}
+
+}  // namespace
+
+void Registry::checkWiring(const Scene& scene) {
+  std::vector<WiredClass> classes;
+  for (const auto& [className, bound] : classMap()) {
+    if (bound->isStatic) continue;
+    WiredClass wired{bound.get(), {}};
+    for (const auto& [name, field] : bound->fields)
+      if (field.assigned && field.wiring == Wiring::Required)
+        wired.required.emplace_back(&name, &field);
+    if (!wired.required.empty()) classes.push_back(std::move(wired));
+  }
+  if (!classes.empty()) checkObject(scene.root(), classes, scene.name());
 }
 
 std::vector<std::string> Registry::list() {

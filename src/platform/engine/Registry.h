@@ -91,14 +91,23 @@ struct BoundMethod {
   std::function<std::string(void* self, std::span<const std::string> args, Value& result)> call;
 };
 
+// Whether a scene must assign a reference field. An optional one may stay empty (a developer's
+// trace text, a widget a scene may leave out); the code that uses it checks for null.
+enum class Wiring { Required, Optional };
+
 struct BoundField {
   std::function<Value(void* self)> get;
   std::function<bool(void* self, const Value& value)> set;  // empty for read-only fields
+  // Reference fields only: whether the field holds a live object.
+  std::function<bool(void* self)> assigned;
+  Wiring wiring = Wiring::Required;
 };
 
 struct BoundClass {
   std::string name;
   std::function<void*()> instance;  // the target of calls; nullptr when none is found
+  // Component classes only: the component as this class, or nullptr when it is not one.
+  std::function<void*(Component&)> as;
   bool isStatic = false;
   std::multimap<std::string, BoundMethod, std::less<>> methods;
   std::map<std::string, BoundField, std::less<>> fields;
@@ -138,9 +147,13 @@ BoundMethod makeMethod(Invoke invoke) {
 }
 
 template <typename F>
-BoundField makeField(std::function<F*(void*)> at) {
+BoundField makeField(std::function<F*(void*)> at, Wiring wiring) {
   BoundField field;
   field.get = [at](void* self) { return valueOf(*at(self)); };
+  if constexpr (IsHandle<F>::value) {
+    field.assigned = [at](void* self) { return at(self)->get() != nullptr; };
+    field.wiring = wiring;
+  }
   if constexpr (Writable<F>) {
     field.set = [at](void* self, const Value& v) {
       auto converted = ValueTraits<F>::from(v);
@@ -183,17 +196,20 @@ class ClassBinder {
     return *this;
   }
 
+  // A reference field (a Handle) is checked when a scene starts unless it is declared optional.
   template <typename F>
-  ClassBinder& field(std::string name, F T::*member) {
-    bound_.fields.emplace(std::move(name), detail::makeField<F>([member](void* self) {
-                            return &(static_cast<T*>(self)->*member);
-                          }));
+  ClassBinder& field(std::string name, F T::*member, Wiring wiring = Wiring::Required) {
+    bound_.fields.emplace(
+        std::move(name),
+        detail::makeField<F>([member](void* self) { return &(static_cast<T*>(self)->*member); },
+                             wiring));
     return *this;
   }
   template <typename F>
   ClassBinder& field(std::string name, F* variable) {
-    bound_.fields.emplace(std::move(name),
-                          detail::makeField<F>([variable](void*) { return variable; }));
+    bound_.fields.emplace(
+        std::move(name),
+        detail::makeField<F>([variable](void*) { return variable; }, Wiring::Optional));
     return *this;
   }
 
@@ -211,6 +227,7 @@ class Registry {
       Scene* scene = SceneManager::current();
       return scene ? scene->findComponent<T>() : nullptr;
     };
+    bound.as = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
     ClassBinder<T> binder(bound);
     T::bind(binder);
   }
@@ -232,6 +249,10 @@ class Registry {
                           Value& result);
   static std::string get(std::string_view qualifiedName, Value& result);
   static std::string set(std::string_view qualifiedName, const Value& value);
+
+  // One error line for each required reference field of the scene's components that holds
+  // nothing: "LessonHanderl.TF_Panel is not assigned in scene Main". Run when a scene starts.
+  static void checkWiring(const Scene& scene);
 
   // Every "Class.operation" and "Class.field", sorted.
   static std::vector<std::string> list();

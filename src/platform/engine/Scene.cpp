@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Guarded.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Trace.h"
 
 namespace engine {
@@ -116,6 +117,7 @@ bool SceneManager::loadSceneNow(std::string_view name) {
   it->second(*scene);
   manager().current = std::move(scene);
   manager().current->start();
+  Registry::checkWiring(*manager().current);
   return true;
 }
 

@@ -89,6 +89,12 @@ class SceneObject : public Identified {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object. A reference that holds nothing (an optional one left empty by the
+// scene, or one whose object is gone) is left alone.
+inline void show(SceneObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
 template <typename T, typename... Args>
 T& SceneObject::addComponent(Args&&... args) {
   return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));

@@ -50,6 +50,21 @@ class Widget : public CloneableComponent<Widget> {
   }
 };
 
+// References a scene must assign, one it may leave empty, and a plain field that is no reference.
+class Wired : public CloneableComponent<Wired> {
+ public:
+  Handle<SceneObject> panel;
+  Handle<Widget> widget;
+  Handle<SceneObject> spare;
+  int plain = 0;
+  static void bind(ClassBinder<Wired>& b) {
+    b.field("panel", &Wired::panel)
+        .field("widget", &Wired::widget)
+        .field("spare", &Wired::spare, Wiring::Optional)
+        .field("plain", &Wired::plain);
+  }
+};
+
 struct Holder {
   static inline int level = 3;
   static inline std::vector<int> list{1, 2};
@@ -200,6 +215,26 @@ TEST_F(RegistryTest, AReferenceToAFreedObjectIsNotTheObjectMadeAtItsAddress) {
     reused = &widget->object().addChild("Newcomer") == address;
   if (!reused) GTEST_SKIP() << "the allocator gave the freed address to no new object";
   EXPECT_EQ(get("Widget.ref"), "null");
+}
+
+// Starting a scene names each required reference left empty, once per component, wherever the
+// component is (a hidden object included); optional references and assigned ones say nothing.
+TEST_F(RegistryTest, StartingASceneNamesEachRequiredReferenceLeftEmpty) {
+  Registry::bindComponent<Wired>("Wired");
+  clearTraceHistory();
+  sceneFrom(
+      [](Scene& scene) {
+        SceneObject& hidden = scene.root().addChild("Hidden");
+        hidden.setActive(false);
+        hidden.addComponent<Wired>().panel = &hidden;
+        auto& full = scene.root().addChild("Full").addComponent<Wired>();
+        full.panel = &full.object();
+        full.widget = &full.object().addComponent<Widget>();
+        full.object().getComponent<Widget>()->ref = &full.object();
+      },
+      "Wiring");
+  EXPECT_EQ(traceHistory(),
+            std::vector<std::string>{"Wired.widget is not assigned in scene Wiring"});
 }
 
 TEST_F(RegistryTest, NumbersWithoutAJsonFormReadAsNull) {
