@@ -6,7 +6,7 @@
 
 void AutoHiddenUI::update() {
   if (engine::Input::touchCount() >= 1 || ForceShow) {
-    if (uiSystem) uiSystem->setActive(true);
+    uiSystem->setActive(true);
     hideAt_ = -1;
     ForceShow = false;
     return;
@@ -21,9 +21,7 @@ void AutoHiddenUI::update() {
 
 void AutoHiddenUI::ForceShowControll() { ForceShow = true; }
 
-void AutoHiddenUI::HideUISystem() {
-  if (uiSystem) uiSystem->setActive(false);
-}
+void AutoHiddenUI::HideUISystem() { uiSystem->setActive(false); }
 
 void AutoHiddenUI::bind(engine::ClassBinder<AutoHiddenUI>& b) {
   b.method("ForceShowControll", &AutoHiddenUI::ForceShowControll)

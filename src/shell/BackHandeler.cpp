@@ -4,26 +4,18 @@
 #include "platform/engine/SceneObject.h"
 #include "shell/MainHandeler.h"
 
-namespace {
-
-bool shown(const engine::SceneObject* object) { return object && object->activeInHierarchy(); }
-
-}  // namespace
-
 void BackHandeler::update() {
   if (engine::Input::backKeyThisFrame()) BackIsPressed();
 }
 
 void BackHandeler::BackIsPressed() {
-  if (shown(NoInternetPanel)) {
+  if (NoInternetPanel->activeInHierarchy()) {
     NoInternetPanel->setActive(false);
-  } else if (shown(ChageQualitytPanel)) {
+  } else if (ChageQualitytPanel->activeInHierarchy()) {
     ChageQualitytPanel->setActive(false);
-  } else if (!mainHandeler) {
-    return;
-  } else if (shown(AllLessonsPannel)) {
+  } else if (AllLessonsPannel->activeInHierarchy()) {
     mainHandeler->closeQuestions();
-  } else if (shown(YoutubePlayer)) {
+  } else if (YoutubePlayer->activeInHierarchy()) {
     mainHandeler->ShowUnitPanel();
   } else {
     mainHandeler->CloseApp();
