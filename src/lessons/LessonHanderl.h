@@ -211,4 +211,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string inputText() const;
   void setInputText(const std::string& text);
   bool moveGuardOpen();
+  // Numbers the auto-play waits: a wait acts only while it is the latest, and a move or a new step
+  // ends it by moving the number on.
+  int autoPlayWait_ = 0;
 };

@@ -19,6 +19,7 @@ bool LessonHanderl::moveGuardOpen() {
   // Without a loaded lesson there is nowhere to move.
   if (!canGoNextOrPrevLesson || AllSubTextTXT_2D_List.empty()) return false;
   CurrntNumberofFrameWaitttingAfterNextParagraph = 0;
+  ++autoPlayWait_;
   return true;
 }
 
@@ -103,16 +104,15 @@ void LessonHanderl::SkipBackSubParagraphs() {
   CurrentIDBeforWating = -1;
 }
 
+// The current paragraph again from its first sub-text, in one screen set-up, whatever its place
+// in the lesson.
 void LessonHanderl::RepeateParagraph() {
   if (!moveGuardOpen()) return;
-  // Both moves run in this frame, so the guard, open now, lets the second one through as well.
-  if (CurrentParagraphID < CountOfParagraphes - 1) {
-    NextParagraph();
-    PrevParagraph();
-  } else {
-    PrevParagraph();
-    NextParagraph();
-  }
+  WaiteforSoundEnd = false;
+  CurrentStep -= CurrentSubTextOfParagraphID;
+  CurrentSubTextOfParagraphID = 0;
+  setUpScreenForCurrentParagraph();
+  CurrentIDBeforWating = -1;
 }
 
 void LessonHanderl::SetAutoPlay(bool _AutoPlay) { AutoPlay = _AutoPlay; }
@@ -121,6 +121,7 @@ void LessonHanderl::update() {
   if (AutoPlay && WaiteforSoundEnd && Sound_Player && Sound_Player->EndOfAllSound) {
     WaiteforSoundEnd = false;
     CurrentIDBeforWating = CurrentParagraphID;
+    ++autoPlayWait_;
     startRoutine(WaitingNextParagraph());
   }
   ++CurrntNumberofFrameWaitttingAfterNextParagraph;
@@ -129,9 +130,16 @@ void LessonHanderl::update() {
 }
 
 engine::Routine LessonHanderl::WaitingNextParagraph() {
+  const int wait = autoPlayWait_;
+  auto stillDue = [this, wait] {
+    return wait == autoPlayWait_ && CurrentIDBeforWating == CurrentParagraphID && AutoPlay;
+  };
   co_await engine::WaitSeconds{static_cast<double>(shiftInAutoPlayInSceond)};
-  if (CurrentIDBeforWating == CurrentParagraphID && AutoPlay) {
-    WaiteforSoundEnd = false;
-    NextParagraph();
-  }
+  if (!stillDue()) co_return;
+  // Below about 20 frames a second the move guard outlasts the wait; the advance waits for it
+  // instead of being refused for good.
+  co_await engine::WaitUntil{[this] { return canGoNextOrPrevLesson; }};
+  if (!stillDue()) co_return;
+  WaiteforSoundEnd = false;
+  NextParagraph();
 }

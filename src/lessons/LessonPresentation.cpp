@@ -81,6 +81,7 @@ const std::string& LessonHanderl::currentKind() const {
 }
 
 void LessonHanderl::setUpScreenForCurrentParagraph() {
+  ++autoPlayWait_;  // a wait belongs to the step that began it
   const int f = fileIndex();
   Trace(cat("Current paragraph ID: ", f));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));

@@ -182,26 +182,30 @@ TEST_F(Navigation, StepCounterKeepsItsInvariantUnderRandomMoves) {
   }
 }
 
-TEST_F(Navigation, RepeatShowsThePositionAgain) {
+// The repeat shows the current paragraph again from its first sub-text, in one set-up. It made a
+// next and a previous move, which on a lesson of one paragraph went forward instead (issue 12).
+TEST_F(Navigation, RepeatShowsTheParagraphAgainFromItsFirstSubText) {
   struct Case {
     const char* name;
     std::string xml;
     Position from;
     Position to;
-    int setUps;  // screen set-ups the repeat makes
   } cases[] = {
-      {"middle", fourParagraphs(), {1, 2, 6}, {1, 2, 6}, 2},
-      {"last paragraph, first sub-text", fourParagraphs(), {3, 0, 10}, {3, 0, 10}, 2},
+      {"middle", fourParagraphs(), {1, 2, 6}, {1, 0, 4}},
+      {"first sub-text", fourParagraphs(), {1, 0, 4}, {1, 0, 4}},
+      {"last paragraph, first sub-text", fourParagraphs(), {3, 0, 10}, {3, 0, 10}},
       {"one paragraph at sub-text 0",
        lesson({paragraph("NRL", "h", {{"a"}, {"b"}})}),
        {0, 0, 1},
+       {0, 0, 1}},
+      {"one paragraph at its last sub-text",
+       lesson({paragraph("NRL", "h", {{"a"}, {"b"}})}),
        {0, 1, 2},
-       1},
+       {0, 0, 1}},
       {"one paragraph of one sub-text",
        lesson({paragraph("NRL", "h", {{"a"}})}),
        {0, 0, 1},
-       {0, 0, 1},
-       0},
+       {0, 0, 1}},
   };
   for (const Case& c : cases) {
     startLesson(c.xml);
@@ -213,7 +217,8 @@ TEST_F(Navigation, RepeatShowsThePositionAgain) {
     int setUps = 0;
     for (const std::string& line : engine::traceHistory())
       setUps += line == "We hide....All Question elements";
-    EXPECT_EQ(setUps, c.setUps) << c.name;
+    EXPECT_EQ(setUps, 1) << c.name;
+    EXPECT_EQ(traceIndex("You are in the start"), -1) << c.name;
   }
   h_->canGoNextOrPrevLesson = false;
   engine::clearTraceHistory();
@@ -246,6 +251,36 @@ TEST_F(Navigation, AutoPlayAdvancesPlainStepsAfterTheirSoundsAndTheWait) {
   EXPECT_EQ(h_->CurrentStep, 4);  // into the true/false paragraph
   frames(1000);
   EXPECT_EQ(h_->CurrentStep, 4);  // questions wait for the learner
+}
+
+// A wait belongs to the step that began it. The first step's wait, still running when the
+// learner moved on and the second step's own wait began, advanced the second step about 1.5 s
+// after its sounds ended (issue 12).
+TEST_F(Navigation, AnOlderWaitDoesNotCutTheNextStepsWaitShort) {
+  startLesson(fourParagraphs(), true);
+  frames(5);    // the first step's wait began: it ends in frame 305
+  frames(200);  // frame 205
+  openGuard();
+  h_->NextParagraph();  // step 2: its one sound path is skipped and its own wait begins by frame
+                        // 210
+  frames(110);          // frame 315, past the end of the first wait
+  EXPECT_EQ(h_->CurrentStep, 2);
+  frames(200);  // frame 515, past the end of the second step's own wait
+  EXPECT_EQ(h_->CurrentStep, 3);
+}
+
+// Below 20 frames a second the 100-frame guard outlasts the five-second wait. The refused advance
+// stopped auto-play for good (issue 12); it now waits for the guard.
+TEST_F(Navigation, AtLowFrameRatesAutoPlayAdvancesWhenTheGuardOpens) {
+  backend_ = std::make_unique<engine::HeadlessBackend>(1280, 720, 15);
+  engine::FrameLoop::setBackend(backend_.get());
+  startLesson(fourParagraphs(), true);
+  frames(5 + 75 + 5);  // the wait began in frame 5 and ended 75 frames later, the guard is shut
+  EXPECT_EQ(h_->CurrentStep, 1);
+  frames(100 - 85);  // the guard opens in frame 100
+  EXPECT_EQ(h_->CurrentStep, 2);
+  frames(100);
+  EXPECT_EQ(h_->CurrentStep, 3);
 }
 
 TEST_F(Navigation, AutoPlayCancellations) {
