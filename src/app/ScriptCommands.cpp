@@ -91,17 +91,17 @@ std::string call(const CommandLine& line) {
   std::vector<std::string> args;
   for (auto word = line.words.begin() + 2; word != line.words.end(); ++word)
     args.push_back(word->text);
-  engine::Value result;
-  if (auto e = engine::Registry::call(name, args, result); !e.empty()) return e;
-  if (!result.isNull()) line.out << name << " = " << engine::toJson(result) << std::endl;
+  auto result = engine::Registry::call(name, args);
+  if (!result) return result.error();
+  if (!result->isNull()) line.out << name << " = " << engine::toJson(*result) << std::endl;
   return {};
 }
 
 std::string get(const CommandLine& line) {
   const std::string& name = line.words[1].text;
-  engine::Value value;
-  if (auto e = engine::Registry::get(name, value); !e.empty()) return e;
-  line.out << name << " = " << engine::toJson(value) << std::endl;
+  auto value = engine::Registry::get(name);
+  if (!value) return value.error();
+  line.out << name << " = " << engine::toJson(*value) << std::endl;
   return {};
 }
 
@@ -110,7 +110,7 @@ std::string get(const CommandLine& line) {
 std::string set(const CommandLine& line) {
   const std::string text = wordsFrom(line, 2);
   auto value = engine::parseJson(text);
-  return engine::Registry::set(line.words[1].text, value ? *value : engine::Value(text));
+  return engine::Registry::set(line.words[1].text, value ? *value : engine::Value(text)).error();
 }
 
 std::string click(const CommandLine& line) {

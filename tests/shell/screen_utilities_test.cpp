@@ -204,9 +204,8 @@ TEST_F(ScreenUtilitiesTest, MarginSettersThroughTheirBoundNames) {
   for (Case c : {Case{"SetRight", 0, 0, 980, 500}, Case{"SetLeft", 20, 0, 1000, 500},
                  Case{"SetTop", 0, 0, 1000, 480}, Case{"SetBottom", 0, 20, 1000, 500}}) {
     rect.stretch();
-    engine::Value result;
     std::vector<std::string> args{"Panel", "20"};
-    EXPECT_EQ(engine::Registry::call(std::string("RectTransformExtensions.") + c.op, args, result),
+    EXPECT_EQ(engine::Registry::call(std::string("RectTransformExtensions.") + c.op, args).error(),
               "");
     engine::Rect r = rect.worldRect();
     EXPECT_FLOAT_EQ(r.x, c.left) << c.op;
@@ -214,9 +213,8 @@ TEST_F(ScreenUtilitiesTest, MarginSettersThroughTheirBoundNames) {
     EXPECT_FLOAT_EQ(r.x + r.width, c.right) << c.op;
     EXPECT_FLOAT_EQ(r.y + r.height, c.top) << c.op;
   }
-  engine::Value result;
   std::vector<std::string> args{"NoSuchPanel", "20"};
-  EXPECT_NE(engine::Registry::call("RectTransformExtensions.SetRight", args, result), "");
+  EXPECT_NE(engine::Registry::call("RectTransformExtensions.SetRight", args).error(), "");
 }
 
 TEST_F(ScreenUtilitiesTest, ItoolsStretchesItsPanelOverTheParent) {

@@ -21,19 +21,27 @@ struct Target {
   void* self = nullptr;
 };
 
-// Splits "Class.member" and finds the class and its target; returns an error text.
-std::string resolve(std::string_view qualifiedName, Target& target) {
+// Splits "Class.member" and finds the class and its target.
+Result<Target> resolve(std::string_view qualifiedName) {
   auto dot = qualifiedName.find('.');
   if (dot == std::string_view::npos)
-    return "expected Class.member, got \"" + std::string(qualifiedName) + "\"";
+    return Failure("expected Class.member, got \"" + std::string(qualifiedName) + "\"");
   std::string_view className = qualifiedName.substr(0, dot);
+  Target target;
   target.member = std::string(qualifiedName.substr(dot + 1));
   target.bound = Registry::find(className);
-  if (!target.bound) return "unknown class \"" + std::string(className) + "\"";
+  if (!target.bound) return Failure("unknown class \"" + std::string(className) + "\"");
   target.self = target.bound->instance();
   if (!target.bound->isStatic && !target.self)
-    return "no component " + std::string(className) + " in the current scene";
-  return {};
+    return Failure("no component " + std::string(className) + " in the current scene");
+  return target;
+}
+
+Result<const BoundField*> findField(const Target& t, std::string_view qualifiedName) {
+  auto it = t.bound->fields.find(t.member);
+  if (it == t.bound->fields.end())
+    return Failure("unknown field \"" + std::string(qualifiedName) + "\"");
+  return &it->second;
 }
 
 }  // namespace
@@ -58,48 +66,41 @@ std::vector<const BoundClass*> Registry::classes() {
   return out;
 }
 
-std::string Registry::call(std::string_view qualifiedName, std::span<const std::string> args,
-                           Value& result) {
-  Target t;
-  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
+Result<Value> Registry::call(std::string_view qualifiedName, std::span<const std::string> args) {
+  const Target t = TRY(resolve(qualifiedName));
   auto [first, last] = t.bound->methods.equal_range(t.member);
-  if (first == last) return "unknown operation \"" + std::string(qualifiedName) + "\"";
+  if (first == last) return Failure("unknown operation \"" + std::string(qualifiedName) + "\"");
   // With overloads of the same arity, try the next one when the arguments do not parse; when none
   // takes them, the first one's complaint says why.
-  std::string firstError;
+  std::optional<Failure> firstFailure;
   for (auto it = first; it != last; ++it) {
     if (it->second.arity != args.size()) continue;
-    std::string error;
     try {
-      error = it->second.call(t.self, args, result);
+      Result<Value> result = it->second.call(t.self, args);
+      if (result) return result;
+      if (!firstFailure) firstFailure.emplace(result.error());
     } catch (const std::exception& e) {
-      return std::string(qualifiedName) + " failed: " + e.what();
+      return Failure(std::string(qualifiedName) + " failed: " + e.what());
     }
-    if (error.empty()) return error;
-    if (firstError.empty()) firstError = std::move(error);
   }
-  if (!firstError.empty()) return firstError;
-  return std::string(qualifiedName) + " does not take " + std::to_string(args.size()) +
-         " argument(s)";
+  if (firstFailure) return std::move(*firstFailure);
+  return Failure(std::string(qualifiedName) + " does not take " + std::to_string(args.size()) +
+                 " argument(s)");
 }
 
-std::string Registry::get(std::string_view qualifiedName, Value& result) {
-  Target t;
-  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
-  auto it = t.bound->fields.find(t.member);
-  if (it == t.bound->fields.end()) return "unknown field \"" + std::string(qualifiedName) + "\"";
-  result = it->second.get(t.self);
-  return {};
+Result<Value> Registry::get(std::string_view qualifiedName) {
+  const Target t = TRY(resolve(qualifiedName));
+  const BoundField* field = TRY(findField(t, qualifiedName));
+  return field->get(t.self);
 }
 
-std::string Registry::set(std::string_view qualifiedName, const Value& value) {
-  Target t;
-  if (auto error = resolve(qualifiedName, t); !error.empty()) return error;
-  auto it = t.bound->fields.find(t.member);
-  if (it == t.bound->fields.end()) return "unknown field \"" + std::string(qualifiedName) + "\"";
-  if (!it->second.set) return "field \"" + std::string(qualifiedName) + "\" is read-only";
-  if (!it->second.set(t.self, value))
-    return "value " + toJson(value) + " does not fit field \"" + std::string(qualifiedName) + "\"";
+Result<void> Registry::set(std::string_view qualifiedName, const Value& value) {
+  const Target t = TRY(resolve(qualifiedName));
+  const BoundField* field = TRY(findField(t, qualifiedName));
+  if (!field->set) return Failure("field \"" + std::string(qualifiedName) + "\" is read-only");
+  if (!field->set(t.self, value))
+    return Failure("value " + toJson(value) + " does not fit field \"" +
+                   std::string(qualifiedName) + "\"");
   return {};
 }
 

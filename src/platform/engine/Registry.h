@@ -26,6 +26,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Result.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Value.h"
 
@@ -87,8 +88,8 @@ Value valueOf(const T& field) {
 
 struct BoundMethod {
   std::size_t arity;
-  // Fills `result` or returns an error text.
-  std::function<std::string(void* self, std::span<const std::string> args, Value& result)> call;
+  // The operation's result, null for a void operation.
+  std::function<Result<Value>(void* self, std::span<const std::string> args)> call;
 };
 
 // Whether a scene must assign a reference field. An optional one may stay empty (a developer's
@@ -116,33 +117,34 @@ struct BoundClass {
 namespace detail {
 
 template <typename Tuple, std::size_t... I>
-std::string parseArgs(std::span<const std::string> args, Tuple& out, std::index_sequence<I...>) {
-  std::string error;
+Result<void> parseArgs(std::span<const std::string> args, Tuple& out, std::index_sequence<I...>) {
+  // Stops at the first argument that does not parse.
   [[maybe_unused]] auto one = [&](auto& slot, std::size_t index) {
     using T = std::decay_t<decltype(*slot)>;
-    if (!error.empty()) return;
     slot = ArgTraits<T>::parse(args[index]);
-    if (!slot) error = "bad argument " + std::to_string(index + 1) + ": \"" + args[index] + "\"";
+    return slot.has_value();
   };
-  (one(std::get<I>(out), I), ...);
-  return error;
+  [[maybe_unused]] std::size_t bad = 0;
+  if ((... && (one(std::get<I>(out), I) || (bad = I, false)))) return {};
+  return Failure("bad argument " + std::to_string(bad + 1) + ": \"" + args[bad] + "\"");
 }
 
 template <typename R, typename... Args, typename Invoke>
 BoundMethod makeMethod(Invoke invoke) {
-  return {sizeof...(Args), [invoke](void* self, std::span<const std::string> args, Value& result) {
+  return {sizeof...(Args),
+          [invoke](void* self, std::span<const std::string> args) -> Result<Value> {
             std::tuple<std::optional<std::decay_t<Args>>...> parsed;
-            std::string error = parseArgs(args, parsed, std::index_sequence_for<Args...>{});
-            if (!error.empty()) return error;
-            std::apply(
-                [&](auto&... a) {
-                  if constexpr (std::is_void_v<R>)
+            TRY(parseArgs(args, parsed, std::index_sequence_for<Args...>{}));
+            return std::apply(
+                [&](auto&... a) -> Value {
+                  if constexpr (std::is_void_v<R>) {
                     invoke(self, *a...);
-                  else
-                    result = valueOf(invoke(self, *a...));
+                    return {};
+                  } else {
+                    return valueOf(invoke(self, *a...));
+                  }
                 },
                 parsed);
-            return std::string{};
           }};
 }
 
@@ -244,11 +246,10 @@ class Registry {
   static const BoundClass* find(std::string_view className);
   static std::vector<const BoundClass*> classes();
 
-  // "Class.Operation" with its arguments as text. Returns an error text, empty on success.
-  static std::string call(std::string_view qualifiedName, std::span<const std::string> args,
-                          Value& result);
-  static std::string get(std::string_view qualifiedName, Value& result);
-  static std::string set(std::string_view qualifiedName, const Value& value);
+  // "Class.Operation" with its arguments as text; the result is null for a void operation.
+  static Result<Value> call(std::string_view qualifiedName, std::span<const std::string> args);
+  static Result<Value> get(std::string_view qualifiedName);
+  static Result<void> set(std::string_view qualifiedName, const Value& value);
 
   // One error line for each required reference field of the scene's components that holds
   // nothing: "LessonHanderl.TF_Panel is not assigned in scene Main". Run when a scene starts.

@@ -47,7 +47,9 @@ template <typename T>
 class [[nodiscard]] Result {
  public:
   template <typename U = T>
-  requires std::is_constructible_v<T, U&&> Result(U&& value) : value_(std::forward<U>(value)) {}
+  requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
+           !std::is_same_v<std::remove_cvref_t<U>, Failure>) Result(U&& value)
+      : value_(std::forward<U>(value)) {}
   Result(Failure failure) : error_(std::move(failure.message)) {}
 
   bool ok() const { return value_.has_value(); }

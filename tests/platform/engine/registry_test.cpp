@@ -96,14 +96,12 @@ class RegistryTest : public testing_support::EngineFixture {
   }
 
   std::string call(std::string name, std::vector<std::string> args) {
-    Value result;
-    std::string error = Registry::call(name, args, result);
-    return error.empty() ? toJson(result) : "error: " + error;
+    auto result = Registry::call(name, args);
+    return result ? toJson(*result) : "error: " + result.error();
   }
   std::string get(std::string name) {
-    Value v;
-    std::string error = Registry::get(name, v);
-    return error.empty() ? toJson(v) : "error: " + error;
+    auto v = Registry::get(name);
+    return v ? toJson(*v) : "error: " + v.error();
   }
 
   Widget* widget = nullptr;
@@ -154,7 +152,7 @@ TEST_F(RegistryTest, FieldsRoundTripThroughJson) {
     SCOPED_TRACE(field);
     auto value = parseJson(json);
     ASSERT_TRUE(value);
-    EXPECT_EQ(Registry::set(field, *value), "");
+    EXPECT_EQ(Registry::set(field, *value).error(), "");
     // What comes back is the same value, written the registry's way.
     EXPECT_EQ(get(field), toJson(*value));
   }
@@ -167,11 +165,11 @@ TEST_F(RegistryTest, ReferencesReadAsObjectNamesAndRefuseWrites) {
   EXPECT_EQ(get("Widget.ref"), "\"W\"");
   widget->ref = nullptr;
   EXPECT_EQ(get("Widget.ref"), "null");
-  EXPECT_EQ(Registry::set("Widget.ref", Value(std::string("W"))),
+  EXPECT_EQ(Registry::set("Widget.ref", Value(std::string("W"))).error(),
             "field \"Widget.ref\" is read-only");
-  EXPECT_EQ(Registry::set("Widget.count", Value(std::string("many"))),
+  EXPECT_EQ(Registry::set("Widget.count", Value(std::string("many"))).error(),
             "value \"many\" does not fit field \"Widget.count\"");
-  EXPECT_EQ(Registry::set("Widget.table", *parseJson("[[1]]")),
+  EXPECT_EQ(Registry::set("Widget.table", *parseJson("[[1]]")).error(),
             "value [[1]] does not fit field \"Widget.table\"");
 }
 
@@ -185,7 +183,7 @@ TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
   for (const auto& [json, fits] : cases) {
     SCOPED_TRACE(json);
     widget->count = 1;
-    std::string error = Registry::set("Widget.count", *parseJson(json));
+    std::string error = Registry::set("Widget.count", *parseJson(json)).error();
     EXPECT_EQ(error.empty(), fits) << error;
     if (!fits) {
       EXPECT_EQ(widget->count, 1);
