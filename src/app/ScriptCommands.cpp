@@ -160,7 +160,8 @@ std::string screenshot(const CommandLine& line) {
   std::string error;
   engine::Scene* scene = currentScene(error);
   if (!scene) return error;
-  if (!FrameLoop::backend()->screenshot(*scene, line.words[1].text)) return "screenshot failed";
+  if (auto shot = FrameLoop::backend()->screenshot(*scene, line.words[1].text); !shot)
+    return "screenshot failed: " + shot.error();
   return {};
 }
 

@@ -53,12 +53,12 @@ int main(int argc, char** argv) {
   engine::Resources::setRoot(resources);
   engine::DataFolder::setPath(data);
 
-  std::string why;
-  auto backend = engine::makeBackend(backendOptions, why);
-  if (!backend) {
-    std::cerr << "huroof: " << why << '\n';
+  auto made = engine::makeBackend(backendOptions);
+  if (!made) {
+    std::cerr << "huroof: " << made.error() << '\n';
     return 1;
   }
+  std::unique_ptr<engine::Backend> backend = std::move(made).take();
   engine::FrameLoop::setBackend(backend.get());
   engine::installUiSystems();
   engine::Mixer::open(!backendOptions.headless);

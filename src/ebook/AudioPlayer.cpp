@@ -114,11 +114,11 @@ engine::Routine AudioPlayer::StartPlaingNewSong() {
       trace("Web Sound dropped, another sound was started: " + download->url);
       co_return;
     }
-    if (download->error.empty())
-      trace("Web Sound Has no Error: " + download->error);
+    if (download->audioClip)
+      trace("Web Sound Has no Error: ");
     else
-      trace("Web Sound File not found: " + download->error);
-    if (auidoSource) auidoSource->setClip(download->audioClip);
+      trace("Web Sound File not found: " + download->audioClip.error());
+    if (auidoSource) auidoSource->setClip(download->audioClip ? *download->audioClip : nullptr);
     isWatingForDowenload = true;
     ShowLoadingSign();
   } else {

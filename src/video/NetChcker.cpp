@@ -28,10 +28,10 @@ std::string NetChcker::GetHtmlFromUri(std::string resource) {
   options.timeout = std::chrono::milliseconds(ProbeTimeoutMs);
   options.maxBodyBytes = ProbeReadBytes;
   options.singleRead = true;
-  engine::HttpResponse response = engine::httpGet(resource, options);
-  if (!response.completed || response.status < 200 || response.status >= 299) return {};
+  auto response = engine::httpGet(resource, options);
+  if (!response || response->status < 200 || response->status >= 299) return {};
   // The body read as UTF-8 text: a byte order mark is not a character of it.
-  std::string_view body = response.body;
+  std::string_view body = response->body;
   if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);
   std::u32string characters = engine::utf8Decode(body);
   characters.resize(ProbeReadLength, U'\0');

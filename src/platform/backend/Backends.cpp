@@ -6,13 +6,13 @@
 
 namespace engine {
 
-std::unique_ptr<Backend> makeBackend(const BackendOptions& options, std::string& why) {
+Result<std::unique_ptr<Backend>> makeBackend(const BackendOptions& options) {
   // Layout measures text with the fonts that draw it, from the first frame on.
   installFontMeasure();
   if (options.headless)
-    return std::make_unique<HeadlessBackend>(options.width, options.height,
-                                             options.framesPerSecond);
-  return SdlBackend::open(options.width, options.height, why);
+    return std::unique_ptr<Backend>(
+        std::make_unique<HeadlessBackend>(options.width, options.height, options.framesPerSecond));
+  return std::unique_ptr<Backend>(TRY(SdlBackend::open(options.width, options.height)));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Result.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ struct BackendOptions {
   int framesPerSecond = 60;  // the fixed step of the headless clock
 };
 
-// A desktop backend when a display is there; otherwise nothing, and `why` says what is missing.
-std::unique_ptr<Backend> makeBackend(const BackendOptions& options, std::string& why);
+// The headless backend, or a desktop one; that fails when no display is there.
+Result<std::unique_ptr<Backend>> makeBackend(const BackendOptions& options);
 
 }  // namespace engine

@@ -68,9 +68,10 @@ SDL_Surface* HeadlessBackend::draw(Scene& scene) {
 
 Renderer* HeadlessBackend::renderer() { return offscreen_ ? offscreen_->renderer.get() : nullptr; }
 
-bool HeadlessBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
+Result<void> HeadlessBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
   SDL_Surface* surface = draw(scene);
-  return surface && savePng(surface, file);
+  if (!surface) return Failure("nothing could be drawn");
+  return savePng(surface, file);
 }
 
 }  // namespace engine

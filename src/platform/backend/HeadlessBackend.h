@@ -26,7 +26,7 @@ class HeadlessBackend : public Backend {
   void pollEvents() override {}
   std::int64_t frameNanoseconds() override;
   void render(Scene&) override {}
-  bool screenshot(Scene& scene, const std::filesystem::path& file) override;
+  Result<void> screenshot(Scene& scene, const std::filesystem::path& file) override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
   // The drawing size changes; full screen means nothing without a screen.

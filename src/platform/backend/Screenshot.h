@@ -5,9 +5,11 @@
 
 #include <filesystem>
 
+#include "platform/engine/Result.h"
+
 namespace engine {
 
-// Writes the surface with SDL_image; false (and an error line in the trace log) on failure.
-bool savePng(SDL_Surface* surface, const std::filesystem::path& file);
+// Writes the surface with SDL_image.
+Result<void> savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace engine

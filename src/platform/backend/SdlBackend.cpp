@@ -29,27 +29,21 @@ Point fingerPoint(const SDL_TouchFingerEvent& e, int width, int height) {
 
 }  // namespace
 
-std::unique_ptr<SdlBackend> SdlBackend::open(int width, int height, std::string& why) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    why = std::string("no display: ") + SDL_GetError();
-    return nullptr;
-  }
+Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Failure(std::string("no display: ") + SDL_GetError());
   // Without a display SDL quietly picks a driver that shows nothing.
   const char* driver = SDL_GetCurrentVideoDriver();
   std::string_view name = driver ? driver : "";
   if (name.empty() || name == "offscreen" || name == "dummy") {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    why = "no display (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)";
-    return nullptr;
+    return Failure("no display (set DISPLAY or WAYLAND_DISPLAY, or run with --headless)");
   }
   std::unique_ptr<SdlBackend> b(new SdlBackend);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_RESIZABLE);
-  if (!b->window_) {
-    why = std::string("cannot open a window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!b->window_) return Failure(std::string("cannot open a window: ") + SDL_GetError());
   b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
   if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
     SDL_DestroyRenderer(b->sdl_);
@@ -60,10 +54,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(int width, int height, std::string&
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!b->sdl_) {
-    why = std::string("cannot draw in the window: ") + SDL_GetError();
-    return nullptr;
-  }
+  if (!b->sdl_) return Failure(std::string("cannot draw in the window: ") + SDL_GetError());
   b->renderer_ = std::make_unique<Renderer>(b->sdl_, sharedFonts());
   int w = width, h = height;
   SDL_GetRendererOutputSize(b->sdl_, &w, &h);
@@ -199,18 +190,19 @@ void SdlBackend::render(Scene& scene) {
   if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
 }
 
-bool SdlBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
+Result<void> SdlBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
   applyLayout(scene.root());
   renderer_->draw(scene);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = surface &&
-            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                 surface->pitch) == 0 &&
-            savePng(surface, file);
+  Result<void> saved =
+      surface && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0
+          ? savePng(surface, file)
+          : Failure(std::string("cannot read the window's pixels: ") + SDL_GetError());
   SDL_FreeSurface(surface);
   SDL_RenderPresent(sdl_);
-  return ok;
+  return saved;
 }
 
 }  // namespace engine

@@ -22,15 +22,15 @@ class Renderer;
 
 class SdlBackend : public Backend {
  public:
-  // Null, with the reason in `why`, when no display can be opened.
-  static std::unique_ptr<SdlBackend> open(int width, int height, std::string& why);
+  // Fails when no display can be opened.
+  static Result<std::unique_ptr<SdlBackend>> open(int width, int height);
   ~SdlBackend() override;
 
   std::string_view name() const override { return "desktop"; }
   void pollEvents() override;
   std::int64_t frameNanoseconds() override;
   void render(Scene& scene) override;
-  bool screenshot(Scene& scene, const std::filesystem::path& file) override;
+  Result<void> screenshot(Scene& scene, const std::filesystem::path& file) override;
   int windowWidth() const override { return width_; }
   int windowHeight() const override { return height_; }
   void resizeWindow(int width, int height, bool fullScreen) override;

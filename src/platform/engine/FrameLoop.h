@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Result.h"
+
 namespace engine {
 
 class Scene;
@@ -30,7 +32,7 @@ class Backend {
   // Unscaled duration of the frame about to run, in nanoseconds.
   virtual std::int64_t frameNanoseconds() = 0;
   virtual void render(Scene& scene) = 0;
-  virtual bool screenshot(Scene& scene, const std::filesystem::path& file) = 0;
+  virtual Result<void> screenshot(Scene& scene, const std::filesystem::path& file) = 0;
   virtual int windowWidth() const = 0;
   virtual int windowHeight() const = 0;
 

@@ -6,24 +6,18 @@ namespace engine {
 namespace {
 
 struct Outcome {
-  std::string error;
+  Result<AudioClipRef> audioClip;
   long status = 0;
-  AudioClipRef audioClip;
 };
 
-Outcome decode(HttpResponse response, const std::string& url) {
-  Outcome out;
-  out.status = response.status;
-  if (!response.completed) {
-    out.error = response.error;
-  } else if (response.status < 200 || response.status > 299) {
-    out.error = "HTTP status " + std::to_string(response.status);
-  } else if (auto clip = AudioClip::fromBytes(std::move(response.body), url)) {
-    out.audioClip = clip.value();
-  } else {
-    out.error = "not a sound (" + clip.error() + ")";
-  }
-  return out;
+Outcome decode(Result<HttpResponse> answer, const std::string& url) {
+  if (!answer) return {Failure(answer.error())};
+  HttpResponse response = std::move(answer).take();
+  if (response.status < 200 || response.status > 299)
+    return {Failure("HTTP status " + std::to_string(response.status)), response.status};
+  auto clip = AudioClip::fromBytes(std::move(response.body), url);
+  if (!clip) return {Failure("not a sound (" + clip.error() + ")"), response.status};
+  return {clip.value(), response.status};
 }
 
 }  // namespace
@@ -33,10 +27,9 @@ WebDownloadRef downloadAudioClip(std::string url, HttpGetOptions options) {
   download->url = url;
   // The thread holds the download until its result has reached the main thread, so a download
   // that nobody waits for any more still ends cleanly.
-  httpGetInBackground(std::move(url), options, [download](HttpResponse response) {
+  httpGetInBackground(std::move(url), options, [download](Result<HttpResponse> response) {
     auto outcome = std::make_shared<Outcome>(decode(std::move(response), download->url));
     MainThreadQueue::post([download, outcome] {
-      download->error = std::move(outcome->error);
       download->status = outcome->status;
       download->audioClip = std::move(outcome->audioClip);
       download->completion->complete();

@@ -4,7 +4,7 @@
 //
 //   auto download = engine::downloadAudioClip(url);
 //   co_await engine::WaitFor{download->completion};
-//   if (download->error.empty()) source.setClip(download->audioClip);
+//   if (download->audioClip) source.setClip(download->audioClip.value());
 //
 // The fields are written on the main thread when the completion is set, never before, so they
 // are read without locks. A download cannot be cancelled; whoever no longer wants it drops it.
@@ -21,11 +21,9 @@ namespace engine {
 struct WebDownload {
   std::string url;
   CompletionRef completion = std::make_shared<Completion>();
-  // Why there is no clip: no answer, an HTTP error status, a body that is no sound; empty on
-  // success.
-  std::string error;
-  long status = 0;
-  AudioClipRef audioClip;  // null on failure
+  // The clip, or why there is none: no answer, an HTTP error status, a body that is no sound.
+  Result<AudioClipRef> audioClip = Failure("not downloaded yet");
+  long status = 0;  // 0 without an answer
 
   bool done() const { return completion->done(); }
 };

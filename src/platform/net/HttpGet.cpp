@@ -44,14 +44,11 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
 
 }  // namespace
 
-HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
+Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options) {
   initCurlOnce();
   HttpResponse response;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) {
-    response.error = "curl_easy_init failed";
-    return response;
-  }
+  if (!curl) return Failure("curl_easy_init failed");
   BodySink sink{&response.body, options.maxBodyBytes, options.singleRead};
   CURL* c = curl.get();
   long timeoutMs = static_cast<long>(options.timeout.count());
@@ -71,19 +68,14 @@ HttpResponse httpGet(const std::string& url, const HttpGetOptions& options) {
 
   CURLcode result = curl_easy_perform(c);
   bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
-  if (result != CURLE_OK && !stoppedOnPurpose) {
-    response.error = curl_easy_strerror(result);
-    response.body.clear();
-    return response;
-  }
+  if (result != CURLE_OK && !stoppedOnPurpose) return Failure(curl_easy_strerror(result));
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
-  response.completed = response.status != 0;
-  if (!response.completed) response.error = "no response";
+  if (response.status == 0) return Failure("no response");
   return response;
 }
 
 void httpGetInBackground(std::string url, HttpGetOptions options,
-                         std::function<void(HttpResponse)> onResponse) {
+                         std::function<void(Result<HttpResponse>)> onResponse) {
   initCurlOnce();  // before any thread, as libcurl asks
   std::thread([url = std::move(url), options, onResponse = std::move(onResponse)] {
     onResponse(httpGet(url, options));

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/Result.h"
+
 namespace engine {
 
 struct HttpGetOptions {
@@ -21,18 +23,18 @@ struct HttpGetOptions {
   bool followRedirects = true;
 };
 
+// A response with a status line, of any status.
 struct HttpResponse {
-  bool completed = false;  // a response with a status line arrived (any status)
-  long status = 0;         // the HTTP status code, 0 without a response
-  std::string body;        // at most maxBodyBytes of it
-  std::string error;       // why the request failed, when it did
+  long status = 0;   // the HTTP status code
+  std::string body;  // at most maxBodyBytes of it
 };
 
-HttpResponse httpGet(const std::string& url, const HttpGetOptions& options = {});
+// Fails when no response arrived: no connection, a refused address, a time-out, a TLS failure.
+Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options = {});
 
 // Runs httpGet on a new thread and hands the response to `onResponse` on that same thread, which
 // may go on working on it (decoding a downloaded sound) before it hands a result on.
 void httpGetInBackground(std::string url, HttpGetOptions options,
-                         std::function<void(HttpResponse)> onResponse);
+                         std::function<void(Result<HttpResponse>)> onResponse);
 
 }  // namespace engine
