@@ -20,7 +20,9 @@
 namespace app {
 namespace {
 
+using engine::Failure;
 using engine::FrameLoop;
+using engine::Result;
 
 template <typename T>
 bool parseNumber(const std::string& text, T& out) {
@@ -45,40 +47,37 @@ std::string wordsFrom(const CommandLine& line, std::size_t first) {
   return line.text.substr(begin, line.words.back().end - begin);
 }
 
-engine::Scene* currentScene(std::string& error) {
+Result<engine::Scene*> currentScene() {
   engine::Scene* scene = engine::SceneManager::current();
-  if (!scene) error = "no scene is loaded";
+  if (!scene) return Failure("no scene is loaded");
   return scene;
 }
 
-std::string centreOf(const std::string& name, engine::Point& out) {
-  std::string error;
-  engine::Scene* scene = currentScene(error);
-  if (!scene) return error;
+Result<engine::Point> centreOf(const std::string& name) {
+  engine::Scene* scene = TRY(currentScene());
   engine::SceneObject* object = scene->findShown(name);
-  if (!object) return "no shown object named \"" + name + "\"";
+  if (!object) return Failure("no shown object named \"" + name + "\"");
   auto* rect = object->getComponent<engine::LayoutRect>();
   engine::Canvas* canvas = nullptr;
   for (engine::SceneObject* o = object; o && !canvas; o = o->parent())
     canvas = o->getComponent<engine::Canvas>();
-  if (!rect || !canvas) return "\"" + name + "\" is not a user-interface element";
+  if (!rect || !canvas) return Failure("\"" + name + "\" is not a user-interface element");
   engine::Vec2 p = canvas->canvasToWindow(rect->worldRect().center());
-  out = {p.x, p.y};
-  return {};
+  return engine::Point{p.x, p.y};
 }
 
-std::string runFrames(const CommandLine& line) {
+Result<void> runFrames(const CommandLine& line) {
   const std::string& count = line.words[1].text;
   long n = 0;
-  if (!parseNumber(count, n) || n < 0) return "bad frame count \"" + count + "\"";
+  if (!parseNumber(count, n) || n < 0) return Failure("bad frame count \"" + count + "\"");
   for (long i = 0; i < n && !engine::Application::quitRequested(); ++i) FrameLoop::runFrame();
   return {};
 }
 
-std::string runSeconds(const CommandLine& line) {
+Result<void> runSeconds(const CommandLine& line) {
   const std::string& seconds = line.words[1].text;
   double s = 0;
-  if (!parseNumber(seconds, s) || s < 0) return "bad seconds \"" + seconds + "\"";
+  if (!parseNumber(seconds, s) || s < 0) return Failure("bad seconds \"" + seconds + "\"");
   const double until = engine::Time::realtimeSinceStartup() + s;
   while (engine::Time::realtimeSinceStartup() + 1e-9 < until &&
          !engine::Application::quitRequested())
@@ -86,36 +85,33 @@ std::string runSeconds(const CommandLine& line) {
   return {};
 }
 
-std::string call(const CommandLine& line) {
+Result<void> call(const CommandLine& line) {
   const std::string& name = line.words[1].text;
   std::vector<std::string> args;
   for (auto word = line.words.begin() + 2; word != line.words.end(); ++word)
     args.push_back(word->text);
-  auto result = engine::Registry::call(name, args);
-  if (!result) return result.error();
-  if (!result->isNull()) line.out << name << " = " << engine::toJson(*result) << std::endl;
+  const engine::Value result = TRY(engine::Registry::call(name, args));
+  if (!result.isNull()) line.out << name << " = " << engine::toJson(result) << std::endl;
   return {};
 }
 
-std::string get(const CommandLine& line) {
+Result<void> get(const CommandLine& line) {
   const std::string& name = line.words[1].text;
-  auto value = engine::Registry::get(name);
-  if (!value) return value.error();
-  line.out << name << " = " << engine::toJson(*value) << std::endl;
+  const engine::Value value = TRY(engine::Registry::get(name));
+  line.out << name << " = " << engine::toJson(value) << std::endl;
   return {};
 }
 
 // The value is every word after the field's name as written, so a bare text keeps its inner
 // blanks and a quoted one is a JSON string.
-std::string set(const CommandLine& line) {
+Result<void> set(const CommandLine& line) {
   const std::string text = wordsFrom(line, 2);
   auto value = engine::parseJson(text);
-  return engine::Registry::set(line.words[1].text, value ? *value : engine::Value(text)).error();
+  return engine::Registry::set(line.words[1].text, value ? *value : engine::Value(text));
 }
 
-std::string click(const CommandLine& line) {
-  engine::Point p;
-  if (auto e = centreOf(restOf(line), p); !e.empty()) return e;
+Result<void> click(const CommandLine& line) {
+  const engine::Point p = TRY(centreOf(restOf(line)));
   engine::Input::pressPointer(p);
   engine::Input::releasePointer(p);
   FrameLoop::runFrame();
@@ -123,72 +119,69 @@ std::string click(const CommandLine& line) {
 }
 
 template <void (*Event)(engine::Point)>
-std::string pointer(const CommandLine& line) {
+Result<void> pointer(const CommandLine& line) {
   engine::Point p;
   if (!parseNumber(line.words[1].text, p.x) || !parseNumber(line.words[2].text, p.y))
-    return "bad position";
+    return Failure("bad position");
   Event(p);
   return {};
 }
 
-std::string touches(const CommandLine& line) {
+Result<void> touches(const CommandLine& line) {
   int n = 0;
-  if (!parseNumber(line.words[1].text, n) || n < 0) return "bad touch count";
+  if (!parseNumber(line.words[1].text, n) || n < 0) return Failure("bad touch count");
   engine::Input::setTouchCount(n);
   return {};
 }
 
-std::string key(const CommandLine& line) {
-  if (line.words[1].text != "back") return line.command.usageError();
+Result<void> key(const CommandLine& line) {
+  if (line.words[1].text != "back") return Failure(line.command.usageError());
   engine::Input::pressBackKey();
   return {};
 }
 
-std::string type(const CommandLine& line) {
+Result<void> type(const CommandLine& line) {
   engine::Input::addTypedText(restOf(line));
   return {};
 }
 
-std::string scene(const CommandLine& line) {
+Result<void> scene(const CommandLine& line) {
   const std::string& name = line.words[1].text;
-  if (!engine::SceneManager::hasScene(name)) return "unknown scene \"" + name + "\"";
+  if (!engine::SceneManager::hasScene(name)) return Failure("unknown scene \"" + name + "\"");
   engine::SceneManager::loadSceneNow(name);
   return {};
 }
 
-std::string screenshot(const CommandLine& line) {
-  std::string error;
-  engine::Scene* scene = currentScene(error);
-  if (!scene) return error;
+Result<void> screenshot(const CommandLine& line) {
+  engine::Scene* scene = TRY(currentScene());
   if (auto shot = FrameLoop::backend()->screenshot(*scene, line.words[1].text); !shot)
-    return "screenshot failed: " + shot.error();
+    return Failure("screenshot failed: " + shot.error());
   return {};
 }
 
-std::string dump(const CommandLine& line) {
-  std::string error;
-  engine::Scene* scene = currentScene(error);
-  if (!scene) return error;
+Result<void> dump(const CommandLine& line) {
+  engine::Scene* scene = TRY(currentScene());
   const std::string& file = line.words[1].text;
   std::ofstream out(file);
   out << dumpScene(*scene) << '\n';
-  if (!out) return "cannot write " + file;
+  if (!out) return Failure("cannot write " + file);
   return {};
 }
 
-std::string expectTrace(const CommandLine& line) {
+Result<void> expectTrace(const CommandLine& line) {
   const std::string expected = restOf(line);
-  if (!engine::traceContains(expected)) return "the trace log holds no line \"" + expected + "\"";
+  if (!engine::traceContains(expected))
+    return Failure("the trace log holds no line \"" + expected + "\"");
   return {};
 }
 
-std::string list(const CommandLine& line) {
+Result<void> list(const CommandLine& line) {
   for (const auto& name : engine::Registry::list()) line.out << name << '\n';
   line.out.flush();
   return {};
 }
 
-std::string help(const CommandLine& line) {
+Result<void> help(const CommandLine& line) {
   for (const ScriptCommand& command : scriptCommands()) line.out << command.usage << '\n';
   line.out.flush();
   return {};

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Result.h"
+
 namespace app {
 
 // A word of a command line. A word in double quotes is a JSON string: `text` holds the string,
@@ -39,8 +41,7 @@ struct ScriptCommand {
   // Words after the name.
   std::size_t minArgs = 0;
   std::size_t maxArgs = 0;
-  // An error text, empty on success.
-  std::string (*run)(const CommandLine& line) = nullptr;
+  engine::Result<void> (*run)(const CommandLine& line) = nullptr;
 
   std::string usageError() const { return "usage: " + std::string(usage); }
 };

@@ -6,7 +6,10 @@
 
 namespace app {
 
-std::vector<ScriptWord> splitWords(const std::string& line, std::string& error) {
+using engine::Failure;
+using engine::Result;
+
+Result<std::vector<ScriptWord>> splitWords(const std::string& line) {
   std::vector<ScriptWord> words;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -17,15 +20,9 @@ std::vector<ScriptWord> splitWords(const std::string& line, std::string& error) 
     if (line[i] == '"') {
       std::size_t j = i + 1;
       while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
-      if (j >= line.size()) {
-        error = "unterminated string";
-        return {};
-      }
+      if (j >= line.size()) return Failure("unterminated string");
       auto parsed = nlohmann::json::parse(line.substr(i, j - i + 1), nullptr, false);
-      if (!parsed.is_string()) {
-        error = "bad string " + line.substr(i, j - i + 1);
-        return {};
-      }
+      if (!parsed.is_string()) return Failure("bad string " + line.substr(i, j - i + 1));
       words.push_back({parsed.get<std::string>(), i, j + 1});
       i = j + 1;
     } else {
@@ -40,15 +37,15 @@ std::vector<ScriptWord> splitWords(const std::string& line, std::string& error) 
 
 ScriptRunner::ScriptRunner(std::ostream& out) : out_(out) {}
 
-ScriptError ScriptRunner::runFile(const std::filesystem::path& file) {
+Result<void> ScriptRunner::runFile(const std::filesystem::path& file) {
   std::ifstream in(file);
-  if (!in) return {0, "cannot read script " + file.string()};
+  if (!in) return Failure("cannot read script " + file.string());
   std::stringstream text;
   text << in.rdbuf();
   return runText(text.str(), file.string());
 }
 
-ScriptError ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
+Result<void> ScriptRunner::runText(const std::string& text, const std::string& sourceName) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
@@ -57,20 +54,19 @@ ScriptError ScriptRunner::runText(const std::string& text, const std::string& so
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    std::string error = runCommand(line.substr(first));
-    if (!error.empty()) return {number, sourceName + ":" + std::to_string(number) + ": " + error};
+    if (auto run = runCommand(line.substr(first)); !run)
+      return Failure(sourceName + ":" + std::to_string(number) + ": " + run.error());
   }
   return {};
 }
 
-std::string ScriptRunner::runCommand(const std::string& line) {
-  std::string error;
-  std::vector<ScriptWord> words = splitWords(line, error);
-  if (!error.empty() || words.empty()) return error;
+Result<void> ScriptRunner::runCommand(const std::string& line) {
+  const std::vector<ScriptWord> words = TRY(splitWords(line));
+  if (words.empty()) return {};
   const ScriptCommand* command = findScriptCommand(words[0].text);
-  if (!command) return "unknown command \"" + words[0].text + "\"";
+  if (!command) return Failure("unknown command \"" + words[0].text + "\"");
   const std::size_t args = words.size() - 1;
-  if (args < command->minArgs || args > command->maxArgs) return command->usageError();
+  if (args < command->minArgs || args > command->maxArgs) return Failure(command->usageError());
   return command->run({line, words, *command, out_});
 }
 

@@ -11,23 +11,19 @@
 #include <vector>
 
 #include "app/ScriptCommands.h"
+#include "platform/engine/Result.h"
 
 namespace app {
-
-struct ScriptError {
-  int line = 0;
-  std::string message;
-};
 
 class ScriptRunner {
  public:
   explicit ScriptRunner(std::ostream& out);
 
-  // Runs every line; returns the first error, or an empty message when the script succeeded.
-  ScriptError runFile(const std::filesystem::path& file);
-  ScriptError runText(const std::string& text, const std::string& sourceName = "script");
-  // One command; an error text, empty on success.
-  std::string runCommand(const std::string& line);
+  // Runs every line, up to the first that fails; its failure names the script and the line.
+  engine::Result<void> runFile(const std::filesystem::path& file);
+  engine::Result<void> runText(const std::string& text, const std::string& sourceName = "script");
+  // One command.
+  engine::Result<void> runCommand(const std::string& line);
 
  private:
   std::ostream& out_;
@@ -35,6 +31,6 @@ class ScriptRunner {
 
 // Splits a command line into words; a word in double quotes is a JSON string (so it may hold
 // spaces and escapes).
-std::vector<ScriptWord> splitWords(const std::string& line, std::string& error);
+engine::Result<std::vector<ScriptWord>> splitWords(const std::string& line);
 
 }  // namespace app

@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (!script.empty()) {
     app::ScriptRunner runner(std::cout);
-    app::ScriptError error = runner.runFile(script);
-    if (!error.message.empty()) {
-      std::cerr << error.message << '\n';
+    if (auto run = runner.runFile(script); !run) {
+      std::cerr << run.error() << '\n';
       status = 1;
     }
   } else {

@@ -48,7 +48,7 @@ TEST(ScriptCommands, TheReadmeListsEveryCommandAndHelpPrintsTheSameUsages) {
 
   std::ostringstream out;
   app::ScriptRunner runner(out);
-  ASSERT_EQ(runner.runCommand("help"), "");
+  ASSERT_EQ(runner.runCommand("help").error(), "");
   std::string printed;
   for (const auto& usage : documented) printed += usage + "\n";
   EXPECT_EQ(out.str(), printed);
@@ -78,7 +78,7 @@ TEST(ScriptCommands, AWrongNumberOfArgumentsGivesTheCommandsUsage) {
   };
   std::ostringstream out;
   app::ScriptRunner runner(out);
-  for (const Case& c : cases) EXPECT_EQ(runner.runCommand(c.line), c.error) << c.line;
+  for (const Case& c : cases) EXPECT_EQ(runner.runCommand(c.line).error(), c.error) << c.line;
   EXPECT_EQ(out.str(), "");
 }
 
