@@ -134,7 +134,9 @@ void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
     std::string path = lessonDataPath(unitId, lessonId);
     trace(path);
     if (auto text = engine::Resources::loadText(path)) found = isWellFormedXml(*text);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // The search itself failed, which is not the same as a lesson without questions.
+    engine::traceError(cat("The question file search failed: ", e.what()));
     found = false;
   }
   if (found) {
