@@ -5,6 +5,7 @@
 #include "arabic/setTextTemp.h"
 #include "catalog/iStaticVars.h"
 #include "ebook/AudioPlayer.h"
+#include "ebook/Ebook.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/UIAnimation.h"
@@ -62,6 +63,8 @@ void registerBindings() {
   Registry::bindComponent<VideoProgressBar>("VideoProgressBar");
   // Ebook and audio player.
   Registry::bindComponent<AudioPlayer>("AudioPlayer");
+  Registry::bindComponent<Ebook>("Ebook");
+  Registry::bindComponent<OnStopDragHorizontal>("OnStopDragHorizontal");
   // Arabic text layout.
   Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");

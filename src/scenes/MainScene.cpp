@@ -81,6 +81,9 @@ void buildMainScene(Scene& scene) {
   // The list view.
   SceneObject& unitPanel = panel(canvas, "UnitPanel");
   main.UnitPanel = &unitPanel;
+  // The book of the letters, between the corner buttons of the list view.
+  button(unitPanel, "EbookBTN", {0.5f, 1}, {220, Touch}, {0, -32}, Grape, {"الكتاب", 40},
+         [&main] { main.BackToMainScene("Ebook"); });
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);

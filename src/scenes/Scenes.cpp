@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Scene.h"
+#include "scenes/EbookScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/SandboxScene.h"
@@ -10,6 +11,7 @@ namespace scenes {
 void registerScenes() {
   registerMainTemplates();
   engine::SceneManager::registerScene("Main", buildMainScene);
+  engine::SceneManager::registerScene("Ebook", buildEbookScene);
   engine::SceneManager::registerScene("Gallery", buildGalleryScene);
   engine::SceneManager::registerScene("Sandbox", buildSandboxScene);
 }

@@ -31,6 +31,16 @@ TextureRef loadPictureFile(const std::filesystem::path& file) {
   return texture;
 }
 
+bool pictureExists(std::string_view relativePath) {
+  auto file = Resources::find(relativePath, ResourceKind::Picture);
+  if (!file) return false;
+  SDL_RWops* in = SDL_RWFromFile(file->string().c_str(), "rb");
+  if (!in) return false;
+  const bool picture = IMG_isPNG(in) || IMG_isJPG(in);
+  SDL_RWclose(in);
+  return picture;
+}
+
 TextureRef loadPicture(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return nullptr;

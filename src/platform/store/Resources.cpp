@@ -1,5 +1,6 @@
 #include "platform/store/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,26 @@ std::optional<std::filesystem::path> Resources::find(std::string_view relativePa
     if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> Resources::list(std::string_view relativeFolder, ResourceKind kind) {
+  std::vector<std::string> found;
+  std::filesystem::path relative{std::string(relativeFolder)};
+  if (!staysInside(relative)) return found;
+  std::error_code ec;
+  const std::filesystem::path folder = rootPath() / relative;
+  const auto known = extensions(kind);
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string ext = it->path().extension().string();
+    if (std::find(known.begin(), known.end(), ext) == known.end()) continue;
+    std::filesystem::path name = it->path().lexically_relative(rootPath());
+    found.push_back(name.replace_extension().generic_string());
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
 }
 
 std::optional<std::string> Resources::loadText(std::string_view relativePath) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ class Resources {
   // absolute are refused: resource names may come from data files.
   static std::optional<std::filesystem::path> find(std::string_view relativePath,
                                                    ResourceKind kind);
+
+  // Every resource of the kind under a folder and its sub-folders, as relative paths without
+  // extension, sorted; nothing for a folder that climbs out of the root or does not exist.
+  static std::vector<std::string> list(std::string_view relativeFolder, ResourceKind kind);
 
   // A text resource's whole content, or nothing when there is none.
   static std::optional<std::string> loadText(std::string_view relativePath);

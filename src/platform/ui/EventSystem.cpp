@@ -118,12 +118,11 @@ void EventSystem::process() {
     setSelected(findHandlerUpwards<Selectable>(hit));
     if (down) down->onPointerDown(event);
   } else if (Input::pointerHeld() && alive(s.dragTarget) && (event.delta.x || event.delta.y)) {
-    auto* drag = findHandlerUpwards<DragHandler>(s.dragTarget);
-    if (drag && !s.dragging) {
+    if (!s.dragging) {
       s.dragging = true;
-      drag->onBeginDrag(event);
+      forEachHandler<DragHandler>(s.dragTarget, [&](DragHandler& h) { h.onBeginDrag(event); });
     }
-    if (drag) drag->onDrag(event);
+    forEachHandler<DragHandler>(s.dragTarget, [&](DragHandler& h) { h.onDrag(event); });
   }
 
   if (Input::pointerReleasedThisFrame()) {
@@ -131,7 +130,7 @@ void EventSystem::process() {
       if (auto* down = findHandlerUpwards<PointerDownHandler>(s.pressTarget))
         down->onPointerUp(event);
     if (s.dragging && alive(s.dragTarget))
-      if (auto* drag = findHandlerUpwards<DragHandler>(s.dragTarget)) drag->onEndDrag(event);
+      forEachHandler<DragHandler>(s.dragTarget, [&](DragHandler& h) { h.onEndDrag(event); });
     if (alive(s.clickTarget) &&
         objectOf(findHandlerUpwards<PointerClickHandler>(hit)) == s.clickTarget)
       findHandlerUpwards<PointerClickHandler>(s.clickTarget)->onPointerClick(event);

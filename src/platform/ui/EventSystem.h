@@ -1,7 +1,8 @@
 #pragma once
 // Turns the pointer of the input state into widget events. Each frame it hit-tests the pointer
 // front to back among shown elements that receive hits, then sends enter and exit, press, drag,
-// end of drag, release and click to the nearest handler of each kind from the hit object upwards.
+// end of drag, release and click to the nearest handler of each kind from the hit object upwards
+// (drag events to every drag handler of that object).
 // A click goes to the handler that took the press, when the release is over it too.
 
 #include <optional>
@@ -38,6 +39,18 @@ T* findHandlerUpwards(SceneObject* object) {
     for (const auto& c : o->components())
       if (auto* handler = dynamic_cast<T*>(c.get()); handler && c->enabled()) return handler;
   return nullptr;
+}
+
+// Runs `act` on every enabled component of type T on the nearest object, from `object` upwards,
+// that has one. Drag events go to all of them, so that a component beside a scroll view hears
+// the drag too (where it ended, for instance).
+template <typename T, typename Act>
+void forEachHandler(SceneObject* object, Act act) {
+  T* nearest = findHandlerUpwards<T>(object);
+  if (!nearest) return;
+  SceneObject& holder = dynamic_cast<Component*>(nearest)->object();
+  for (const auto& c : holder.components())
+    if (auto* handler = dynamic_cast<T*>(c.get()); handler && c->enabled()) act(*handler);
 }
 
 }  // namespace engine

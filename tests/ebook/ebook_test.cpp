@@ -1,0 +1,311 @@
+#include "ebook/Ebook.h"
+
+#include <algorithm>
+
+#include "EbookFixture.h"
+#include "catalog/iStaticVars.h"
+#include "ebook/AudioPlayer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "scenes/EbookScene.h"
+
+namespace ebook_tests {
+namespace {
+
+using engine::traceContains;
+
+int traceCount(const std::string& line) {
+  const auto& h = engine::traceHistory();
+  return static_cast<int>(std::count(h.begin(), h.end(), line));
+}
+
+// The ebook scene of the app over the 120-page fixture book.
+class Book : public EbookFixture {
+ protected:
+  void TearDown() override {
+    engine::Application::setPlatform(engine::Platform::Other);
+    engine::Canvas::setWindowSize(1280, 720);
+    iStaticVars::ShowAds = false;
+    EbookFixture::TearDown();
+  }
+  Ebook& open(std::function<void(Ebook&)> settings = {}) {
+    sceneFrom([&](engine::Scene& scene) {
+      scenes::buildEbookScene(scene);
+      if (settings) settings(*scene.findComponent<Ebook>());
+    });
+    book_ = engine::SceneManager::current()->findComponent<Ebook>();
+    return *book_;
+  }
+  // Opened and counted.
+  Ebook& counted() {
+    open();
+    frames(1);
+    return *book_;
+  }
+  std::string counter() const { return book_->CounterText->text(); }
+  bool framesShown() const {
+    return std::all_of(book_->frames.begin(), book_->frames.end(),
+                       [](const auto& f) { return f->object().activeInHierarchy(); });
+  }
+  bool framesHidden() const {
+    return std::none_of(book_->frames.begin(), book_->frames.end(),
+                        [](const auto& f) { return f->object().activeInHierarchy(); });
+  }
+  void type(const std::string& text) { book_->GotoInputField->setText(text); }
+
+  Ebook* book_ = nullptr;
+};
+
+TEST_F(Book, TheCounterReadsZeroPagesUntilTheFirstFrameCountsThem) {
+  Ebook& b = open();
+  EXPECT_TRUE(traceContains("is _windows: True"));
+  EXPECT_TRUE(traceContains("Ebook Started successfully"));
+  EXPECT_EQ(counter(), "1 - 0");
+  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_NE(b.Portrate_CurrentPageImage->sprite, nullptr);
+  EXPECT_FLOAT_EQ(b._AspectRatioFitter->aspectRatio, 40.f / 30.f);
+  frames(1);
+  EXPECT_TRUE(b.IsCounted);
+  EXPECT_EQ(b.totalPagesCounter, 120);
+  EXPECT_EQ(counter(), "1 - 120");
+}
+
+TEST_F(Book, ACountdownOfOneOrLessStillCountsThePages) {
+  for (int start : {1, 0, -3}) {
+    Ebook& b = open([start](Ebook& e) { e.CountAter = start; });
+    frames(1);
+    EXPECT_EQ(b.totalPagesCounter, 120) << start;
+    EXPECT_EQ(counter(), "1 - 120") << start;
+  }
+}
+
+TEST_F(Book, TurningStopsAtBothEnds) {
+  Ebook& b = counted();
+  b.PrevPage();
+  b.DragingCase(1, 0.5f, 1);
+  EXPECT_EQ(b.currentPageID, 1);
+  b.NextPage();
+  EXPECT_EQ(counter(), "2 - 120");
+  b.DragingCase(0, 0.5f, 1);
+  EXPECT_EQ(b.currentPageID, 3);
+  b.DragingCase(1, 0.5f, 1);
+  EXPECT_EQ(b.currentPageID, 2);
+  b.OpenPage(120);
+  b.NextPage();
+  b.DragingCase(0, 0.5f, 1);
+  EXPECT_EQ(b.currentPageID, 120);
+  EXPECT_EQ(counter(), "120 - 120");
+  b.OpenPage(500);
+  EXPECT_EQ(b.currentPageID, 120);
+  b.OpenPage(-2);
+  EXPECT_EQ(b.currentPageID, 1);
+}
+
+TEST_F(Book, TheDragThresholdsAreStrict) {
+  struct Case {
+    float value, size, vsize;
+    int page;  // after the drag, from page 5
+  };
+  const Case cases[] = {
+      {0, 0.8f, 1, 5},     {0, 0.79f, 1, 6},   {1, 0.79f, 1, 4},    {0, 0.5f, 0.35f, 5},
+      {0, 0.5f, 0.36f, 6}, {0.5f, 0.5f, 1, 5}, {0.01f, 0.1f, 1, 5}, {1, 0.8f, 1, 5},
+  };
+  Ebook& b = counted();
+  for (const Case& c : cases) {
+    b.OpenPage(5);
+    b.DragingCase(c.value, c.size, c.vsize);
+    EXPECT_EQ(b.currentPageID, c.page) << c.value << " " << c.size << " " << c.vsize;
+  }
+}
+
+TEST_F(Book, PullingThePagePastItsEdgeTurnsIt) {
+  Ebook& b = counted();
+  b.OpenPage(5);
+  engine::clearTraceHistory();
+  // Pulled to the right, the view stands at its left end: the next page.
+  engine::Input::pressPointer({200, 350});
+  frames(1);
+  for (int x = 300; x <= 1200; x += 100) {
+    engine::Input::movePointer({static_cast<float>(x), 350});
+    frames(1);
+  }
+  engine::Input::releasePointer({1200, 350});
+  frames(1);
+  const auto& h = engine::traceHistory();
+  auto line = std::find_if(h.begin(), h.end(),
+                           [](const std::string& l) { return l.starts_with("Stopped dragging "); });
+  ASSERT_NE(line, h.end());
+  EXPECT_TRUE(line->starts_with("Stopped dragging PageScrollView @: 0 :--: ")) << *line;
+  EXPECT_TRUE(line->ends_with(" V Displace: 1")) << *line;
+  EXPECT_EQ(b.currentPageID, 6);
+  // A small pull springs back and turns nothing.
+  frames(60);
+  engine::Input::pressPointer({640, 350});
+  frames(1);
+  engine::Input::movePointer({660, 350});
+  frames(1);
+  engine::Input::releasePointer({660, 350});
+  frames(1);
+  EXPECT_EQ(b.currentPageID, 6);
+}
+
+TEST_F(Book, TypedPageNumbersAreReadAfterTwoSeconds) {
+  const std::pair<const char*, int> cases[] = {
+      {"0", 1}, {"-5", 1}, {"999", 120}, {"12", 12}, {" 7 ", 7}, {"+9", 9}, {"-2147483648", 1},
+  };
+  Ebook& b = counted();
+  for (const auto& [typed, page] : cases) {
+    b.OpenPage(50);
+    type(typed);
+    frames(119);
+    EXPECT_EQ(b.currentPageID, 50) << typed;
+    frames(1);
+    EXPECT_EQ(b.currentPageID, page) << typed;
+  }
+}
+
+TEST_F(Book, TextThatIsNoPageNumberLeavesThePage) {
+  const char* refused[] = {
+      "12a", "123456789012345678901234567890", "2147483648", "1 2", "--1", "٣", "0x10", "+"};
+  Ebook& b = counted();
+  b.OpenPage(30);
+  for (const char* typed : refused) {
+    engine::clearTraceHistory();
+    type(typed);
+    frames(120);
+    EXPECT_TRUE(traceContains("Value Changed")) << typed;
+    EXPECT_TRUE(traceContains("Cant Convert to int")) << typed;
+    EXPECT_EQ(b.currentPageID, 30) << typed;
+  }
+  // An empty field does nothing and writes nothing.
+  engine::clearTraceHistory();
+  type("");
+  frames(120);
+  EXPECT_FALSE(traceContains("Value Changed"));
+  EXPECT_EQ(b.currentPageID, 30);
+}
+
+TEST_F(Book, TwoChangesWithinTwoSecondsLoadTheLastNumberTwice) {
+  Ebook& b = counted();
+  type("1");
+  frames(30);
+  type("12");
+  frames(90);  // the first change's wait ends: it reads "12"
+  EXPECT_EQ(traceCount("Value Changed"), 1);
+  EXPECT_EQ(b.currentPageID, 12);
+  b.OpenPage(3);
+  frames(30);  // the second change's wait ends: it reads "12" again
+  EXPECT_EQ(traceCount("Value Changed"), 2);
+  EXPECT_EQ(b.currentPageID, 12);
+  // The go button starts the same routine.
+  b.OpenPage(3);
+  b.ValueChangeCheck();
+  frames(120);
+  EXPECT_EQ(b.currentPageID, 12);
+}
+
+TEST_F(Book, EverySeventhPageAsksForAnInterstitialWhileAdsAreOn) {
+  Ebook& b = counted();
+  engine::clearTraceHistory();
+  b.OpenPage(6);
+  EXPECT_FALSE(traceContains("Loading the interstitial ad."));
+  b.NextPage();
+  EXPECT_EQ(traceCount("Loading the interstitial ad."), 1);
+  // Nothing was loaded, so nothing is shown.
+  frames(90);
+  EXPECT_FALSE(b.Warnnig_Ads_MSG->activeInHierarchy());
+  EXPECT_FALSE(traceContains("Interstitial ad is not ready yet."));
+  // Leaving page 7 and coming back asks again; so do 14 and a page typed in.
+  b.NextPage();
+  b.PrevPage();
+  b.OpenPage(14);
+  EXPECT_EQ(traceCount("Loading the interstitial ad."), 3);
+  // With ads off, nothing is asked.
+  iStaticVars::ShowAds = false;
+  engine::clearTraceHistory();
+  b.OpenPage(21);
+  frames(90);
+  EXPECT_FALSE(traceContains("Loading the interstitial ad."));
+}
+
+TEST_F(Book, TheCoverHasNoFramesAndEveryOtherPageHasThem) {
+  Ebook& b = counted();
+  EXPECT_EQ(b.frames.size(), 4u);
+  EXPECT_TRUE(framesHidden());
+  b.NextPage();
+  EXPECT_TRUE(framesShown());
+  b.OpenPage(120);
+  EXPECT_TRUE(framesShown());
+  b.OpenPage(1);
+  EXPECT_TRUE(framesHidden());
+}
+
+TEST_F(Book, APageSoundPlaysWithThePlayersControlsAndAPageWithoutOneHidesThem) {
+  Ebook& b = counted();
+  AudioPlayer& player = *b._AudioPlayer;
+  EXPECT_FALSE(player.ContorllerCopntainer->activeInHierarchy());
+  b.OpenPage(3);
+  EXPECT_TRUE(player.ContorllerCopntainer->activeInHierarchy());
+  EXPECT_TRUE(player.TitlePanel->activeInHierarchy());
+  EXPECT_TRUE(player.auidoSource->isPlaying());
+  EXPECT_EQ(player.PlayListPathes, std::vector<std::string>{"ebook0/sounds/s_3"});
+  EXPECT_EQ(player.SoundNameLable->text(), "Sound");
+  // The existence test leaves no sound data behind; the player holds its own copy.
+  EXPECT_NE(player.CurrentAudioclip, nullptr);
+  frames(10);
+  b.NextPage();
+  EXPECT_FALSE(player.auidoSource->isPlaying());
+  EXPECT_FALSE(player.ContorllerCopntainer->activeInHierarchy());
+  // The next page's sound replaces a sound that still plays.
+  b.OpenPage(3);
+  frames(5);
+  b.OpenPage(8);
+  EXPECT_EQ(player.PlayListPathes, std::vector<std::string>{"ebook0/sounds/s_8"});
+  EXPECT_TRUE(player.auidoSource->isPlaying());
+}
+
+TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
+  Ebook& b = open([](Ebook& e) { e.AllDataFolderName = "nobook"; });
+  EXPECT_TRUE(traceContains("Page picture not found: nobook/pages/p_1"));
+  EXPECT_EQ(b.Portrate_CurrentPageImage->sprite, nullptr);
+  frames(1);
+  EXPECT_EQ(counter(), "1 - 0");
+  b.NextPage();
+  b.OpenPage(7);  // before any page exists, page 1 stays the one shown
+  EXPECT_EQ(b.currentPageID, 1);
+  EXPECT_FALSE(traceContains("Loading the interstitial ad."));
+}
+
+TEST_F(Book, TheContainersFollowTheWindowOnPhonesOnly) {
+  Ebook& desk = counted();
+  for (auto [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+    engine::Canvas::setWindowSize(w, h);
+    frames(1);
+    EXPECT_TRUE(desk.Contaner_Portrate_CurrentPageImage->activeInHierarchy());
+    EXPECT_FALSE(desk.Contaner_LandSceap_CurrentPageImage->activeInHierarchy());
+  }
+  engine::Application::setPlatform(engine::Platform::Android);
+  Ebook& phone = open();
+  EXPECT_TRUE(traceContains("is _windows: False"));
+  EXPECT_EQ(phone._AspectRatioFitter->aspectMode, engine::AspectRatioFitter::AspectMode::None);
+  engine::Canvas::setWindowSize(720, 1280);
+  frames(1);
+  EXPECT_TRUE(phone._portrate);
+  EXPECT_TRUE(phone.Contaner_Portrate_CurrentPageImage->activeInHierarchy());
+  EXPECT_FALSE(phone.Contaner_LandSceap_CurrentPageImage->activeInHierarchy());
+  engine::Canvas::setWindowSize(1280, 720);
+  frames(1);
+  EXPECT_FALSE(phone._portrate);
+  EXPECT_FALSE(phone.Contaner_Portrate_CurrentPageImage->activeInHierarchy());
+  EXPECT_TRUE(phone.Contaner_LandSceap_CurrentPageImage->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace ebook_tests
