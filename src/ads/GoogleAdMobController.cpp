@@ -1,35 +1,208 @@
 #include "ads/GoogleAdMobController.h"
 
+#include <cmath>
+
+#include "catalog/iStaticVars.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
+
+using engine::cat;
+using engine::trace;
+
+namespace {
+
+// The main thread's share of work that a callback from the SDK asks for: run only if the
+// controller still lives when the next frame comes.
+using Self = std::weak_ptr<GoogleAdMobController*>;
+
+template <typename Work>
+void onMainThread(const Self& self, Work work) {
+  ads::runOnMainThreadNextFrame([self, work = std::move(work)] {
+    if (auto controller = self.lock()) work(**controller);
+  });
+}
+
+// A load's completion, run on the SDK's thread: it touches only the trace log and the reference
+// of its own kind.
+template <typename Ad>
+auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) {
+  return [hold = slot.setter(), failed, loaded](std::shared_ptr<Ad> ad,
+                                                std::optional<ads::LoadAdError> error) {
+    if (!ad || error) {
+      engine::traceError(cat(failed, error ? error->toString() : std::string()));
+      return;
+    }
+    trace(cat(loaded, ad->responseInfo()));
+    hold(std::move(ad));
+  };
+}
+
+}  // namespace
+
+GoogleAdMobController::GoogleAdMobController(const GoogleAdMobController& other)
+    : CloneableComponent(other),
+      deltaTime(other.deltaTime),
+      showFpsMeter(other.showFpsMeter),
+      fpsMeter(other.fpsMeter),
+      statusText(other.statusText) {}
 
 void GoogleAdMobController::setStatus(const char* text) {
   if (statusText) statusText->setText(text);
 }
 
-void GoogleAdMobController::RequestBannerAd() { setStatus("Requesting Banner Ad."); }
+std::string GoogleAdMobController::unitId(const std::string& kind) {
+  using V = iStaticVars;
+  const bool test = V::IsTestAds;
+  switch (engine::Application::platform()) {
+    case engine::Platform::Android:
+      if (kind == "Banner") return test ? V::Id_Android_Banner_Test : V::Id_Android_Banner_App;
+      if (kind == "Interstitial")
+        return test ? V::Id_Android_Interstitial_Test : V::Id_Android_Interstitial_App;
+      return test ? V::Id_Android_ReVideo_Test : V::Id_Android_ReVideo_App;
+    case engine::Platform::IPhone:
+      if (kind == "Banner") return test ? V::Id_iOS_Banner_Test : V::Id_iOS_Banner_App;
+      if (kind == "Interstitial")
+        return test ? V::Id_iOS_Interstitial_Test : V::Id_iOS_Interstitial_App;
+      return test ? V::Id_iOS_ReVideo_Test : V::Id_iOS_ReVideo_App;
+    default:
+      return "unused";
+  }
+}
 
-void GoogleAdMobController::DestroyBannerAd() {}
+void GoogleAdMobController::start() {
+  ads::AdSdk& sdk = ads::AdSdk::current();
+  sdk.setiOSAppPauseOnBackground(true);
+  if (iStaticVars::IsTestAds) {
+    ads::RequestConfiguration configuration;
+    configuration.testDeviceIds = {"SIMULATOR", iStaticVars::AdsTestDeviceId};
+    auto tag = ads::childDirectedTagNamed(iStaticVars::AdsChildDirectedTag);
+    if (!tag)
+      engine::traceError(cat("Unknown child-directed treatment tag \"",
+                             iStaticVars::AdsChildDirectedTag,
+                             "\": use Unspecified, True or False"));
+    configuration.tagForChildDirectedTreatment =
+        tag.value_or(ads::TagForChildDirectedTreatment::Unspecified);
+    sdk.setRequestConfiguration(configuration);
+    // The callbacks run on the SDK's thread, where the controller may already be gone: they only
+    // post the rest to the main thread.
+    sdk.initialize([self = Self(self_)](const ads::InitializationStatus& status) {
+      onMainThread(self,
+                   [status](GoogleAdMobController& c) { c.HandleInitCompleteAction(status); });
+    });
+    trace("is Test Ads..........");
+  } else {
+    sdk.initialize([self = Self(self_)](const ads::InitializationStatus&) {
+      onMainThread(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
+    });
+    trace("is Real Ads..........");
+  }
+}
+
+void GoogleAdMobController::HandleInitCompleteAction(const ads::InitializationStatus& initstatus) {
+  initialisationDone();
+}
+
+void GoogleAdMobController::initialisationDone() {
+  setStatus("Initialization complete");
+  if (iStaticVars::AutoShowAdsBanner) RequestBannerAd();
+}
+
+void GoogleAdMobController::update() {
+  if (!fpsMeter) return;
+  if (!showFpsMeter) {
+    fpsMeter->object().setActive(false);
+    return;
+  }
+  fpsMeter->object().setActive(true);
+  deltaTime += (static_cast<float>(engine::Time::unscaledDeltaTime()) - deltaTime) * 0.1f;
+  if (deltaTime > 0)
+    fpsMeter->setText(cat(static_cast<long>(std::lround(1.0f / deltaTime)), " fps"));
+}
+
+ads::AdRequest GoogleAdMobController::CreateAdRequest() { return ads::AdRequest{}; }
+
+void GoogleAdMobController::RequestBannerAd() {
+  setStatus("Requesting Banner Ad.");
+  std::string id = unitId("Banner");
+  if (bannerView) bannerView->destroy();
+  auto size = ads::AdSize::named(iStaticVars::BannerAdSize);
+  auto position = ads::adPositionNamed(iStaticVars::BannerAdPosition);
+  if (!size || !position)
+    engine::traceError(cat("Unknown banner size or position \"", iStaticVars::BannerAdSize,
+                           "\", \"", iStaticVars::BannerAdPosition,
+                           "\": the smart banner at the bottom is used"));
+  bannerView = ads::AdSdk::current().createBannerView(id, size.value_or(ads::AdSize::SmartBanner),
+                                                      position.value_or(ads::AdPosition::Bottom));
+  bannerView->loadAd(CreateAdRequest());
+}
+
+void GoogleAdMobController::DestroyBannerAd() {
+  if (bannerView) bannerView->destroy();
+}
 
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
   setStatus("Requesting Interstitial Ad.");
-  engine::trace("Loading the interstitial ad.");
+  std::string id = unitId("Interstitial");
+  if (auto held = interstitialAd.get()) held->destroy();
+  trace("Loading the interstitial ad.");
+  ads::AdRequest request{{iStaticVars::AdsRequestKeyword}};
+  ads::AdSdk::current().loadInterstitialAd(
+      id, request,
+      whenLoaded(interstitialAd, "interstitial ad failed to load an ad with error : ",
+                 "Interstitial ad loaded with response : "));
 }
 
-bool GoogleAdMobController::is_intrtstitialAd_Ready() { return false; }
+bool GoogleAdMobController::is_intrtstitialAd_Ready() {
+  auto held = interstitialAd.get();
+  return held && held->canShowAd();
+}
 
 void GoogleAdMobController::ShowInterstitialAd() {
-  engine::traceError("Interstitial ad is not ready yet.");
+  auto held = interstitialAd.get();
+  if (!held || !held->canShowAd()) {
+    engine::traceError("Interstitial ad is not ready yet.");
+    return;
+  }
+  trace("Showing interstitial ad.");
+  held->show();
 }
 
-void GoogleAdMobController::DestroyInterstitialAd() {}
+void GoogleAdMobController::DestroyInterstitialAd() {
+  if (auto held = interstitialAd.get()) held->destroy();
+}
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
   setStatus("Requesting Rewarded Ad.");
-  engine::trace("Loading the rewarded ad.");
+  std::string id = unitId("ReVideo");
+  if (auto held = rewardedAd.get()) {
+    held->destroy();
+    rewardedAd.set(nullptr);
+  }
+  trace("Loading the rewarded ad.");
+  ads::AdSdk::current().loadRewardedAd(
+      id, CreateAdRequest(),
+      whenLoaded(rewardedAd, "Rewarded ad failed to load an ad with error : ",
+                 "Rewarded ad loaded with response : "));
 }
 
-void GoogleAdMobController::ShowRewardedAd() { setStatus("Rewarded ad is not ready yet."); }
+void GoogleAdMobController::ShowRewardedAd() {
+  auto held = rewardedAd.get();
+  if (!held || !held->canShowAd()) {
+    setStatus("Rewarded ad is not ready yet.");
+    return;
+  }
+  rewardedAdOnScreen_ = true;
+  held->onAdFullScreenContentClosed = [self = Self(self_)] {
+    onMainThread(self, [](GoogleAdMobController& c) { c.rewardedAdOnScreen_ = false; });
+  };
+  held->show([](const ads::Reward& reward) {
+    trace(cat("Rewarded ad rewarded the user. Type: ", reward.type, ", amount: ", reward.amount,
+              "."));
+  });
+}
 
 void GoogleAdMobController::bind(engine::ClassBinder<GoogleAdMobController>& b) {
   b.method("RequestBannerAd", &GoogleAdMobController::RequestBannerAd)
@@ -40,5 +213,9 @@ void GoogleAdMobController::bind(engine::ClassBinder<GoogleAdMobController>& b) 
       .method("DestroyInterstitialAd", &GoogleAdMobController::DestroyInterstitialAd)
       .method("RequestAndLoadRewardedAd", &GoogleAdMobController::RequestAndLoadRewardedAd)
       .method("ShowRewardedAd", &GoogleAdMobController::ShowRewardedAd)
+      .field("deltaTime", &GoogleAdMobController::deltaTime)
+      .field("showFpsMeter", &GoogleAdMobController::showFpsMeter)
+      // A screen may do without the meter and the status line: they are for developers.
+      .field("fpsMeter", &GoogleAdMobController::fpsMeter, engine::Wiring::Optional)
       .field("statusText", &GoogleAdMobController::statusText, engine::Wiring::Optional);
 }

@@ -1,7 +1,15 @@
 #pragma once
-// The one component through which a screen talks to the ad SDK. Until the SDK is connected it
-// holds no ad: requests only write their trace lines and nothing is ever ready to show.
+// The one component through which a screen talks to the ad SDK: it initialises the SDK when its
+// screen starts, and requests, shows and destroys a banner, an interstitial and a rewarded ad,
+// holding at most one of each. Callers learn nothing from it but whether an interstitial is ready
+// (and, for the lesson gate, whether its rewarded ad is on the screen). It also shows a frame-rate
+// meter.
 
+#include <memory>
+#include <string>
+
+#include "ads/AdSlot.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 
@@ -11,7 +19,19 @@ class Text;
 
 class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobController> {
  public:
+  GoogleAdMobController() = default;
+  GoogleAdMobController(const GoogleAdMobController& other);
+
+  std::shared_ptr<ads::BannerView> bannerView;
+  AdSlot<ads::InterstitialAd> interstitialAd;
+  AdSlot<ads::RewardedAd> rewardedAd;
+  float deltaTime = 0;
+  bool showFpsMeter = true;
+  engine::Handle<engine::Text> fpsMeter;
   engine::Handle<engine::Text> statusText;
+
+  void start() override;
+  void update() override;
 
   void RequestBannerAd();
   void DestroyBannerAd();
@@ -21,13 +41,27 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   void DestroyInterstitialAd();
   void RequestAndLoadRewardedAd();
   void ShowRewardedAd();
+  ads::AdRequest CreateAdRequest();
+  void HandleInitCompleteAction(const ads::InitializationStatus& initstatus);
 
-  bool hasBannerView() const { return false; }
-  bool hasInterstitialAd() const { return false; }
-  bool hasRewardedAd() const { return false; }
+  bool hasBannerView() const { return bannerView != nullptr; }
+  bool hasInterstitialAd() const { return static_cast<bool>(interstitialAd); }
+  bool hasRewardedAd() const { return static_cast<bool>(rewardedAd); }
+  // Between a shown rewarded ad and its closing.
+  bool rewardedAdOnScreen() const { return rewardedAdOnScreen_; }
+
+  // The unit of a kind of ad ("Banner", "Interstitial" or "ReVideo") for this platform and the
+  // test flag; "unused" on platforms without ads.
+  static std::string unitId(const std::string& kind);
 
   static void bind(engine::ClassBinder<GoogleAdMobController>& b);
 
  private:
   void setStatus(const char* text);
+  // The work that follows initialisation, on the main thread.
+  void initialisationDone();
+
+  bool rewardedAdOnScreen_ = false;
+  // Work posted to the main thread runs only while this controller lives.
+  std::shared_ptr<GoogleAdMobController*> self_ = std::make_shared<GoogleAdMobController*>(this);
 };

@@ -9,6 +9,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/UIAnimation.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Registry.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
@@ -70,6 +71,7 @@ void registerBindings() {
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
   // Advertising.
   Registry::bindComponent<GoogleAdMobController>("GoogleAdMobController");
+  Registry::bindStatic<ads::SimulatedAdNetwork>("SimulatedAdNetwork");
   // The engine's test scene.
   Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");
 }

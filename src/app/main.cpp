@@ -6,6 +6,7 @@
 
 #include "app/Bindings.h"
 #include "app/ScriptRunner.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::Backend> backend = std::move(made).take();
   engine::FrameLoop::setBackend(backend.get());
   engine::installUiSystems();
+  // No ad SDK runs on the desktop: the simulated network stands in for it.
+  ads::SimulatedAdNetwork::install();
   engine::Mixer::open(!backendOptions.headless);
   app::registerBindings();
   scenes::registerScenes();
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     engine::FrameLoop::run();
   }
   engine::SceneManager::unload();
+  ads::AdSdk::install(nullptr);
   engine::Mixer::close();
   return status;
 }

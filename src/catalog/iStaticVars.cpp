@@ -69,20 +69,26 @@ bool iStaticVars::iS_OnLineVideos = false;
 bool iStaticVars::IsTestAds = false;
 bool iStaticVars::AutoShowAdsBanner = false;
 // FIXME: the publisher's own ad units are settings of the release build; these are placeholders
-// of the same form.
-std::string iStaticVars::Id_Android_Banner_App = "ca-app-pub-0000000000000000/0000000001";
-std::string iStaticVars::Id_iOS_Banner_App = "ca-app-pub-0000000000000000/0000000002";
-std::string iStaticVars::Id_Android_Interstitial_App = "ca-app-pub-0000000000000000/0000000003";
-std::string iStaticVars::Id_iOS_Interstitial_App = "ca-app-pub-0000000000000000/0000000004";
-std::string iStaticVars::Id_Android_ReVideo_App = "ca-app-pub-0000000000000000/0000000005";
-std::string iStaticVars::Id_iOS_ReVideo_App = "ca-app-pub-0000000000000000/0000000006";
-// The ad network's published sample units.
-std::string iStaticVars::Id_Android_Banner_Test = "ca-app-pub-3940256099942544/6300978111";
-std::string iStaticVars::Id_iOS_Banner_Test = "ca-app-pub-3940256099942544/2934735716";
-std::string iStaticVars::Id_Android_Interstitial_Test = "ca-app-pub-3940256099942544/1033173712";
-std::string iStaticVars::Id_iOS_Interstitial_Test = "ca-app-pub-3940256099942544/4411468910";
-std::string iStaticVars::Id_Android_ReVideo_Test = "ca-app-pub-3940256099942544/5224354917";
-std::string iStaticVars::Id_iOS_ReVideo_Test = "ca-app-pub-3940256099942544/1712485313";
+// of the ad network's unit form.
+std::string iStaticVars::Id_Android_Banner_App = "sim-app-pub-0000000000000000/0000000001";
+std::string iStaticVars::Id_iOS_Banner_App = "sim-app-pub-0000000000000000/0000000002";
+std::string iStaticVars::Id_Android_Interstitial_App = "sim-app-pub-0000000000000000/0000000003";
+std::string iStaticVars::Id_iOS_Interstitial_App = "sim-app-pub-0000000000000000/0000000004";
+std::string iStaticVars::Id_Android_ReVideo_App = "sim-app-pub-0000000000000000/0000000005";
+std::string iStaticVars::Id_iOS_ReVideo_App = "sim-app-pub-0000000000000000/0000000006";
+// The ad network's published test units.
+std::string iStaticVars::Id_Android_Banner_Test = "sim-app-pub-5550100000000000/1000000001";
+std::string iStaticVars::Id_iOS_Banner_Test = "sim-app-pub-5550100000000000/1000000002";
+std::string iStaticVars::Id_Android_Interstitial_Test = "sim-app-pub-5550100000000000/2000000001";
+std::string iStaticVars::Id_iOS_Interstitial_Test = "sim-app-pub-5550100000000000/2000000002";
+std::string iStaticVars::Id_Android_ReVideo_Test = "sim-app-pub-5550100000000000/3000000001";
+std::string iStaticVars::Id_iOS_ReVideo_Test = "sim-app-pub-5550100000000000/3000000002";
+// The device that gets test ads beside the simulators, the keyword of interstitial requests, and
+// whether requests ask for child-directed treatment ("Unspecified", "True" or "False"): a release
+// for children sets "True".
+std::string iStaticVars::AdsTestDeviceId = "2077EF9A63D2B398840261C8221A0C9B";
+std::string iStaticVars::AdsRequestKeyword = "arabic-letters";
+std::string iStaticVars::AdsChildDirectedTag = "Unspecified";
 std::string iStaticVars::BannerAdPosition = "Bottom";
 std::string iStaticVars::BannerAdSize = "SmartBanner";
 int iStaticVars::BannerAddHight = 100;
@@ -128,6 +134,9 @@ void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {
       .field("Id_iOS_Interstitial_Test", &Id_iOS_Interstitial_Test)
       .field("Id_Android_ReVideo_Test", &Id_Android_ReVideo_Test)
       .field("Id_iOS_ReVideo_Test", &Id_iOS_ReVideo_Test)
+      .field("AdsTestDeviceId", &AdsTestDeviceId)
+      .field("AdsRequestKeyword", &AdsRequestKeyword)
+      .field("AdsChildDirectedTag", &AdsChildDirectedTag)
       .field("BannerAdPosition", &BannerAdPosition)
       .field("BannerAdSize", &BannerAdSize)
       .field("BannerAddHight", &BannerAddHight)

@@ -45,6 +45,9 @@ class iStaticVars {
   static std::string Id_iOS_Interstitial_Test;
   static std::string Id_Android_ReVideo_Test;
   static std::string Id_iOS_ReVideo_Test;
+  static std::string AdsTestDeviceId;
+  static std::string AdsRequestKeyword;
+  static std::string AdsChildDirectedTag;
   // The ad SDK's banner position and size, by their names in the SDK.
   static std::string BannerAdPosition;
   static std::string BannerAdSize;

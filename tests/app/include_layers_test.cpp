@@ -23,7 +23,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"platform/text", "platform/store", "platform/net"},
     {"platform/media"},
     {"platform/ui"},
-    {"platform/backend"},
+    {"platform/backend", "platform/ads"},
     {"catalog"},
     {"arabic", "ads", "video"},
     {"lessons", "ebook"},

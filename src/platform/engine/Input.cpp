@@ -41,6 +41,11 @@ void Input::beginFrame() {
   s.movement = 0;
 }
 
+void Input::swallowKeys() {
+  state().back = false;
+  state().typed.clear();
+}
+
 void Input::setWindowHeight(int height) { state().windowHeight = height; }
 int Input::windowHeight() { return state().windowHeight; }
 

@@ -27,6 +27,10 @@ class Input {
   // Text typed this frame (UTF-8), for the focused input field.
   static const std::string& typedText();
 
+  // Takes this frame's back key and typed text away from everything that reads them later in the
+  // frame: a view that covers the app (a full-screen ad) keeps the keys for itself.
+  static void swallowKeys();
+
   // Written by backends and the script runner, between frames.
   static void beginFrame();
   static void setWindowHeight(int height);

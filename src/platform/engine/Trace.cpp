@@ -6,11 +6,14 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+// Other threads write too (the ad network's callbacks, for one), so every use holds the lock.
 struct TraceSink {
+  std::mutex lock;
   std::unique_ptr<std::ofstream> file;
   std::vector<std::string> history;
 };
@@ -22,6 +25,7 @@ TraceSink& sink() {
 
 void write(std::string_view line, bool error) {
   TraceSink& s = sink();
+  std::lock_guard guard(s.lock);
   s.history.emplace_back(line);
   if (s.file) {
     *s.file << (error ? "error: " : "") << line << '\n';
@@ -58,6 +62,7 @@ void trace(std::string_view line) { write(line, false); }
 void traceError(std::string_view line) { write(line, true); }
 
 void setTraceFile(const std::filesystem::path& file) {
+  std::lock_guard guard(sink().lock);
   sink().file = std::make_unique<std::ofstream>(file, std::ios::trunc);
   if (!*sink().file) {
     sink().file.reset();
@@ -65,9 +70,16 @@ void setTraceFile(const std::filesystem::path& file) {
   }
 }
 
-const std::vector<std::string>& traceHistory() { return sink().history; }
-void clearTraceHistory() { sink().history.clear(); }
+std::vector<std::string> traceHistory() {
+  std::lock_guard guard(sink().lock);
+  return sink().history;
+}
+void clearTraceHistory() {
+  std::lock_guard guard(sink().lock);
+  sink().history.clear();
+}
 bool traceContains(std::string_view line) {
+  std::lock_guard guard(sink().lock);
   const auto& h = sink().history;
   return std::find(h.begin(), h.end(), line) != h.end();
 }

@@ -30,6 +30,7 @@ std::string cat(const Args&... args) {
   return out;
 }
 
+// Safe to call from any thread.
 void trace(std::string_view line);
 void traceError(std::string_view line);
 
@@ -37,8 +38,8 @@ void traceError(std::string_view line);
 void setTraceFile(const std::filesystem::path& file);
 
 // Every line written since start (or the last clear), without prefixes; read by the script
-// runner's expect-trace and by tests.
-const std::vector<std::string>& traceHistory();
+// runner's expect-trace and by tests. A copy, since other threads may be adding to it.
+std::vector<std::string> traceHistory();
 void clearTraceHistory();
 bool traceContains(std::string_view line);
 
