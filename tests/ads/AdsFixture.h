@@ -1,7 +1,7 @@
 #pragma once
-// A clean engine with the simulated ad network installed as the ad SDK, the ad settings of the
-// catalog restored after each test, and a scene holding one ad controller with its status line
-// and frame-rate meter.
+// A clean engine (with the simulated ad network as the ad SDK), the ad settings of the catalog
+// restored after each test, and a scene holding one ad controller with its status line and
+// frame-rate meter.
 
 #include "ads/GoogleAdMobController.h"
 #include "catalog/iStaticVars.h"
@@ -16,16 +16,8 @@ namespace testing_support {
 
 class AdsFixture : public EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    ads::SimulatedAdNetwork::resetSettings();
-    network_ = ads::SimulatedAdNetwork::install();
-  }
   void TearDown() override {
     EngineFixture::TearDown();
-    network_.reset();
-    ads::AdSdk::install(nullptr);
-    ads::SimulatedAdNetwork::resetSettings();
     iStaticVars::IsTestAds = iStaticVars::AutoShowAdsBanner = iStaticVars::ShowAds = false;
     iStaticVars::BannerAdSize = "SmartBanner";
     iStaticVars::BannerAdPosition = "Bottom";
@@ -52,8 +44,6 @@ class AdsFixture : public EngineFixture {
 
   // Frames until the network's answer to a request made now has come (its latency and one).
   void answered() { frames(static_cast<int>(ads::SimulatedAdNetwork::loadSeconds * 60) + 1); }
-
-  std::shared_ptr<ads::SimulatedAdNetwork> network_;
 };
 
 }  // namespace testing_support

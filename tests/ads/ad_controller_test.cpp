@@ -81,7 +81,7 @@ TEST_F(AdController, StartsTheSdkOnTheRealPathAndMayShowABannerAtOnce) {
   EXPECT_TRUE(c.hasBannerView());
   EXPECT_EQ(status(c), "Requesting Banner Ad.");
   answered();
-  EXPECT_EQ(network_->views().bannersShown(), 1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
 }
 
 TEST_F(AdController, TwoBannerRequestsLeaveOneBanner) {
@@ -93,10 +93,10 @@ TEST_F(AdController, TwoBannerRequestsLeaveOneBanner) {
   c.RequestBannerAd();
   EXPECT_NE(c.bannerView, first);
   answered();
-  EXPECT_EQ(network_->views().bannersShown(), 1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
   c.DestroyBannerAd();
   frames(1);
-  EXPECT_EQ(network_->views().bannersShown(), 0);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 0);
   EXPECT_TRUE(c.hasBannerView());  // destroyed, the reference stays
 }
 
@@ -126,7 +126,7 @@ TEST_F(AdController, AnInterstitialLoadsShowsOnceAndIsReplacedByTheNextRequest) 
   c.ShowInterstitialAd();
   EXPECT_TRUE(traceContains("Showing interstitial ad."));
   frames(1);
-  EXPECT_TRUE(network_->views().fullScreenShown());
+  EXPECT_TRUE(adNetwork_->views().fullScreenShown());
   EXPECT_FALSE(c.is_intrtstitialAd_Ready());
   c.ShowInterstitialAd();
   EXPECT_TRUE(traceContains("Interstitial ad is not ready yet."));

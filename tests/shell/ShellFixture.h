@@ -7,7 +7,6 @@
 #include <string>
 
 #include "catalog/iStaticVars.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/store/Resources.h"
 #include "scenes/MainScene.h"
@@ -24,8 +23,6 @@ class ShellFixture : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     scenes::registerMainTemplates();
-    ads::SimulatedAdNetwork::resetSettings();
-    network_ = ads::SimulatedAdNetwork::install();
     savedRoot_ = engine::Resources::root();
     root_ = makeTempDir("huroof-shell-");
     engine::Resources::setRoot(root_);
@@ -36,9 +33,6 @@ class ShellFixture : public EngineFixture {
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    network_.reset();
-    ads::AdSdk::install(nullptr);
-    ads::SimulatedAdNetwork::resetSettings();
     engine::Resources::setRoot(savedRoot_);
     std::filesystem::remove_all(root_);
     iStaticVars::units = units_;
@@ -76,7 +70,6 @@ class ShellFixture : public EngineFixture {
   }
   bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
 
-  std::shared_ptr<ads::SimulatedAdNetwork> network_;
   std::filesystem::path root_, savedRoot_;
   std::vector<std::string> units_;
   std::vector<std::vector<std::string>> names_;

@@ -1,6 +1,7 @@
 #pragma once
 // A clean engine for each test: fixed-step headless time, empty input, no routines, no scene,
-// an empty trace history. Tests build their scenes with sceneFrom() and advance with frames().
+// an empty trace history, and a fresh simulated ad network as the ad SDK, as the program has. Tests
+// build their scenes with sceneFrom() and advance with frames().
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
@@ -38,6 +40,8 @@ class EngineFixture : public ::testing::Test {
     backend_ = std::make_unique<engine::HeadlessBackend>(1280, 720, 60);
     engine::FrameLoop::setBackend(backend_.get());
     engine::installUiSystems();
+    ads::SimulatedAdNetwork::resetSettings();
+    adNetwork_ = ads::SimulatedAdNetwork::install();
   }
 
   void TearDown() override {
@@ -45,6 +49,9 @@ class EngineFixture : public ::testing::Test {
     engine::RoutineScheduler::clear();
     engine::FrameLoop::clearSystems();
     engine::FrameLoop::setBackend(nullptr);
+    adNetwork_.reset();
+    ads::AdSdk::install(nullptr);
+    ads::SimulatedAdNetwork::resetSettings();
   }
 
   // Registers a scene under a fresh name, loads it now and returns it.
@@ -59,6 +66,7 @@ class EngineFixture : public ::testing::Test {
   }
 
   std::unique_ptr<engine::HeadlessBackend> backend_;
+  std::shared_ptr<ads::SimulatedAdNetwork> adNetwork_;
 };
 
 }  // namespace testing_support

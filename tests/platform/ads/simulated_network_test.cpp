@@ -24,18 +24,6 @@ constexpr auto TestInterstitial = SimulatedAdNetwork::TestAndroidInterstitial;
 
 class SimulatedNetwork : public testing_support::EngineFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    SimulatedAdNetwork::resetSettings();
-    network_ = SimulatedAdNetwork::install();
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    network_.reset();
-    ads::AdSdk::install(nullptr);
-    SimulatedAdNetwork::resetSettings();
-  }
-
   // A screen-filling button under whatever the network shows, counting its clicks.
   Scene& appScreen() {
     return sceneFrom([this](Scene& scene) {
@@ -71,7 +59,7 @@ class SimulatedNetwork : public testing_support::EngineFixture {
   // Requests an interstitial; the result is filled in by the network's thread.
   std::shared_ptr<Loaded> requestInterstitial(std::string unit = std::string(TestInterstitial)) {
     auto out = std::make_shared<Loaded>();
-    network_->loadInterstitialAd(unit, {{"arabic-letters"}}, [out](auto ad, auto error) {
+    adNetwork_->loadInterstitialAd(unit, {{"arabic-letters"}}, [out](auto ad, auto error) {
       out->ad = ad;
       out->error = error;
       out->thread = std::this_thread::get_id();
@@ -80,7 +68,6 @@ class SimulatedNetwork : public testing_support::EngineFixture {
     return out;
   }
 
-  std::shared_ptr<SimulatedAdNetwork> network_;
   int appClicks_ = 0;
 };
 
@@ -172,19 +159,19 @@ TEST_F(SimulatedNetwork, FillRateSetsTheShareOfRequestsThatGetAnAd) {
 
 TEST_F(SimulatedNetwork, BannersAppearWhereAskedOnceLoadedAndGoWhenDestroyed) {
   appScreen();
-  auto smart = network_->createBannerView("sim-app-pub-5550100000000000/1000000001",
-                                          ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
-  auto corner = network_->createBannerView("sim-app-pub-5550100000000000/1000000001",
-                                           ads::AdSize::Banner, ads::AdPosition::TopRight);
-  auto refused = network_->createBannerView("unused", ads::AdSize::Banner, ads::AdPosition::Top);
+  auto smart = adNetwork_->createBannerView("sim-app-pub-5550100000000000/1000000001",
+                                            ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
+  auto corner = adNetwork_->createBannerView("sim-app-pub-5550100000000000/1000000001",
+                                             ads::AdSize::Banner, ads::AdPosition::TopRight);
+  auto refused = adNetwork_->createBannerView("unused", ads::AdSize::Banner, ads::AdPosition::Top);
   smart->loadAd({});
   corner->loadAd({});
   refused->loadAd({});
   frames(1);
-  EXPECT_EQ(network_->views().bannersShown(), 0);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 0);
   EXPECT_EQ(SceneManager::current()->find("AdBanner"), nullptr);
   frames(30);
-  EXPECT_EQ(network_->views().bannersShown(), 2);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 2);
   SceneObject& overlay = *SceneManager::current()->find("AdOverlay");
   ASSERT_EQ(overlay.childCount(), 2u);
   auto rect = [&](int i) {
@@ -207,16 +194,16 @@ TEST_F(SimulatedNetwork, BannersAppearWhereAskedOnceLoadedAndGoWhenDestroyed) {
 
   smart->destroy();
   frames(1);
-  EXPECT_EQ(network_->views().bannersShown(), 1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
   smart->loadAd({});  // a destroyed banner stays destroyed
   frames(31);
-  EXPECT_EQ(network_->views().bannersShown(), 1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
 }
 
 TEST_F(SimulatedNetwork, BannersFollowTheAppIntoTheNextScene) {
   appScreen();
-  auto banner = network_->createBannerView(std::string(SimulatedAdNetwork::TestAndroidBanner),
-                                           ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
+  auto banner = adNetwork_->createBannerView(std::string(SimulatedAdNetwork::TestAndroidBanner),
+                                             ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
   banner->loadAd({});
   frames(31);
   sceneFrom([](Scene& scene) { scene.root().addChild("Other"); }, "Other");
@@ -241,7 +228,7 @@ TEST_F(SimulatedNetwork, AFullScreenAdTakesAllInputUntilClosedAndShowsOnce) {
   loaded->ad->show();
   EXPECT_FALSE(loaded->ad->canShowAd());
   frames(1);
-  EXPECT_TRUE(network_->views().fullScreenShown());
+  EXPECT_TRUE(adNetwork_->views().fullScreenShown());
   clickAt(640, 360);
   EXPECT_EQ(appClicks_, 1);  // the ad took it
 
@@ -249,7 +236,7 @@ TEST_F(SimulatedNetwork, AFullScreenAdTakesAllInputUntilClosedAndShowsOnce) {
   EXPECT_GT(close.x, 1100);
   EXPECT_LT(close.y, 100);
   clickAt(close.x + close.width / 2, close.y + close.height / 2);
-  EXPECT_FALSE(network_->views().fullScreenShown());
+  EXPECT_FALSE(adNetwork_->views().fullScreenShown());
   EXPECT_EQ(closedOn, Time::frameCount());
   EXPECT_NE(closeThread, std::this_thread::get_id());
   EXPECT_EQ(SceneManager::current()->find("AdFullScreen"), nullptr);
@@ -258,7 +245,7 @@ TEST_F(SimulatedNetwork, AFullScreenAdTakesAllInputUntilClosedAndShowsOnce) {
 
   loaded->ad->show();  // shown once: a second show does nothing
   frames(1);
-  EXPECT_FALSE(network_->views().fullScreenShown());
+  EXPECT_FALSE(adNetwork_->views().fullScreenShown());
 }
 
 // A component that notes whether it saw the back key.
@@ -278,7 +265,7 @@ TEST_F(SimulatedNetwork, TheBackKeyClosesAFullScreenAdAndGoesNoFurther) {
   frames(1);
   Input::pressBackKey();
   frames(1);
-  EXPECT_FALSE(network_->views().fullScreenShown());
+  EXPECT_FALSE(adNetwork_->views().fullScreenShown());
   EXPECT_EQ(watcher.seen, 0);
   Input::pressBackKey();
   frames(1);
@@ -293,8 +280,8 @@ TEST_F(SimulatedNetwork, ARewardedAdCountsDownToItsReward) {
   };
   auto loaded = std::make_shared<Result>();
   auto load = [&] {
-    network_->loadRewardedAd(std::string(SimulatedAdNetwork::TestAndroidRewarded), {},
-                             [loaded](auto ad, auto) { loaded->ad = ad; });
+    adNetwork_->loadRewardedAd(std::string(SimulatedAdNetwork::TestAndroidRewarded), {},
+                               [loaded](auto ad, auto) { loaded->ad = ad; });
     frames(31);
     ASSERT_TRUE(loaded->ad);
   };
@@ -338,17 +325,17 @@ TEST_F(SimulatedNetwork, ARewardedAdCountsDownToItsReward) {
 TEST_F(SimulatedNetwork, ReportsTheRequestConfigurationItWasGiven) {
   ads::RequestConfiguration configuration;
   configuration.testDeviceIds = {"SIMULATOR", "2077EF9A63D2B398840261C8221A0C9B"};
-  network_->setRequestConfiguration(configuration);
+  adNetwork_->setRequestConfiguration(configuration);
   EXPECT_TRUE(
       traceContains("Simulated ad network: request configuration: child-directed "
                     "Unspecified, test devices SIMULATOR,2077EF9A63D2B398840261C8221A0C9B"));
-  EXPECT_EQ(network_->requestConfiguration().testDeviceIds, configuration.testDeviceIds);
+  EXPECT_EQ(adNetwork_->requestConfiguration().testDeviceIds, configuration.testDeviceIds);
 }
 
 TEST_F(SimulatedNetwork, AnAnswerDueAfterTheNetworkIsGoneIsDropped) {
   appScreen();
   auto loaded = requestInterstitial();
-  network_.reset();
+  adNetwork_.reset();
   ads::AdSdk::install(nullptr);
   frames(40);
   EXPECT_EQ(loaded->frame, -1);
