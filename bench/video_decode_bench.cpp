@@ -39,6 +39,7 @@ void BM_VideoPlayerDecode(benchmark::State& state) {
     while (player.isPlaying()) {
       Time::advance(1'000'000'000 / 30);
       Mixer::update();
+      VideoPlayer::presentAll();
     }
     frames = player.frame() + 1;
   }

@@ -2,8 +2,9 @@
 // The frame loop. One frame, in order:
 //   1. input is read (the backend's events, then whatever a script injected);
 //   2. work posted by other threads runs (MainThreadQueue);
-//   3. engine systems run (pointer events, media), then the per-frame work of the scene's
-//      components in tree order;
+//   3. engine systems run in the order added (pointer events, fades and tints, the mixer's
+//      voices, then video presentation), then the per-frame work of the scene's components in
+//      tree order;
 //   4. frame routines whose wait has ended resume;
 //   5. layout is brought up to date and the frame is drawn;
 //   6. routines waiting for the end of the frame resume;

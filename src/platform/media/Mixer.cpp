@@ -63,6 +63,15 @@ void mixVoice(Voice& v, float* out, std::int64_t frames) {
   }
 }
 
+// From here on the device's thread sees the voice.
+std::shared_ptr<Voice> mixIn(std::shared_ptr<Voice> voice) {
+  auto guard = Mixer::lock();
+  auto& voices = state().voices;
+  std::erase_if(voices, [](const std::weak_ptr<Voice>& v) { return v.expired(); });
+  voices.push_back(voice);
+  return voice;
+}
+
 void deviceCallback(void*, Uint8* stream, int bytes) {
   auto* out = reinterpret_cast<float*>(stream);
   const std::int64_t frames = bytes / static_cast<int>(sizeof(float) * audio::Channels);
@@ -96,9 +105,10 @@ void Mixer::open(bool withDevice) {
     else
       trace(cat("No audio device, sound follows engine time: ", SDL_GetError()));
   }
-  // The frame loop keeps its systems until cleared; update() ignores a second call in one frame,
-  // so registering on every open is harmless.
+  // The frame loop keeps its systems until cleared; both steps ignore a second call in one frame,
+  // so registering on every open is harmless. Pictures are presented after the voices advance.
   FrameLoop::addSystem(&Mixer::update);
+  FrameLoop::addSystem(&VideoPlayer::presentAll);
 }
 
 void Mixer::close() {
@@ -128,16 +138,14 @@ void Mixer::update() {
     auto guard = lock();
     mix(nullptr, frames);
   }
-  VideoPlayer::presentAll();
 }
 
-std::shared_ptr<Voice> Mixer::addVoice() {
+std::shared_ptr<Voice> Mixer::addVoice() { return mixIn(std::make_shared<Voice>()); }
+
+std::shared_ptr<Voice> Mixer::addStreamedVoice() {
   auto voice = std::make_shared<Voice>();
-  auto guard = lock();
-  auto& voices = state().voices;
-  std::erase_if(voices, [](const std::weak_ptr<Voice>& v) { return v.expired(); });
-  voices.push_back(voice);
-  return voice;
+  voice->streamed = true;
+  return mixIn(std::move(voice));
 }
 
 std::unique_lock<std::mutex> Mixer::lock() { return std::unique_lock(state().mutex); }

@@ -31,19 +31,22 @@ struct Voice {
 
 class Mixer {
  public:
-  // Opens the mixer and registers its per-frame step with the frame loop. With `withDevice`, it
-  // plays through the desktop's audio device and falls back to engine time when none opens.
+  // Opens the mixer and registers the media steps of the frame loop: its own per-frame step, then
+  // the video players' presentation. With `withDevice`, it plays through the desktop's audio
+  // device and falls back to engine time when none opens.
   static void open(bool withDevice);
   static void close();
   static bool isOpen();
   // Sound goes to a device, which then sets the pace; false when voices follow engine time.
   static bool hasDevice();
 
-  // The per-frame step: advances the voices by engine time when there is no device, then
-  // presents the video players' frames. Runs at most once per engine frame.
+  // The per-frame step: advances the voices by engine time when there is no device. Runs at most
+  // once per engine frame.
   static void update();
 
+  // A new voice, set up before the device's thread can see it.
   static std::shared_ptr<Voice> addVoice();
+  static std::shared_ptr<Voice> addStreamedVoice();
   static std::unique_lock<std::mutex> lock();
 
   // Sums `frames` frames of every playing voice into `out` (interleaved, `out` may be null to

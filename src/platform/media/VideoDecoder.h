@@ -2,7 +2,8 @@
 // Decodes a video (a file or a web stream) on its own thread: pictures as RGBA frames into a small
 // queue the player takes them from, the sound track into a streamed mixer voice. The queue holds a
 // few frames; the thread waits when it is full, so decoding runs ahead of presentation by that
-// much and no more.
+// much and no more. The thread's own work, from opening the source to its end, is a Session
+// (VideoDecodeSession.h); the fields below the mutex are what the two threads share.
 
 #include <atomic>
 #include <condition_variable>
@@ -39,7 +40,9 @@ struct VideoInfo {
 
 class VideoDecoder {
  public:
-  enum class State { Opening, Ready, Failed };
+  // OpenFailed: the source never opened. DecodeFailed: it opened, but its pictures cannot be
+  // decoded, and decoding has stopped. error() says why in both.
+  enum class State { Opening, Ready, OpenFailed, DecodeFailed };
   // A local file (opened with the "file" protocol alone) or a web address (http and https only).
   using Source = std::variant<std::filesystem::path, std::string>;
 
@@ -51,12 +54,13 @@ class VideoDecoder {
   State state() const;
   // Blocks until the source is open or has failed; true when it is open.
   bool waitUntilOpened();
-  // Valid once the state is Ready.
+  // Valid once the state is Ready, and after a DecodeFailed.
   const VideoInfo& info() const { return info_; }
   const std::string& error() const { return error_; }
 
   // The newest queued frame whose index is at most `target`, dropping older ones. With `wait`,
-  // blocks until the decoder has delivered `target` or a later frame, or has reached the end.
+  // blocks until the decoder has delivered `target` or a later frame, has reached the end or has
+  // failed.
   std::optional<VideoFrame> takeUpTo(std::int64_t target, bool wait);
   // Gives a shown frame's buffer back for reuse.
   void recycle(std::vector<std::uint8_t> pixels);
@@ -68,8 +72,12 @@ class VideoDecoder {
   void setSoundPlaying(bool playing);
 
  private:
-  void run();
-  void decodeLoop(struct DecodeContext& c);
+  class Session;
+
+  static constexpr std::size_t QueuedFrames = 4;
+
+  // Call with the mutex held.
+  bool hasFailed() const { return state_ == State::OpenFailed || state_ == State::DecodeFailed; }
 
   Source source_;
   bool withSound_;

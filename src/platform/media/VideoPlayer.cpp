@@ -86,9 +86,12 @@ bool VideoPlayer::waitUntilPrepared() {
 }
 
 bool VideoPlayer::reportFailure() {
-  if (decoder_->state() != VideoDecoder::State::Failed) return false;
-  trace(cat("Video could not be opened: ", clip_ ? clip_->name() : url_, " (", decoder_->error(),
-            ")"));
+  const VideoDecoder::State state = decoder_->state();
+  if (state != VideoDecoder::State::OpenFailed && state != VideoDecoder::State::DecodeFailed)
+    return false;
+  trace(cat(state == VideoDecoder::State::OpenFailed ? "Video could not be opened: "
+                                                     : "Video could not be decoded: ",
+            clip_ ? clip_->name() : url_, " (", decoder_->error(), ")"));
   decoder_.reset();
   playing_ = false;
   clearPicture();
@@ -145,6 +148,9 @@ void VideoPlayer::restartAt(std::int64_t frame) {
 }
 
 void VideoPlayer::present(std::int64_t nanoseconds) {
+  // The clock advances once per engine frame, however often the step is registered.
+  if (Time::frameCount() == presentedFrame_) return;
+  presentedFrame_ = Time::frameCount();
   if (!decoder_) return;
   const bool followEngineTime = !Mixer::hasDevice();
   if (decoder_->state() == VideoDecoder::State::Opening) {

@@ -1,12 +1,14 @@
 #pragma once
 // A component that plays a video: a packaged clip or a web address (http and https only). Its
 // pictures go into a texture it shares with whatever shows them (a raw image of the scene); its
-// sound track plays through the mixer. Decoding runs on the decoder's thread; the mixer's
-// per-frame step presents the frame that the player's clock has reached. The clock follows the
+// sound track plays through the mixer. Decoding runs on the decoder's thread; presentAll(), a
+// step of the frame loop of its own that runs after the mixer's, presents the frame that each
+// player's clock has reached. The clock follows the
 // engine's unscaled time: real time on the desktop, the fixed step headless, where presentation
 // also waits for the decoder so that every run shows the same frames.
 //
-// A source that cannot be opened leaves the player without a picture and writes one trace line.
+// A source that cannot be opened, or whose pictures cannot be decoded (a pixel format without a
+// converter to RGBA), leaves the player stopped without a picture and writes one trace line.
 
 #include <cstdint>
 #include <memory>
@@ -65,7 +67,7 @@ class VideoPlayer : public CloneableComponent<VideoPlayer> {
   bool isLooping = false;
   bool withSound = true;
 
-  // Called by the mixer's per-frame step.
+  // The frame loop's video step, registered by Mixer::open; runs at most once per engine frame.
   static void presentAll();
   static void bind(ClassBinder<VideoPlayer>& b);
 
@@ -87,6 +89,7 @@ class VideoPlayer : public CloneableComponent<VideoPlayer> {
   std::int64_t frameCount_ = 0;
   std::int64_t clock_ = 0;                    // nanoseconds of the clip played
   std::optional<std::int64_t> pendingFrame_;  // a seek asked for while the source was opening
+  std::int64_t presentedFrame_ = -1;          // the engine frame of the last presentation
 };
 
 }  // namespace engine

@@ -191,6 +191,26 @@ TEST_F(VideoPlayerTest, SourcesThatDoNotOpenLeaveNoPictureAndOneTraceLine) {
   }
 }
 
+TEST_F(VideoPlayerTest, PicturesWithoutAConverterStopThePlayerWithOneTraceLine) {
+  // Such a clip used to play to its end showing nothing, without a word.
+  player->setClip(std::make_shared<VideoClip>(media_test::mediaFolder() / "videos/no_rgba.nut",
+                                              "videos/no_rgba"));
+  player->play();
+  frames(10);
+  EXPECT_FALSE(player->isPlaying());
+  EXPECT_EQ(player->texture()->width, 0);
+  EXPECT_EQ(traceHistory(),
+            std::vector<std::string>{"Video could not be decoded: videos/no_rgba (no converter "
+                                     "from pixel format bgr4 to RGBA)"});
+
+  player->setClip(loadVideoClip("videos/clip"));
+  player->play();
+  frames(4);
+  EXPECT_EQ(player->frame(), 2) << "the next clip plays";
+  EXPECT_EQ(player->texture()->width, 320);
+  EXPECT_EQ(traceHistory().size(), 1u);
+}
+
 TEST_F(VideoPlayerTest, PlayOnAwakePlaysTheSceneClipWhenTheSceneStarts) {
   VideoClipRef clip = loadVideoClip("videos/clip");
   Scene& scene = sceneFrom(
