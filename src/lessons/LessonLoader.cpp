@@ -50,7 +50,7 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
                                           LessonsDataSubFileName, UnitID, lessonID);
   engine::trace(cat("tempLessonPath: ", path));
 
-  std::optional<std::string> text = engine::Resources::loadText(path);
+  auto text = engine::Resources::loadText(path);
   if (!text) refuse(*this, cat("Lesson file not found: ", path));
   auto document = std::make_shared<pugi::xml_document>();
   // A blank-only element keeps its blanks, so the raw value traced is the one written.

@@ -46,6 +46,7 @@ inline const std::string& noError() {
 template <typename T>
 class [[nodiscard]] Result {
  public:
+  using ResultTag = void;
   template <typename U = T>
   requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, Result> &&
            !std::is_same_v<std::remove_cvref_t<U>, Failure>) Result(U&& value)
@@ -98,6 +99,13 @@ class [[nodiscard]] Result<void> {
   bool failed_ = false;
   std::string error_;
 };
+
+// Like std::expected: equal when it holds a value equal to `value`.
+template <typename T, typename U>
+requires(!requires { typename U::ResultTag; }) bool operator==(const Result<T>& result,
+                                                               const U& value) {
+  return result.ok() && result.value() == value;
+}
 
 }  // namespace engine
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "platform/engine/Trace.h"
@@ -20,11 +21,13 @@ std::filesystem::path& folderPath() {
   return folder;
 }
 
-std::optional<std::filesystem::path> fileFor(std::string_view name) {
+// A name that is not a plain file name is a caller's mistake, written to the trace log too.
+Result<std::filesystem::path> fileFor(std::string_view name) {
   std::filesystem::path file{std::string(name)};
   if (name.empty() || file.has_parent_path() || name == "." || name == "..") {
-    traceError(cat("data folder: refused file name \"", name, "\""));
-    return std::nullopt;
+    std::string line = cat("data folder: refused file name \"", name, "\"");
+    traceError(line);
+    return Failure(std::move(line));
   }
   std::error_code ec;
   std::filesystem::create_directories(folderPath(), ec);
@@ -59,36 +62,37 @@ bool DataFolder::exists(std::string_view name) {
   return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) {
-  auto file = fileFor(name);
-  if (!file) return std::nullopt;
-  return readWholeFile(*file);
+Result<std::string> DataFolder::read(std::string_view name) {
+  return readWholeFile(TRY(fileFor(name)));
 }
 
-bool DataFolder::write(std::string_view name, std::string_view content) {
-  auto file = fileFor(name);
-  if (!file) return false;
-  std::string temp = file->string() + ".XXXXXX";
+Result<void> DataFolder::write(std::string_view name, std::string_view content) {
+  const std::filesystem::path file = TRY(fileFor(name));
+  std::string temp = file.string() + ".XXXXXX";
   int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
+  if (fd < 0)
+    return Failure(cat("data folder: cannot write ", file.string(), ": ", std::strerror(errno)));
   // mkstemp makes the file private; the file it replaces is an ordinary one.
   bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
-  if (ok) ok = std::rename(temp.c_str(), file->c_str()) == 0;
+  if (ok) ok = std::rename(temp.c_str(), file.c_str()) == 0;
   if (!ok) {
+    const int why = errno;
     std::remove(temp.c_str());
-    traceError(cat("data folder: cannot write ", file->string()));
+    return Failure(cat("data folder: cannot write ", file.string(), ": ", std::strerror(why)));
   }
-  return ok;
+  return {};
 }
 
-bool DataFolder::append(std::string_view name, std::string_view content) {
-  auto file = fileFor(name);
-  if (!file) return false;
-  int fd = ::open(file->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, content);
-  return (::close(fd) == 0) && ok;
+Result<void> DataFolder::append(std::string_view name, std::string_view content) {
+  const std::filesystem::path file = TRY(fileFor(name));
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  bool ok = fd >= 0 && writeAll(fd, content);
+  const int why = errno;
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  if (!ok)
+    return Failure(cat("data folder: cannot append to ", file.string(), ": ", std::strerror(why)));
+  return {};
 }
 
 }  // namespace engine

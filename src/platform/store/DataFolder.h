@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/Result.h"
+
 namespace engine {
 
 class DataFolder {
@@ -19,9 +21,9 @@ class DataFolder {
 
   // Names are plain file names inside the folder; anything else is refused.
   static bool exists(std::string_view name);
-  static std::optional<std::string> read(std::string_view name);
-  static bool write(std::string_view name, std::string_view content);
-  static bool append(std::string_view name, std::string_view content);
+  static Result<std::string> read(std::string_view name);
+  static Result<void> write(std::string_view name, std::string_view content);
+  static Result<void> append(std::string_view name, std::string_view content);
 };
 
 }  // namespace engine

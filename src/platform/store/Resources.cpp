@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/engine/Trace.h"
 
 namespace engine {
 namespace {
@@ -78,18 +82,18 @@ std::vector<std::string> Resources::list(std::string_view relativeFolder, Resour
   return found;
 }
 
-std::optional<std::string> Resources::loadText(std::string_view relativePath) {
+Result<std::string> Resources::loadText(std::string_view relativePath) {
   auto file = find(relativePath, ResourceKind::Text);
-  if (!file) return std::nullopt;
+  if (!file) return Failure(cat("no text resource \"", relativePath, "\""));
   return readWholeFile(*file);
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+Result<std::string> readWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return Failure(cat("cannot open ", file.string(), ": ", std::strerror(errno)));
   std::ostringstream content;
   content << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return Failure(cat("cannot read ", file.string()));
   return std::move(content).str();
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Result.h"
+
 namespace engine {
 
 enum class ResourceKind { Text, Picture, AudioClip, VideoClip };
@@ -32,11 +34,10 @@ class Resources {
   // extension, sorted; nothing for a folder that climbs out of the root or does not exist.
   static std::vector<std::string> list(std::string_view relativeFolder, ResourceKind kind);
 
-  // A text resource's whole content, or nothing when there is none.
-  static std::optional<std::string> loadText(std::string_view relativePath);
+  // A text resource's whole content; fails when there is none or it cannot be read.
+  static Result<std::string> loadText(std::string_view relativePath);
 };
 
-// Reads a whole file; nothing when it cannot be read.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+Result<std::string> readWholeFile(const std::filesystem::path& file);
 
 }  // namespace engine

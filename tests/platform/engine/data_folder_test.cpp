@@ -51,6 +51,20 @@ TEST_F(DataFolderTest, RefusesNamesOutsideTheFolder) {
   }
 }
 
+// A failure says what failed, so the caller can write it to the trace log.
+TEST_F(DataFolderTest, FailuresSayWhy) {
+  EXPECT_EQ(DataFolder::read("sub/file").error(), "data folder: refused file name \"sub/file\"");
+  EXPECT_TRUE(DataFolder::read("missing").error().starts_with("cannot open "));
+  // A folder that cannot be made: its path runs through a file.
+  std::ofstream(dir / "plain") << "x";
+  DataFolder::setPath(dir / "plain" / "huroof");
+  const std::string file = (dir / "plain" / "huroof" / "cache").string();
+  EXPECT_EQ(DataFolder::write("cache", "x").error(),
+            "data folder: cannot write " + file + ": Not a directory");
+  EXPECT_EQ(DataFolder::append("cache", "x").error(),
+            "data folder: cannot append to " + file + ": Not a directory");
+}
+
 TEST_F(DataFolderTest, AKilledWriterLeavesTheOldContent) {
   const std::string old = "old content";
   ASSERT_TRUE(DataFolder::write("cache", old));
@@ -59,7 +73,7 @@ TEST_F(DataFolderTest, AKilledWriterLeavesTheOldContent) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (;;) DataFolder::write("cache", big);
+      for (;;) (void)DataFolder::write("cache", big);
     }
     // Kill it while a temporary file is being written.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

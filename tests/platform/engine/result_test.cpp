@@ -53,6 +53,11 @@ TEST(Result, HoldsTheValueOrWhyItFailed) {
   EXPECT_FALSE(bad);
   EXPECT_EQ(bad.error(), "not a digit: x");
 
+  // Compared with a value as std::expected is: equal only when it holds that value.
+  EXPECT_TRUE(good == 7);
+  EXPECT_FALSE(good == 8);
+  EXPECT_FALSE(bad == 0);
+
   Result<void> done;
   EXPECT_TRUE(done);
   Result<void> refused = Failure("refused");
