@@ -23,6 +23,7 @@
 #include "shell/RectTransformExtensions.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
+#include "shell/runaddafter.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
@@ -71,6 +72,7 @@ void registerBindings() {
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
   // Advertising.
   Registry::bindComponent<GoogleAdMobController>("GoogleAdMobController");
+  Registry::bindComponent<runaddafter>("runaddafter");
   Registry::bindStatic<ads::SimulatedAdNetwork>("SimulatedAdNetwork");
   // The engine's test scene.
   Registry::bindComponent<scenes::SandboxCounter>("SandboxCounter");

@@ -23,6 +23,7 @@
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
 #include "shell/ScreenSettings.h"
+#include "shell/runaddafter.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
 
@@ -114,8 +115,11 @@ void buildMainScene(Scene& scene) {
   main.mainScreenAdsBtn =
       &button(canvas, "mainScreenAdsBtn", {1, 1}, {Touch, Touch}, {-24, -32}, Sun, {"★", 44})
            .object();
+  // Shown while ads are on: it travels to the book, removing the banner on the way out.
   main.TarvelButton =
-      &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {-132, -32}, Go, {"✈", 44}).object();
+      &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {-132, -32}, Go, {"✈", 44}, [&main] {
+         main.BackToMainScene("Ebook");
+       }).object();
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");
@@ -219,6 +223,7 @@ void buildMainScene(Scene& scene) {
   back.ChageQualitytPanel = &quality;
   back.YoutubePlayer = &video;
   back.AllLessonsPannel = main.AllLessonsPannel;
+  canvas.addComponent<runaddafter>()._MainHandeler = &main;
 
   SceneObject& warning = placed(canvas, "Warnnig_Ads_MSG", {0.5f, 0.5f}, {420, 120});
   box(warning, Sun, 30);

@@ -8,6 +8,7 @@
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Resources.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shell/HideAfter.h"
+#include "shell/RectTransformExtensions.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 
@@ -199,15 +201,36 @@ void MainHandeler::startQuestions() {
 }
 
 void MainHandeler::openQuestions() {
+  if (waitingForRewardedAd_) return;  // a second tap while the first waits for its ad
   if (iStaticVars::ShowAds) {
-    if (googleAdMobController->hasRewardedAd())
+    const bool held = googleAdMobController->hasRewardedAd();
+    if (held)
       googleAdMobController->ShowRewardedAd();
     else
       googleAdMobController->RequestAndLoadRewardedAd();
     auto platform = engine::Application::platform();
-    if (platform == engine::Platform::Android || platform == engine::Platform::IPhone) return;
+    if (platform == engine::Platform::Android || platform == engine::Platform::IPhone) {
+      startRoutine(openQuestionsAfterRewardedAd(!held));
+      return;
+    }
   }
   Do_OpenQuestions();
+}
+
+engine::Routine MainHandeler::openQuestionsAfterRewardedAd(bool requested) {
+  waitingForRewardedAd_ = true;
+  if (requested) {
+    const double deadline = engine::Time::time() + RewardedAdWaitSeconds;
+    const double* until = &deadline;
+    co_await engine::WaitUntil{[this, until] {
+      return googleAdMobController->hasRewardedAd() || engine::Time::time() >= *until;
+    }};
+    if (googleAdMobController->hasRewardedAd()) googleAdMobController->ShowRewardedAd();
+  }
+  co_await engine::WaitUntil{[this] { return !googleAdMobController->rewardedAdOnScreen(); }};
+  waitingForRewardedAd_ = false;
+  // The learner may have left the lesson's video meanwhile.
+  if (CurrntLessonHaseQuestions) Do_OpenQuestions();
 }
 
 void MainHandeler::Do_OpenQuestions() {
@@ -239,9 +262,9 @@ void MainHandeler::ChangeYoutubeQuality(int val) {}
 
 void MainHandeler::IsAdsEnable() {
   float bottom = iStaticVars::ShowAds ? static_cast<float>(iStaticVars::BannerAddHight) : 0.f;
-  VedioImageRectTransform->setBottom(bottom);
-  ScreenControls->setBottom(bottom);
-  if (auto* rect = AllLessonsPannel->getComponent<engine::LayoutRect>()) rect->setBottom(bottom);
+  RectTransformExtensions::SetBottom(VedioImageRectTransform, bottom);
+  RectTransformExtensions::SetBottom(ScreenControls, bottom);
+  RectTransformExtensions::SetBottom(AllLessonsPannel->getComponent<engine::LayoutRect>(), bottom);
 }
 
 void MainHandeler::EnableAds() {

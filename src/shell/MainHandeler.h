@@ -74,9 +74,18 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void TryToDistroyBannerAds();
   engine::Routine ShowIntrestitalAds();
 
+  // How long the questions tap waits on a phone for a rewarded ad to load before it opens the
+  // lesson without one.
+  static constexpr double RewardedAdWaitSeconds = 4;
+
   static void bind(engine::ClassBinder<MainHandeler>& b);
 
  private:
   void openQuestions();
+  // On a phone with ads on, the lesson opens after the rewarded ad: when it is closed, rewarded or
+  // not, or when none has loaded in time, so that no child is ever locked out of a lesson.
+  engine::Routine openQuestionsAfterRewardedAd(bool requested);
   void searchQuestionFile(int unitId, int lessonId);
+
+  bool waitingForRewardedAd_ = false;
 };

@@ -200,8 +200,11 @@ TEST_F(MainHandelerTest, AdsOnPhonesGateTheQuestions) {
     main.startQuestions();
     EXPECT_TRUE(traceContains("Loading the rewarded ad."));
     EXPECT_EQ(shown("AllLessonsPannel"), c.opens);
-    // The interstitial routine of the tap: the warning now, the ad a second later.
+    // The interstitial routine of the tap: the warning now, the ad a second later (on iOS the
+    // rewarded ad shown meanwhile pauses the app until it is closed).
     EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
+    frames(70);
+    adNetwork_->views().closeFullScreen();
     frames(70);
     EXPECT_TRUE(traceContains("Interstitial ad is not ready yet."));
   }

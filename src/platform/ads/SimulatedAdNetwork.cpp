@@ -75,6 +75,11 @@ class SimulatedFullScreen {
   void present(std::string kind, FullScreenAd& ad, std::function<void(const Reward&)> onReward) {
     auto network = network_.lock();
     if (!network || !canShow()) return;
+    // One full-screen ad at a time, as on a phone: this one stays unshown.
+    if (network->views_.fullScreenShown()) {
+      engine::traceError("Simulated ad network: a full-screen ad is already shown");
+      return;
+    }
     shown_ = true;
     SimulatedAdViews::FullScreen view;
     view.kind = std::move(kind);

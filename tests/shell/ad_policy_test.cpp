@@ -1,0 +1,256 @@
+// The ad policy of the main screen on the simulated ad network: ads switch on by themselves once
+// the network answers, the screen makes room for the banner, an interstitial follows a lesson tap,
+// and on phones the questions tap goes through a rewarded ad that never keeps a child from the
+// lesson.
+
+#include <gtest/gtest.h>
+
+#include "ads/GoogleAdMobController.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "scenes/EbookScene.h"
+#include "shell/ShellFixture.h"
+#include "shell/runaddafter.h"
+
+namespace {
+
+using ads::SimulatedAdNetwork;
+using engine::Platform;
+using engine::traceContains;
+using testing_support::LocalHttpServer;
+
+class AdPolicy : public testing_support::ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    savedTimeWithnonet_ = iStaticVars::timeWithnonet;
+  }
+  void TearDown() override {
+    ShellFixture::TearDown();
+    iStaticVars::timeWithnonet = savedTimeWithnonet_;
+  }
+
+  void probe(LocalHttpServer& server) { NetChcker::ProbeAddress = server.url("/generate_204"); }
+
+  // The bottom margins that leave room for the banner.
+  std::vector<float> bottoms(MainHandeler& main) {
+    return {main.VedioImageRectTransform->offsetMin.y, main.ScreenControls->offsetMin.y,
+            main.AllLessonsPannel->getComponent<engine::LayoutRect>()->offsetMin.y};
+  }
+
+  // A main screen on a phone with ads on from the start, so the interstitial is requested as the
+  // list view shows.
+  MainHandeler& startWithAds(Platform platform = Platform::Android) {
+    engine::Application::setPlatform(platform);
+    iStaticVars::ShowAds = true;
+    return startMain();
+  }
+  void answered() { frames(static_cast<int>(SimulatedAdNetwork::loadSeconds * 60) + 1); }
+  bool fullScreenAd() { return adNetwork_->views().fullScreenShown(); }
+
+  int savedTimeWithnonet_ = 0;
+};
+
+TEST_F(AdPolicy, AReachableNetworkSwitchesAdsOnInTheFrameAfterTheCount) {
+  LocalHttpServer server({204, ""});
+  probe(server);
+  engine::Application::setPlatform(Platform::Android);
+  iStaticVars::timeWithnonet = 5;
+  MainHandeler& main = startMain();  // one frame: the count is 1
+  auto& auto_ = *engine::SceneManager::current()->findComponent<runaddafter>();
+  EXPECT_EQ(bottoms(main), (std::vector<float>{0, 0, 0}));
+  EXPECT_FALSE(shown("TarvelButton"));
+  frames(4);
+  EXPECT_EQ(auto_.counterForRunAds, 5);
+  EXPECT_FALSE(iStaticVars::ShowAds);
+  EXPECT_EQ(server.requests(), 0);
+  frames(1);
+  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_EQ(server.requests(), 1);
+  EXPECT_TRUE(traceContains("************************************** Ads is Enabaled"));
+  EXPECT_TRUE(main.googleAdMobController->hasBannerView());
+  EXPECT_EQ(bottoms(main), (std::vector<float>{100, 100, 100}));
+  EXPECT_TRUE(shown("TarvelButton"));
+  answered();
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
+  EXPECT_EQ(auto_.counterForRunAds, 5);  // not reset once ads are on
+  frames(20);
+  EXPECT_EQ(server.requests(), 1);
+}
+
+TEST_F(AdPolicy, WithoutNetworkOneCheckEveryCount) {
+  LocalHttpServer server({503, ""});
+  probe(server);
+  iStaticVars::timeWithnonet = 5;
+  startMain();
+  frames(29);  // 30 frames: a check on the sixth of every six
+  EXPECT_EQ(server.requests(), 5);
+  EXPECT_FALSE(iStaticVars::ShowAds);
+  EXPECT_FALSE(shown("TarvelButton"));
+}
+
+TEST_F(AdPolicy, DisablingAdsIsUndoneInTheNextFrameWhileTheNetworkAnswers) {
+  LocalHttpServer server({204, ""});
+  probe(server);
+  engine::Application::setPlatform(Platform::Android);
+  iStaticVars::timeWithnonet = 3;
+  MainHandeler& main = startMain();
+  frames(4);
+  ASSERT_TRUE(iStaticVars::ShowAds);
+  answered();
+  main.DisbleAds();
+  EXPECT_FALSE(iStaticVars::ShowAds);
+  EXPECT_FALSE(shown("TarvelButton"));
+  EXPECT_EQ(bottoms(main), (std::vector<float>{0, 0, 0}));
+  frames(1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 0);  // the banner went with it
+  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_TRUE(shown("TarvelButton"));
+  EXPECT_EQ(bottoms(main), (std::vector<float>{100, 100, 100}));
+  answered();
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
+}
+
+TEST_F(AdPolicy, ALessonTapWithoutAnInterstitialWarnsAndSaysSoASecondLater) {
+  SimulatedAdNetwork::errorMode = "no-fill";
+  MainHandeler& main = startWithAds();
+  answered();
+  EXPECT_FALSE(main.googleAdMobController->is_intrtstitialAd_Ready());
+  engine::clearTraceHistory();
+  main.setVedioAndPlay(4);
+  EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
+  EXPECT_TRUE(shown("YoutubePlayerContainer"));
+  frames(59);
+  EXPECT_FALSE(traceContains("Interstitial ad is not ready yet."));
+  frames(1);
+  EXPECT_TRUE(traceContains("Interstitial ad is not ready yet."));
+  EXPECT_FALSE(fullScreenAd());
+  EXPECT_FALSE(traceContains("Loading the interstitial ad."));  // not asked for again here
+  frames(70);
+  EXPECT_FALSE(shown("Warnnig_Ads_MSG"));  // the warning hid itself after its delay
+}
+
+TEST_F(AdPolicy, ALoadedInterstitialCoversTheLessonUntilClosed) {
+  MainHandeler& main = startWithAds();
+  answered();
+  ASSERT_TRUE(main.googleAdMobController->is_intrtstitialAd_Ready());
+  object("LessonButton5").getComponent<engine::Button>()->press();
+  frames(61);  // shown a second after the tap, on the screen from the next frame
+  EXPECT_TRUE(traceContains("Showing interstitial ad."));
+  EXPECT_TRUE(fullScreenAd());
+  // The lesson under it gets no touch: a tap on the back button lands on the ad.
+  ASSERT_NE(engine::SceneManager::current()->findShown("BackBTN"), nullptr);
+  EXPECT_TRUE(engine::EventSystem::hitTest(*engine::SceneManager::current(), {1200, 60})
+                  ->name()
+                  .starts_with("Ad"));
+  adNetwork_->views().closeFullScreen();
+  frames(1);
+  EXPECT_FALSE(fullScreenAd());
+  EXPECT_TRUE(shown("YoutubePlayerContainer"));
+  EXPECT_FALSE(shown("UnitPanel"));
+}
+
+TEST_F(AdPolicy, OnAPhoneTheLessonOpensWhenTheRewardedAdIsClosedRewardedOrNot) {
+  copyLesson(2);
+  SimulatedAdNetwork::rewardSeconds = 1;
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    MainHandeler& main = startWithAds();
+    main.setVedioAndPlay(1);
+    answered();  // the rewarded ad asked for when the data file was found has come
+    ASSERT_TRUE(main.googleAdMobController->hasRewardedAd());
+    main.startQuestions();
+    frames(1);
+    EXPECT_TRUE(fullScreenAd());
+    EXPECT_FALSE(shown("AllLessonsPannel"));
+    main.startQuestions();  // a second tap while the ad shows changes nothing
+    frames(watched ? 70 : 10);
+    EXPECT_EQ(traceContains("Rewarded ad rewarded the user. Type: coins, amount: 10."), watched);
+    EXPECT_FALSE(shown("AllLessonsPannel"));
+    engine::Input::pressBackKey();  // closes the ad, and only the ad
+    frames(3);  // the closing comes back from the network's thread through the main thread
+    EXPECT_FALSE(fullScreenAd());
+    EXPECT_TRUE(shown("AllLessonsPannel"));
+    EXPECT_TRUE(shown("YoutubePlayerContainer"));
+    adNetwork_->views().closeFullScreen();
+    engine::clearTraceHistory();
+  }
+}
+
+TEST_F(AdPolicy, OnAPhoneWithoutARewardedAdTheTapWaitsForOneThenOpens) {
+  copyLesson(2);
+  struct Case {
+    const char* errorMode;
+    int framesToOpen;  // after the tap
+  };
+  // One loads after the network's latency and is shown; none loads, and the lesson opens after
+  // the wait.
+  for (Case c : {Case{"", -1}, Case{"no-fill", 240}}) {
+    SCOPED_TRACE(c.errorMode);
+    SimulatedAdNetwork::errorMode = c.errorMode;
+    MainHandeler& main = startWithAds(Platform::IPhone);
+    main.setVedioAndPlay(1);
+    main.startQuestions();  // at once: the rewarded ad of the tap has not come yet
+    EXPECT_FALSE(main.googleAdMobController->hasRewardedAd());
+    EXPECT_FALSE(shown("AllLessonsPannel"));
+    if (c.framesToOpen < 0) {
+      answered();
+      EXPECT_TRUE(fullScreenAd());
+      EXPECT_FALSE(shown("AllLessonsPannel"));
+      adNetwork_->views().closeFullScreen();
+      frames(2);
+    } else {
+      frames(c.framesToOpen - 1);
+      EXPECT_FALSE(shown("AllLessonsPannel"));
+      frames(1);
+      EXPECT_FALSE(fullScreenAd());
+    }
+    EXPECT_TRUE(shown("AllLessonsPannel"));
+  }
+}
+
+TEST_F(AdPolicy, OnAPhoneAnAdAlreadyShownOpensTheLessonAtOnce) {
+  copyLesson(2);
+  MainHandeler& main = startWithAds();
+  main.setVedioAndPlay(1);
+  answered();
+  main.startQuestions();
+  frames(1);
+  adNetwork_->views().closeFullScreen();
+  frames(2);
+  main.closeQuestions();
+  // The held ad was shown: it cannot be shown again, and nothing covers the lesson.
+  main.startQuestions();
+  frames(1);
+  EXPECT_FALSE(fullScreenAd());
+  EXPECT_TRUE(shown("AllLessonsPannel"));
+}
+
+TEST_F(AdPolicy, OnTheDesktopTheLessonOpensAtOnce) {
+  copyLesson(2);
+  MainHandeler& main = startWithAds(Platform::Other);
+  main.setVedioAndPlay(1);
+  engine::clearTraceHistory();
+  main.startQuestions();
+  EXPECT_TRUE(traceContains("Loading the rewarded ad."));
+  EXPECT_TRUE(shown("AllLessonsPannel"));
+}
+
+TEST_F(AdPolicy, TheTravelButtonLeavesForTheBookWithoutTheBanner) {
+  engine::SceneManager::registerScene("Ebook", scenes::buildEbookScene);
+  MainHandeler& main = startWithAds();
+  main.EnableAds();
+  answered();
+  ASSERT_EQ(adNetwork_->views().bannersShown(), 1);
+  engine::clearTraceHistory();
+  object("TarvelButton").getComponent<engine::Button>()->press();
+  EXPECT_TRUE(traceContains("DestroyBannerAd"));
+  frames(1);
+  EXPECT_EQ(adNetwork_->views().bannersShown(), 0);
+  EXPECT_EQ(engine::SceneManager::current()->name(), "Ebook");
+}
+
+}  // namespace
