@@ -25,6 +25,7 @@
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
 #include "video/NetChcker.h"
+#include "video/ReadWrtieTextFile.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
 
@@ -62,6 +63,7 @@ void registerBindings() {
   // Video lessons.
   Registry::bindStatic<NetChcker>("NetChcker");
   Registry::bindComponent<UpdateYoutubeURL>("UpdateYoutubeURL");
+  Registry::bindStatic<ReadWrtieTextFile>("ReadWrtieTextFile");
   Registry::bindComponent<VideoProgressBar>("VideoProgressBar");
   // Ebook and audio player.
   Registry::bindComponent<AudioPlayer>("AudioPlayer");

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 #include "app/SceneDump.h"
 #include "platform/engine/Application.h"
@@ -175,6 +177,30 @@ Result<void> expectTrace(const CommandLine& line) {
   return {};
 }
 
+// For work that waits on something outside the engine, such as a server: frames run until the
+// trace log holds the line, for at most WaitTraceSeconds of real time. Prints how many ran.
+constexpr int WaitTraceSeconds = 20;
+
+Result<void> waitTrace(const CommandLine& line) {
+  const std::string expected = restOf(line);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitTraceSeconds);
+  long frames = 0;
+  while (!engine::traceContains(expected)) {
+    if (engine::Application::quitRequested())
+      return Failure("the app quit before \"" + expected + "\"");
+    if (std::chrono::steady_clock::now() > deadline)
+      return Failure("the trace log held no line \"" + expected + "\" within " +
+                     std::to_string(WaitTraceSeconds) + " seconds");
+    FrameLoop::runFrame();
+    ++frames;
+    // A headless frame takes far less than this; the wait need not spin a core.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  line.out << "wait-trace: " << frames << " frames\n";
+  line.out.flush();
+  return {};
+}
+
 Result<void> list(const CommandLine& line) {
   for (const auto& name : engine::Registry::list()) line.out << name << '\n';
   line.out.flush();
@@ -207,6 +233,7 @@ const ScriptCommand Commands[] = {
     {"screenshot", "screenshot FILE", 1, 1, screenshot},
     {"dump", "dump FILE", 1, 1, dump},
     {"expect-trace", "expect-trace TEXT", 0, Any, expectTrace},
+    {"wait-trace", "wait-trace TEXT", 0, Any, waitTrace},
     {"list", "list", 0, 0, list},
     {"help", "help", 0, 0, help},
 };

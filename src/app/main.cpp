@@ -2,10 +2,12 @@
 // scene and runs the frame loop, or an automation script that drives it.
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/Bindings.h"
 #include "app/ScriptRunner.h"
+#include "catalog/iStaticVars.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
 #include "platform/engine/Application.h"
@@ -13,10 +15,25 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
+#include "platform/net/HttpGet.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
 #include "scenes/Scenes.h"
+#include "video/NetChcker.h"
+#include "video/UpdateYoutubeURL.h"
+
+namespace {
+
+// $XDG_CONFIG_HOME/huroof/settings.ini, or ~/.config/huroof/settings.ini; read when it exists.
+std::string defaultSettingsFile() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/huroof/settings.ini";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/.config/huroof/settings.ini";
+}
+
+}  // namespace
 
 #ifndef HUROOF_DEFAULT_RESOURCES
 #define HUROOF_DEFAULT_RESOURCES "assets"
@@ -47,12 +64,34 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(160, 8192));
   cli.add_option("--height", backendOptions.height, "Window height in pixels")
       ->check(CLI::Range(120, 8192));
+  // The online video mode and where its video links files come from.
+  bool onlineVideos = iStaticVars::iS_OnLineVideos;
+  std::string contentServer = UpdateYoutubeURL::DefaultPrePath;
+  std::string appId = engine::Application::identifier();
+  cli.add_flag("--online-videos", onlineVideos,
+               "Play each lesson's videos from the addresses of its links file");
+  cli.add_option("--content-server", contentServer,
+                 "Base address of the video links files (APP-ID/u1l3.txt below it)")
+      ->check([](const std::string& url) {
+        return url.starts_with("http://") || url.starts_with("https://")
+                   ? std::string{}
+                   : std::string("an http or https address is needed");
+      });
+  cli.add_option("--app-id", appId, "The application identifier that names its links folder");
+  std::string probe = NetChcker::ProbeAddress;
+  cli.add_option("--probe", probe, "The address the connectivity check fetches");
+  cli.set_config("--settings", defaultSettingsFile(), "Read these options from a settings file");
   CLI11_PARSE(cli, argc, argv);
 
   if (!traceFile.empty()) engine::setTraceFile(traceFile);
   if (!platform.empty()) engine::Application::setPlatform(platform);
   engine::Resources::setRoot(resources);
   engine::DataFolder::setPath(data);
+  iStaticVars::iS_OnLineVideos = onlineVideos;
+  if (!contentServer.ends_with("/")) contentServer += "/";
+  UpdateYoutubeURL::DefaultPrePath = contentServer;
+  engine::Application::setIdentifier(appId);
+  NetChcker::ProbeAddress = probe;
 
   auto made = engine::makeBackend(backendOptions);
   if (!made) {
@@ -83,6 +122,7 @@ int main(int argc, char** argv) {
   } else {
     engine::FrameLoop::run();
   }
+  engine::stopHttpRequests();
   engine::SceneManager::unload();
   ads::AdSdk::install(nullptr);
   engine::Mixer::close();

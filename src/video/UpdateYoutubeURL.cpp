@@ -37,6 +37,7 @@ void UpdateYoutubeURL::start() {
 
 void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
   if (iS_OnLineVideos) return;
+  ++lessonsStarted_;
   trace("------------------> Genrate Video File Local URL <------------------ ");
   if (URLYouTubeVedios)
     URLYouTubeVedios->clear();
@@ -48,12 +49,6 @@ void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
   trace(cat("Total vedios in this lesson: ", URLYouTubeVedios->size()));
   trace(cat("First URLLocalFile iS: ", URLYouTubeVedios->empty() ? "" : URLYouTubeVedios->front()));
   StartPlayYouTube();
-}
-
-void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
-  PleaseUpdateApp->setActive(false);
-  // FIXME: the online video mode (video links file, its cache) comes with its own change.
-  if (!iS_OnLineVideos) return;
 }
 
 void UpdateYoutubeURL::StartPlayYouTube() {
@@ -98,6 +93,12 @@ void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
       .method("GotPlayeingVedio", &UpdateYoutubeURL::GotPlayeingVedio)
       .method("nextVedioPart", &UpdateYoutubeURL::nextVedioPart)
       .method("prevVedioPart", &UpdateYoutubeURL::prevVedioPart)
+      .method("CantReachFileOnNet", &UpdateYoutubeURL::CantReachFileOnNet)
+      .method("If_File_Found_ForYouTube", &UpdateYoutubeURL::If_File_Found_ForYouTube)
+      .method("ReadFile_ForYouTube", &UpdateYoutubeURL::ReadFile_ForYouTube)
+      .method("WriteFile", &UpdateYoutubeURL::WriteFile)
+      .method("Cant_NoNet", &UpdateYoutubeURL::Cant_NoNet)
+      .method("Cant_NoLocalFile_NoNet", &UpdateYoutubeURL::Cant_NoLocalFile_NoNet)
       .field("TraceText", &UpdateYoutubeURL::TraceText, engine::Wiring::Optional)
       .field("_YoutubePlayer", &UpdateYoutubeURL::_YoutubePlayer)
       .field("URLYouTubeVedios", &UpdateYoutubeURL::URLYouTubeVedios)

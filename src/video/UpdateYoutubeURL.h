@@ -2,7 +2,8 @@
 // The video component of the main scene: makes a lesson's list of video parts and plays them one
 // at a time, with next-part and previous-part controls. Local mode: packaged clips named after
 // unit, lesson and part ("AppData/videos/u1l3w2"); online mode: the addresses of the lesson's
-// video links file.
+// video links file, fetched from the content server and kept in a links cache file
+// (VideoLinksFile.cpp).
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class SceneObject;
@@ -25,8 +27,11 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   std::optional<std::vector<std::string>> URLYouTubeVedios;
   engine::Handle<engine::SceneObject> next_prev_btn;
   engine::Handle<engine::SceneObject> PleaseUpdateApp;
-  // FIXME: the publisher's server is a setting of the release; this is a placeholder.
-  std::string PrePath = "https://huroof.example.com/AssetBundle/you_tube_links/";
+  // Where the video links files lie, set by the command line or the settings file
+  // (--content-server): one folder per application identifier.
+  static std::string DefaultPrePath;
+
+  std::string PrePath = DefaultPrePath;
   std::string LinksFileWebPath;
   std::string LinksFileLocalName;
   bool iS_OnLineVideos = false;
@@ -41,7 +46,24 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   void nextVedioPart();
   void prevVedioPart();
 
+  // The online video mode: the lesson's video links file and its cache.
+  engine::Routine GetDataFromInternet();
+  void CantReachFileOnNet();
+  bool If_File_Found_ForYouTube();
+  void ReadFile_ForYouTube();
+  void WriteFile();
+  void Cant_NoNet();
+  void Cant_NoLocalFile_NoNet();
+
+  // The largest body taken for a links file; a bigger one is a failed download.
+  static constexpr std::size_t MaxLinksFileBytes = 1 << 20;
+
   static void bind(engine::ClassBinder<UpdateYoutubeURL>& b);
+
+ private:
+  // Counts the lessons started, so a links file that arrives after the learner has moved on
+  // (another lesson, or back to the list) is recognised and dropped.
+  int lessonsStarted_ = 0;
 };
 
 // "AppData/videos/u1l3w2": part 2 of lesson 3 of unit 1, all numbers 1-based.

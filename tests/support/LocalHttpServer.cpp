@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace testing_support {
@@ -28,7 +29,10 @@ int listenOnLoopback(int& port) {
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer(Reply reply) : reply_(std::move(reply)) {
+LocalHttpServer::LocalHttpServer(Reply reply)
+    : LocalHttpServer(std::vector<Reply>{std::move(reply)}) {}
+
+LocalHttpServer::LocalHttpServer(std::vector<Reply> replies) : replies_(std::move(replies)) {
   listener_ = listenOnLoopback(port_);
   ::listen(listener_, 16);
   thread_ = std::thread([this] { serve(); });
@@ -58,20 +62,25 @@ void LocalHttpServer::serve() {
     if (::poll(&p, 1, 20) <= 0) continue;
     int client = ::accept(listener_, nullptr, nullptr);
     if (client < 0) continue;
+    const Reply& reply = replies_[std::min<std::size_t>(requests_, replies_.size() - 1)];
     ++requests_;
     char buffer[4096];
     (void)::recv(client, buffer, sizeof buffer, 0);
-    if (reply_.silent) {
+    if (reply.silent) {
       silentClients.push_back(client);  // kept open until the server ends
       continue;
     }
+    auto answerAt = std::chrono::steady_clock::now() + reply.delay;
+    while (!stopping_ && std::chrono::steady_clock::now() < answerAt)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     long length =
-        reply_.declaredLength >= 0 ? reply_.declaredLength : static_cast<long>(reply_.body.size());
-    std::string response = "HTTP/1.1 " + std::to_string(reply_.status) + " Test\r\n" +
-                           "Content-Length: " + std::to_string(length) +
-                           "\r\nConnection: close\r\n\r\n" + reply_.body;
+        reply.declaredLength >= 0 ? reply.declaredLength : static_cast<long>(reply.body.size());
+    std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n" +
+                           "Content-Type: " + reply.contentType +
+                           "\r\nContent-Length: " + std::to_string(length) +
+                           "\r\nConnection: close\r\n\r\n" + reply.body;
     (void)::send(client, response.data(), response.size(), MSG_NOSIGNAL);
-    if (reply_.holdOpen)
+    if (reply.holdOpen)
       silentClients.push_back(client);
     else
       ::close(client);

@@ -1,10 +1,13 @@
 #pragma once
 // A one-thread HTTP server on 127.0.0.1 for tests: answers every request with a fixed status and
-// body, or accepts connections and never answers.
+// body, or accepts connections and never answers. Given a script of replies, the n-th request
+// gets the n-th reply, and every request after the last gets the last.
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -17,9 +20,13 @@ class LocalHttpServer {
     // The Content-Length announced, when it is not the body's (a page cut short or still coming).
     long declaredLength = -1;
     bool holdOpen = false;  // after the body, keep the connection open until the server ends
+    std::string contentType = "text/plain";
+    // Waited before answering; the server answers nothing else meanwhile.
+    std::chrono::milliseconds delay{0};
   };
 
   explicit LocalHttpServer(Reply reply);
+  explicit LocalHttpServer(std::vector<Reply> replies);
   ~LocalHttpServer();
 
   int port() const { return port_; }
@@ -32,7 +39,7 @@ class LocalHttpServer {
  private:
   void serve();
 
-  Reply reply_;
+  std::vector<Reply> replies_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};

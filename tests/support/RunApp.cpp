@@ -36,15 +36,19 @@ std::filesystem::path makeTempDir(const std::string& prefix) {
   return made ? std::filesystem::path(made) : std::filesystem::path{};
 }
 
-AppRun runApp(const std::string& script, const std::vector<std::string>& args) {
+AppRun runApp(const std::string& script, const std::vector<std::string>& args,
+              const RunOptions& options) {
   auto dir = makeTempDir("huroof-run-");
   auto scriptFile = dir / "script.txt";
   std::ofstream(scriptFile) << script;
   auto outFile = dir / "out.txt", errFile = dir / "err.txt", traceFile = dir / "trace.log";
 
-  std::vector<std::string> argv{
-      HUROOF_BINARY, "--headless",       "--script", scriptFile.string(),
-      "--trace",     traceFile.string(), "--data",   (dir / "data").string()};
+  auto data = options.data.empty() ? dir / "data" : options.data;
+  std::vector<std::string> argv = options.wrapper;
+  for (std::string a : {std::string(HUROOF_BINARY), std::string("--headless"),
+                        std::string("--script"), scriptFile.string(), std::string("--trace"),
+                        traceFile.string(), std::string("--data"), data.string()})
+    argv.push_back(a);
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
@@ -58,7 +62,7 @@ AppRun runApp(const std::string& script, const std::vector<std::string>& args) {
                                    0644);
   AppRun run;
   pid_t pid;
-  if (posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
+  if (posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), environ) == 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -15,9 +15,17 @@ struct AppRun {
   bool traced(const std::string& line) const;
 };
 
+struct RunOptions {
+  // The persistent data folder, kept after the run; a fresh temporary one when empty.
+  std::filesystem::path data;
+  // A program and its arguments that run the app (strace, say), before the app's own.
+  std::vector<std::string> wrapper;
+};
+
 // Writes `script` to a temporary file and runs `huroof --headless --script FILE --trace LOG` with
 // the extra arguments.
-AppRun runApp(const std::string& script, const std::vector<std::string>& args = {});
+AppRun runApp(const std::string& script, const std::vector<std::string>& args = {},
+              const RunOptions& options = {});
 
 std::filesystem::path makeTempDir(const std::string& prefix);
 

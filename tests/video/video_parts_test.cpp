@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "catalog/iStaticVars.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
-#include "catalog/iStaticVars.h"
 #include "support/EngineFixture.h"
 #include "support/RunApp.h"
 #include "video/UpdateYoutubeURL.h"

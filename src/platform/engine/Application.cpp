@@ -19,6 +19,7 @@ Platform buildPlatform() {
 struct AppState {
   Platform platform = buildPlatform();
   bool quit = false;
+  std::string identifier = "org.huroof.letters";
 };
 
 AppState& app() {
@@ -41,6 +42,11 @@ bool Application::setPlatform(std::string_view name) {
   else
     return false;
   return true;
+}
+
+const std::string& Application::identifier() { return app().identifier; }
+void Application::setIdentifier(std::string identifier) {
+  app().identifier = std::move(identifier);
 }
 
 void Application::quit() { app().quit = true; }

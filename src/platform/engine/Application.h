@@ -17,6 +17,10 @@ class Application {
   // "android", "ios" or "other"; nothing for an unknown name.
   static bool setPlatform(std::string_view name);
 
+  // The app's application identifier ("org.huroof.letters" unless a setting gives another).
+  static const std::string& identifier();
+  static void setIdentifier(std::string identifier);
+
   static void quit();
   static bool quitRequested();
   static void clearQuit();

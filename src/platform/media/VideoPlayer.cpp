@@ -200,6 +200,7 @@ void VideoPlayer::bind(ClassBinder<VideoPlayer>& b) {
   b.method("isPlaying", &VideoPlayer::isPlaying);
   b.method("frame", &VideoPlayer::frame);
   b.method("frameCount", &VideoPlayer::frameCount);
+  b.method("url", &VideoPlayer::url);
   b.method("setFrame", &VideoPlayer::setFrame);
   b.field("isLooping", &VideoPlayer::isLooping);
   b.field("playOnAwake", &VideoPlayer::playOnAwake);

@@ -2,9 +2,13 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include "platform/engine/MainThreadQueue.h"
 
 namespace engine {
 namespace {
@@ -42,9 +46,34 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
   return 0;
 }
 
-}  // namespace
+// The threads of the requests in the background, so that they can be stopped and waited for.
+struct Worker {
+  std::thread thread;
+  std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
+};
 
-Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options) {
+struct Workers {
+  std::mutex lock;
+  std::list<Worker> running;
+  std::atomic<bool> stopping{false};
+  // A process that never called stopHttpRequests stops its requests on the way out.
+  ~Workers() {
+    stopping = true;
+    for (Worker& worker : running) worker.thread.join();
+  }
+};
+
+Workers& workers() {
+  static Workers w;
+  return w;
+}
+
+int reportProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return workers().stopping ? 1 : 0;  // non-zero aborts the transfer
+}
+
+// A request in the background also stops when stopHttpRequests asks it to.
+Result<HttpResponse> get(const std::string& url, const HttpGetOptions& options, bool stoppable) {
   initCurlOnce();
   HttpResponse response;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
@@ -65,6 +94,10 @@ Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& optio
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+  if (stoppable) {
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, reportProgress);
+  }
 
   CURLcode result = curl_easy_perform(c);
   bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
@@ -74,12 +107,51 @@ Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& optio
   return response;
 }
 
+}  // namespace
+
+Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options) {
+  return get(url, options, false);
+}
+
 void httpGetInBackground(std::string url, HttpGetOptions options,
                          std::function<void(Result<HttpResponse>)> onResponse) {
   initCurlOnce();  // before any thread, as libcurl asks
-  std::thread([url = std::move(url), options, onResponse = std::move(onResponse)] {
-    onResponse(httpGet(url, options));
-  }).detach();
+  Workers& w = workers();
+  std::lock_guard guard(w.lock);
+  // Threads that have finished are joined here, so the list stays as short as the work in flight.
+  w.running.remove_if([](Worker& done) {
+    if (!done.finished->load()) return false;
+    done.thread.join();
+    return true;
+  });
+  Worker& worker = w.running.emplace_back();
+  worker.thread = std::thread([url = std::move(url), options, onResponse = std::move(onResponse),
+                               finished = worker.finished] {
+    Result<HttpResponse> response = get(url, options, true);
+    onResponse(workers().stopping ? Failure("stopped") : std::move(response));
+    finished->store(true);
+  });
+}
+
+PendingGetRef httpGetAsync(std::string url, HttpGetOptions options) {
+  auto request = std::make_shared<PendingGet>();
+  httpGetInBackground(std::move(url), options, [request](Result<HttpResponse> response) {
+    if (workers().stopping) return;
+    MainThreadQueue::post([request, response = std::move(response)]() mutable {
+      request->response = std::move(response);
+      request->done->complete();
+    });
+  });
+  return request;
+}
+
+void stopHttpRequests() {
+  Workers& w = workers();
+  std::lock_guard guard(w.lock);
+  w.stopping = true;
+  for (Worker& worker : w.running) worker.thread.join();
+  w.running.clear();
+  w.stopping = false;
 }
 
 }  // namespace engine

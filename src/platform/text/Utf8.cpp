@@ -46,6 +46,14 @@ std::u32string utf8Decode(std::string_view utf8) {
   return out;
 }
 
+bool utf8Valid(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t at = i;
+    if (decodeAt(utf8, i) == U'\uFFFD' && utf8.substr(at, i - at) != "\xEF\xBF\xBD") return false;
+  }
+  return true;
+}
+
 std::string utf8Encode(std::u32string_view cps) {
   std::string out;
   out.reserve(cps.size() * 2);

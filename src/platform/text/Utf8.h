@@ -14,5 +14,7 @@ std::size_t utf8Length(std::string_view utf8);
 // U+10FFFF, stray or missing continuation bytes) become U+FFFD.
 std::u32string utf8Decode(std::string_view utf8);
 std::string utf8Encode(std::u32string_view codePoints);
+// Whether the bytes are well-formed UTF-8 throughout (an encoded U+FFFD is well-formed).
+bool utf8Valid(std::string_view utf8);
 
 }  // namespace engine

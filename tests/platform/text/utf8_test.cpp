@@ -45,7 +45,10 @@ TEST(Utf8Decode, IllFormedSequencesBecomeReplacementCharacters) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(engine::utf8Decode(c.bytes), c.decoded);
     EXPECT_EQ(engine::utf8Length(c.bytes), c.decoded.size());
+    EXPECT_EQ(engine::utf8Valid(c.bytes), c.decoded.find(U'\uFFFD') == std::u32string::npos);
   }
+  // A replacement character that the text itself holds is well-formed.
+  EXPECT_TRUE(engine::utf8Valid("a\xEF\xBF\xBD"));
 }
 
 TEST(Utf8Decode, EncodingRoundTrips) {

@@ -1,0 +1,147 @@
+// The online video mode of UpdateYoutubeURL: a lesson's video links file is fetched from the
+// content server off the main thread, its addresses become the lesson's parts, and a copy is kept
+// in the links cache file of the persistent data folder, which serves when the server fails.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Trace.h"
+#include "platform/net/HttpGet.h"
+#include "platform/text/Split.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Text.h"
+#include "video/NetChcker.h"
+#include "video/ReadWrtieTextFile.h"
+#include "video/UpdateYoutubeURL.h"
+
+using engine::cat;
+using engine::trace;
+
+namespace {
+
+// A links file is a few lines; a slow server still answers it within this.
+constexpr std::chrono::milliseconds LinksFileTimeout{15000};
+
+// The body of a GET that gave a links file, or why it gave none.
+engine::Result<std::string> linksFileBody(const engine::Result<engine::HttpResponse>& response) {
+  using engine::Failure;
+  if (!response) return Failure(response.error());
+  if (response->status < 200 || response->status > 299)
+    return Failure(cat("HTTP status ", response->status));
+  if (response->body.size() > UpdateYoutubeURL::MaxLinksFileBytes)
+    return Failure(
+        cat("the links file is larger than ", UpdateYoutubeURL::MaxLinksFileBytes, " bytes"));
+  if (!engine::utf8Valid(response->body)) return Failure("the links file is not UTF-8 text");
+  return response->body;
+}
+
+void traceParts(const std::vector<std::string>& parts) {
+  trace(cat("Total vedios = ", parts.size()));
+  trace(cat("URLInternetVeriosn 1= ", parts.empty() ? "" : parts.front()));
+}
+
+}  // namespace
+
+std::string UpdateYoutubeURL::DefaultPrePath = "http://127.0.0.1:8080/AssetBundle/you_tube_links/";
+
+void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
+  PleaseUpdateApp->setActive(false);
+  if (!iS_OnLineVideos) return;
+  ++lessonsStarted_;
+  LinksFileWebPath = cat(PrePath, engine::Application::identifier(), "/", URLPathFileName,
+                         ReadWrtieTextFile::extintion);
+  trace(cat("LinksFileWebPath: ", LinksFileWebPath));
+  LinksFileLocalName = URLPathFileName;
+  if (NetChcker::CheckNow())
+    startRoutine(GetDataFromInternet());
+  else
+    Cant_NoNet();
+}
+
+engine::Routine UpdateYoutubeURL::GetDataFromInternet() {
+  if (!iS_OnLineVideos) co_return;
+  const int lesson = lessonsStarted_;
+  const std::string key = LinksFileLocalName;
+  co_await engine::WaitSeconds{0.2};
+
+  engine::HttpGetOptions options;
+  options.timeout = LinksFileTimeout;
+  options.maxBodyBytes = MaxLinksFileBytes + 1;  // one byte more tells a body that is too big
+  engine::PendingGetRef request = engine::httpGetAsync(LinksFileWebPath, options);
+  co_await engine::WaitFor{request->done};
+
+  // The learner has started another lesson or gone back to the list meanwhile.
+  if (lesson != lessonsStarted_ || !object().activeInHierarchy()) {
+    trace(cat("Dropped the links file of ", key, ", which came after the lesson was left"));
+    co_return;
+  }
+  engine::Result<std::string> body = linksFileBody(request->response);
+  if (!body) {
+    trace(cat("Error .. ", body.error()));
+    trace("Can't find file on this URL");
+    CantReachFileOnNet();
+    co_return;
+  }
+  trace(cat("Found on Internet: ", *body));
+  if (body->find("<!DOCTYPE html>") != std::string::npos) {
+    CantReachFileOnNet();
+    co_return;
+  }
+  URLYouTubeVedios = text::splitAt(*body, "\n");
+  traceParts(*URLYouTubeVedios);
+  if (TraceText) TraceText->setText(URLYouTubeVedios->front());
+  StartPlayYouTube();
+  WriteFile();
+}
+
+void UpdateYoutubeURL::CantReachFileOnNet() {
+  if (!iS_OnLineVideos) return;
+  if (If_File_Found_ForYouTube())
+    ReadFile_ForYouTube();
+  else
+    Cant_NoLocalFile_NoNet();
+}
+
+bool UpdateYoutubeURL::If_File_Found_ForYouTube() {
+  return ReadWrtieTextFile::IsFileFound(LinksFileLocalName);
+}
+
+void UpdateYoutubeURL::ReadFile_ForYouTube() {
+  if (!iS_OnLineVideos) return;
+  trace("------------------> Read Data from file<------------------ ");
+  std::vector<std::string> pieces =
+      text::splitAt(ReadWrtieTextFile::ReadTxtFile(LinksFileLocalName), "\n");
+  trace(cat("We read: ", pieces.front()));
+  // The last piece is the empty one after the file's line terminator.
+  pieces.pop_back();
+  URLYouTubeVedios = std::move(pieces);
+  traceParts(*URLYouTubeVedios);
+  StartPlayYouTube();
+}
+
+void UpdateYoutubeURL::WriteFile() {
+  if (!iS_OnLineVideos || !URLYouTubeVedios) return;
+  trace("------------------> Saving Data <------------------ ");
+  std::string text;
+  for (const std::string& part : *URLYouTubeVedios) text += "\n" + part;
+  trace(cat("Try to write Befor remove: ", text));
+  text.erase(0, 1);
+  trace(cat("Try to write: ", text));
+  if (auto written = ReadWrtieTextFile::WriteTxtFile(LinksFileLocalName, text, false))
+    trace("Data Saved Sucsess");
+  else
+    engine::traceError(
+        cat("The links cache file of ", LinksFileLocalName, " was not saved: ", written.error()));
+}
+
+void UpdateYoutubeURL::Cant_NoNet() {
+  if (iS_OnLineVideos) trace("NO INTERNET");
+}
+
+void UpdateYoutubeURL::Cant_NoLocalFile_NoNet() {
+  if (!iS_OnLineVideos) return;
+  trace("Can't find file LOCL AND (NO INTERNET OR BAD URL)");
+  PleaseUpdateApp->setActive(true);
+}

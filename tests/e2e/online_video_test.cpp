@@ -1,0 +1,364 @@
+// End-to-end runs of the online video mode: the app binary, headless, against HTTP servers on
+// 127.0.0.1 that the test starts (scripted replies for the links file; the nginx content server
+// of scripts/serve-content for streaming), with a persistent data folder the test reads.
+
+#include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "platform/net/HttpGet.h"
+#include "support/LocalHttpServer.h"
+#include "support/RunApp.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing_support::LocalHttpServer;
+using Reply = LocalHttpServer::Reply;
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& file, const std::string& content) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+const json* findNamed(const json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  for (const auto& child : node["children"])
+    if (const json* found = findNamed(child, name)) return found;
+  return nullptr;
+}
+
+class OnlineVideoE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    out_ = testing_support::makeTempDir("huroof-online-");
+    data_ = out_ / "data";
+  }
+  void TearDown() override { fs::remove_all(out_); }
+
+  // Runs `script` in the online video mode with the links files at `contentServer`.
+  testing_support::AppRun run(const std::string& script, const std::string& contentServer,
+                              testing_support::RunOptions options = {}) {
+    options.data = data_;
+    return testing_support::runApp(
+        script, {"--online-videos", "--content-server", contentServer, "--probe", probe_.url()},
+        options);
+  }
+
+  std::string cache(const std::string& key) { return readFile(data_ / (key + ".txt")); }
+  json dump(const std::string& file) { return json::parse(readFile(out_ / file)); }
+  bool shown(const json& tree, const std::string& name) {
+    const json* o = findNamed(tree, name);
+    return o && (*o)["shown"].get<bool>();
+  }
+
+  static std::string parts(const std::vector<std::string>& list) {
+    return "UpdateYoutubeURL.URLYouTubeVedios = " + json(list).dump();
+  }
+
+  LocalHttpServer probe_{Reply{200, "ok"}};
+  fs::path out_, data_;
+};
+
+// Addresses where nothing listens: the links are what is tested here, not the videos.
+const std::string A = "http://127.0.0.1:9/a.mp4";
+const std::string B = "http://127.0.0.1:9/b.mp4";
+
+TEST_F(OnlineVideoE2E, TheServersListBecomesThePartsAndTheCacheServesWhenTheServerFails) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::vector<std::string> parts;
+    std::string cacheFile;
+    std::string firstPlayed;
+  };
+  const Case cases[] = {
+      {"two addresses, one line feed", A + "\n" + B, {A, B}, A + "\n" + B + "\n", A},
+      {"a trailing line feed", A + "\n" + B + "\n", {A, B, ""}, A + "\n" + B + "\n\n", A},
+      {"carriage returns",
+       A + "\r\n" + B + "\r\n",
+       {A + "\r", B + "\r", ""},
+       A + "\r\n" + B + "\r\n\n",
+       A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(data_);
+    // The first download succeeds; the server fails from then on.
+    LocalHttpServer content({Reply{200, c.body}, Reply{500, "broken"}});
+    auto r = run(R"(frames 1
+click LessonButton3
+wait-trace "Data Saved Sucsess"
+get UpdateYoutubeURL.URLYouTubeVedios
+call VideoPlayer.url
+dump )" + (out_ / "first.json").string() +
+                     R"(
+click BackBTN
+click LessonButton3
+wait-trace "Can't find file on this URL"
+get UpdateYoutubeURL.URLYouTubeVedios
+call VideoPlayer.url
+dump )" + (out_ / "second.json").string() +
+                     "\n",
+                 content.url("/links/"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(content.requests(), 2);
+    EXPECT_TRUE(r.traced("LinksFileWebPath: " + content.url("/links/org.huroof.letters/u1l3.txt")));
+    EXPECT_NE(r.trace.find("Found on Internet: " + c.body + "\n"), std::string::npos);
+    EXPECT_TRUE(r.traced("Total vedios = " + std::to_string(c.parts.size())));
+    EXPECT_TRUE(r.traced("URLInternetVeriosn 1= " + c.parts[0]));
+    EXPECT_EQ(cache("u1l3"), c.cacheFile);
+    json first = dump("first.json");
+    EXPECT_TRUE(shown(first, "next_prev_btn"));
+    EXPECT_EQ(findNamed(first, "TraceText")->at("text"), c.parts[0]);
+
+    // From the cache: the same parts, the first played without its carriage return.
+    EXPECT_TRUE(r.traced("Error .. HTTP status 500"));
+    EXPECT_TRUE(r.traced("------------------> Read Data from file<------------------ "));
+    EXPECT_TRUE(r.traced("We read: " + c.parts[0]));
+    std::string listed = parts(c.parts);
+    auto at = r.out.find(listed);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(listed, at + 1), std::string::npos) << r.out;
+    EXPECT_TRUE(shown(dump("second.json"), "next_prev_btn"));
+    EXPECT_FALSE(shown(dump("second.json"), "PleaseUpdateApp"));
+    // Both times the first part played without its carriage return.
+    std::string played = "VideoPlayer.url = " + json(c.firstPlayed).dump() + "\n";
+    at = r.out.find(played);
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(played, at + 1), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp) {
+  struct Case {
+    const char* name;
+    Reply reply;
+    std::string error;  // the text after "Error .. ", when the download counts as failed
+  };
+  const Case cases[] = {
+      {"an error status", Reply{404, "missing"}, "HTTP status 404"},
+      {"an HTML page",
+       Reply{200, "<!DOCTYPE html><html><body>Not here</body></html>", false, -1, false,
+             "text/html"},
+       ""},
+      {"a body too big for a links file", Reply{200, std::string((1 << 20) + 1, 'a')},
+       "the links file is larger than 1048576 bytes"},
+      {"a body that is not UTF-8", Reply{200, A + "\n\xff\xfe"},
+       "the links file is not UTF-8 text"},
+  };
+  for (const Case& c : cases)
+    for (bool withCache : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (withCache ? ", with a cache" : ", without a cache"));
+      fs::remove_all(data_);
+      if (withCache) writeFile(data_ / "u1l1.txt", B + "\n");
+      LocalHttpServer content(c.reply);
+      const char* waitFor =
+          withCache ? "Total vedios = 1" : "Can't find file LOCL AND (NO INTERNET OR BAD URL)";
+      auto r = run(std::string("frames 1\nclick LessonButton1\nwait-trace \"") + waitFor +
+                       "\"\nget UpdateYoutubeURL.URLYouTubeVedios\ndump " +
+                       (out_ / "after.json").string() + "\n",
+                   content.url("/links/"));
+      ASSERT_EQ(r.status, 0) << r.err;
+      if (!c.error.empty()) {
+        EXPECT_TRUE(r.traced("Error .. " + c.error));
+        EXPECT_TRUE(r.traced("Can't find file on this URL"));
+      }
+      json after = dump("after.json");
+      EXPECT_EQ(shown(after, "PleaseUpdateApp"), !withCache);
+      EXPECT_NE(r.out.find(parts(withCache ? std::vector{B} : std::vector<std::string>{})),
+                std::string::npos)
+          << r.out;
+      // The cache is left as it was.
+      EXPECT_EQ(fs::exists(data_ / "u1l1.txt"), withCache);
+      if (withCache) EXPECT_EQ(cache("u1l1"), B + "\n");
+    }
+}
+
+TEST_F(OnlineVideoE2E, ALinksFileThatComesAfterTheLessonWasLeftIsDropped) {
+  // The server answers the first request late; by then the learner has gone back to the list,
+  // and in the second case opened another lesson, whose links file then arrives.
+  for (bool another : {false, true}) {
+    SCOPED_TRACE(another ? "another lesson" : "back to the list");
+    fs::remove_all(data_);
+    LocalHttpServer content(
+        {Reply{200, A, false, -1, false, "text/plain", std::chrono::milliseconds(600)},
+         Reply{200, B}});
+    std::string script =
+        "frames 1\nclick LessonButton1\nframes 3\n"
+        "get UpdateYoutubeURL.URLYouTubeVedios\nclick BackBTN\n";
+    if (another) script += "click LessonButton2\nwait-trace \"Data Saved Sucsess\"\n";
+    script +=
+        "wait-trace \"Dropped the links file of u1l1, which came after the lesson was "
+        "left\"\nframes 2\ncall VideoPlayer.url\nget UpdateYoutubeURL.URLYouTubeVedios\n";
+    auto r = run(script, content.url("/links/"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    // While the server took its time, frames went on: nothing waited on the network.
+    auto waited = r.out.find("wait-trace: ");
+    ASSERT_NE(waited, std::string::npos);
+    EXPECT_GT(std::stol(r.out.substr(waited + 12)), 10) << r.out;
+    EXPECT_FALSE(fs::exists(data_ / "u1l1.txt"));
+    EXPECT_FALSE(r.traced("Found on Internet: " + A));
+    EXPECT_EQ(r.out.find("VideoPlayer.url = " + json(A).dump()), std::string::npos);
+    EXPECT_EQ(
+        r.out.rfind(parts(another ? std::vector{B} : std::vector<std::string>{})),
+        r.out.size() - parts(another ? std::vector{B} : std::vector<std::string>{}).size() - 1)
+        << r.out;
+    EXPECT_EQ(fs::exists(data_ / "u1l2.txt"), another);
+  }
+}
+
+TEST_F(OnlineVideoE2E, AnAppKilledWhileWritingTheCacheKeepsTheOldOne) {
+  writeFile(data_ / "u1l1.txt", B + "\n");
+  LocalHttpServer content(Reply{200, A + "\n" + A});
+  // The kill comes as the new cache, fully written to its temporary file, is about to replace
+  // the old one: the last moment of the write.
+  testing_support::RunOptions options;
+  options.wrapper = {"strace",
+                     "-f",
+                     "-qq",
+                     "-o",
+                     "/dev/null",
+                     "-e",
+                     "trace=rename,renameat,renameat2",
+                     "-e",
+                     "inject=rename,renameat,renameat2:signal=KILL"};
+  auto r = run("frames 1\nclick LessonButton1\nwait-trace \"Data Saved Sucsess\"\n",
+               content.url("/links/"), options);
+  EXPECT_EQ(r.status, 128 + SIGKILL) << r.err;
+  EXPECT_NE(r.trace.find("Try to write: " + A + "\n" + A + "\n"), std::string::npos);
+  EXPECT_FALSE(r.traced("Data Saved Sucsess"));
+  EXPECT_EQ(cache("u1l1"), B + "\n");
+}
+
+TEST_F(OnlineVideoE2E, AddressesOfTheLinksFilePlayOnlyOverHttpOrHttps) {
+  LocalHttpServer content(Reply{200, "file:///etc/passwd\n" + A});
+  auto r =
+      run("frames 1\nclick LessonButton1\nwait-trace \"Data Saved Sucsess\"\n"
+          "call VideoPlayer.url\ncall UpdateYoutubeURL.nextVedioPart\ncall VideoPlayer.url\n",
+          content.url("/links/"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(
+      r.traced("Video address refused, only http and https are streamed: file:///etc/passwd"));
+  EXPECT_NE(r.out.find("VideoPlayer.url = \"\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("VideoPlayer.url = " + json(A).dump()), std::string::npos) << r.out;
+}
+
+// The content server of scripts/serve-content, on a port of its own, for one test.
+class ContentServer {
+ public:
+  ContentServer(const fs::path& folder, const fs::path& log) {
+    port_ = LocalHttpServer::closedPort();
+    std::string script = (fs::path(HUROOF_SOURCE_DIR) / "scripts/serve-content").string();
+    std::vector<std::string> args{script, folder.string(), std::to_string(port_)};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 100 && !answers(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ~ContentServer() {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  bool answers() const {
+    auto response = engine::httpGet(url("/generate_204"));
+    return response && response->status == 204;
+  }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+// The colour of a pixel of a PNG, as 0xRRGGBB.
+std::uint32_t pixelAt(const fs::path& png, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return 0xFFFFFFFF;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  std::uint32_t p = static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
+  SDL_FreeSurface(s);
+  return p;
+}
+
+bool near(std::uint32_t rgb, std::uint32_t expected) {
+  for (int shift : {0, 8, 16})
+    if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) -
+                 static_cast<int>((expected >> shift) & 0xFF)) > 40)
+      return false;
+  return true;
+}
+
+TEST_F(OnlineVideoE2E, AVideoFromTheContentServerPlaysAndSeeksByRangeRequests) {
+  // Three seconds, one colour a second: red, green, blue.
+  fs::path content = out_ / "content";
+  fs::create_directories(content / "videos");
+  std::string make =
+      "ffmpeg -y -loglevel error -f lavfi -i color=c=red:s=320x180:r=25:d=1 "
+      "-f lavfi -i color=c=lime:s=320x180:r=25:d=1 "
+      "-f lavfi -i color=c=blue:s=320x180:r=25:d=1 "
+      "-filter_complex '[0][1][2]concat=n=3:v=1:a=0' -c:v libx264 -pix_fmt yuv420p "
+      "-g 10 -movflags +faststart " +
+      (content / "videos/colours.mp4").string();
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  ContentServer server(content, out_ / "server.log");
+  ASSERT_TRUE(server.answers()) << readFile(out_ / "server.log");
+  writeFile(content / "AssetBundle/you_tube_links/org.huroof.letters/u1l1.txt",
+            server.url("/videos/colours.mp4"));
+
+  auto r =
+      run("frames 1\nclick LessonButton1\nwait-trace \"Data Saved Sucsess\"\nframes 12\n"
+          "screenshot " +
+              (out_ / "start.png").string() +
+              "\n"
+              "call VideoProgressBar.SkipToPercent 0.5\nframes 6\n"
+              "screenshot " +
+              (out_ / "middle.png").string() +
+              "\n"
+              "call VideoPlayer.frame\n",
+          server.url("/AssetBundle/you_tube_links/"));
+  ASSERT_EQ(r.status, 0) << r.err << r.trace;
+  EXPECT_TRUE(r.traced("Data Saved Sucsess"));
+  // The middle of the picture, which fills the video area above the 150-unit controls bar.
+  EXPECT_PRED2(near, pixelAt(out_ / "start.png", 640, 280), 0xFF0000u);
+  EXPECT_PRED2(near, pixelAt(out_ / "middle.png", 640, 280), 0x00FF00u);
+  auto at = r.out.find("VideoPlayer.frame = ");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  long frame = std::stol(r.out.substr(at + 20));
+  EXPECT_GE(frame, 37);
+  EXPECT_LT(frame, 50);
+  // The seek was a range request of the video, which nginx answers with 206.
+  std::string log = readFile(out_ / "server.log");
+  EXPECT_NE(log.find("GET /videos/colours.mp4 HTTP/1.1\" 206"), std::string::npos) << log;
+}
+
+}  // namespace
