@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/text/ArabicShaper.h"
 #include "catalog/iStaticVars.h"
+#include "platform/text/ArabicShaper.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
 
@@ -125,6 +125,37 @@ TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
   auto rect = [&](int i) { return (*panel)["children"][i]["rect"]; };
   EXPECT_GT(rect(0)[0].get<float>(), rect(1)[0].get<float>());
   EXPECT_EQ(rect(0)[1], rect(1)[1]);
+}
+
+TEST_F(MainScreenE2E, AdsOnAPhoneSwitchOnAndCoverTheLessonUntilClosed) {
+  LocalHttpServer server({204, ""});
+  auto r = run("ads_android.txt", {{"@PROBE@", json(server.url("/generate_204")).dump()}},
+               {"--platform", "android"});
+  EXPECT_NE(r.out.find("iStaticVars.ShowAds = false\niStaticVars.ShowAds = true"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.trace.find("error: Interstitial ad is not ready yet.\n"), std::string::npos);
+  EXPECT_NE(r.out.find("VideoPlayer.isPlaying = true"), std::string::npos) << r.out;
+
+  // The banner: a strip along the bottom, clear of the video picture raised above it.
+  json banner = dump("banner.json");
+  const json* strip = findNamed(banner, "AdBanner");
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->at("rect"), json::parse("[0, 670, 1280, 50]"));
+  EXPECT_TRUE(findNamed(banner, "TarvelButton")->at("shown").get<bool>());
+
+  json interstitial = dump("interstitial.json");
+  const json* cover = findNamed(interstitial, "AdFullScreen");
+  ASSERT_TRUE(cover);
+  EXPECT_TRUE(cover->at("shown").get<bool>());
+  json closed = dump("closed.json");
+  EXPECT_FALSE(findNamed(closed, "AdFullScreen"));
+  EXPECT_EQ(views(closed), table(false, true));
+
+  json rewarded = dump("rewarded.json");
+  EXPECT_TRUE(findNamed(rewarded, "AdCountdown"));
+  EXPECT_EQ(views(rewarded), table(false, true));
+  EXPECT_EQ(views(dump("lesson.json")), table(false, true, true));
 }
 
 TEST_F(MainScreenE2E, TapOnLessonFivePlaysItsOnePartAndShowsItsQuestions) {
