@@ -40,3 +40,19 @@ def video(lesson, part=1):
 
 def answer_sound(right):
     return ASSETS / "audio" / ("rightAns.ogg" if right else "wrongAns.ogg")
+
+
+def book_pages():
+    return ASSETS / "ebook0" / "pages"
+
+
+def book_sounds():
+    return ASSETS / "ebook0" / "sounds"
+
+
+def book_page(n):
+    return book_pages() / f"p_{n}.png"
+
+
+def book_sound(n):
+    return book_sounds() / f"s_{n}.ogg"

@@ -3,6 +3,7 @@
 
   tools/make_content.py              rebuild every lesson, its video and the answer sounds
   tools/make_content.py --lesson 3   rebuild lesson 3 only
+  tools/make_content.py --book       rebuild the ebook only
   tools/make_content.py --check      check the files in assets/ without rebuilding
 """
 
@@ -11,6 +12,7 @@ import shutil
 import sys
 
 import asset_paths as paths
+import book
 import check_content
 import lesson_plan
 import lesson_video
@@ -48,12 +50,16 @@ def build_lesson(letters, me, phrases):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--lesson", type=int, help="rebuild this lesson only")
+    ap.add_argument("--book", action="store_true", help="rebuild the ebook only")
     ap.add_argument("--check", action="store_true", help="check assets/ instead of building")
     args = ap.parse_args()
 
     letters, phrases = load_letters(), load_phrases()
-    problems = source_problems(letters)
-    if not problems and not args.check:
+    pages = book.load_pages(letters)
+    problems = source_problems(letters) + book.source_problems(pages)
+    if not problems and args.book:
+        book.build(pages)
+    elif not problems and not args.check:
         chosen = [l for l in letters if args.lesson in (None, l.lesson)]
         if not chosen:
             sys.exit(f"no lesson {args.lesson} in content/letters.json")
@@ -61,7 +67,8 @@ def main():
             build_lesson(letters, me, phrases)
         if args.lesson is None:
             speech.answer_sounds(paths.answer_sound(True).parent)
-    problems += check_content.problems(len(letters))
+            book.build(pages)
+    problems += check_content.problems(len(letters)) + book.problems()
     for p in problems:
         print("PROBLEM:", p)
     print(check_content.summary())

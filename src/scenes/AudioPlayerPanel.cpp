@@ -20,7 +20,7 @@ namespace {
 constexpr float Gap = 18;
 
 Slider& timeSlider(SceneObject& parent) {
-  return slider(topBand(parent, "TimeSlider", 40, 8, 36), Color::fromBytes(255, 255, 255, 90), Sun,
+  return slider(topBand(parent, "TimeSlider", 40, 6, 30), Color::fromBytes(255, 255, 255, 90), Sun,
                 Card, {24, 6}, 18);
 }
 
@@ -46,7 +46,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   auto& player = o.addComponent<AudioPlayer>();
   player.TestSound = false;
 
-  SceneObject& title = topBand(o, "TitlePanel", 0, 0, 64);
+  SceneObject& title = topBand(o, "TitlePanel", 0, 0, 56);
   box(title, Shade, 24);
   player.TitlePanel = &title;
   player.SoundNameLable =
@@ -59,7 +59,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   label(loading, "Label", "جار التحميل", 28, Card, true);
   player.LoadingSign = &sign;
 
-  SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, 72);
+  SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, 62);
   box(controls, Shade, 24);
   player.ContorllerCopntainer = &controls;
   player.TimeSlider = &timeSlider(controls);
@@ -79,7 +79,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
                          {"ReapetBTN", "↻", Grape, &AudioPlayer::ReapetBTN, 3},
                          {"NextBTN", "▶▶", Sky, &AudioPlayer::NextBTN, 4}};
   constexpr float Width = 5 * Touch + 4 * Gap;
-  SceneObject& buttons = placed(controls, "Buttons", {0.5f, 0}, {Width, Touch}, {0, 12});
+  SceneObject& buttons = placed(controls, "Buttons", {0.5f, 0}, {Width, Touch}, {0, 8});
   for (const Control& c : row) {
     const float x = -Width / 2 + Touch / 2 + c.place * (Touch + Gap);
     player.*c.field =

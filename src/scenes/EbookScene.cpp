@@ -27,7 +27,7 @@ using namespace palette;
 
 namespace {
 
-constexpr float TopBar = 120;
+constexpr float TopBar = 112;
 // The page turners beside the page are larger than the other controls: they are what a child
 // uses most.
 constexpr float Turner = 120;
@@ -66,13 +66,14 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   // Right to left: the way back is on the right, as on the main screen.
   button(bar, "BackToMainBTN", {1, 0.5f}, {Touch, Touch}, {-24, 0}, Stop, {">", 48},
          [&back] { back.load_Main_Scene(); });
-  SceneObject& counter = placed(bar, "CounterText", {0.5f, 0.5f}, {300, Touch});
+  // Beside the way back, so that a narrow portrait window keeps room for the go-to field.
+  SceneObject& counter = placed(bar, "CounterText", {1, 0.5f}, {230, Touch}, {-140, 0});
   box(counter, Paper, 30).raycastTarget = false;
   book.CounterText = &text(panel(counter, "Text"), 48, Ink, true);
 
   // The go-to field: a number typed here opens that page two seconds later, or at once with the
   // button beside it.
-  SceneObject& field = placed(bar, "GotoInputField", {0, 0.5f}, {200, Touch}, {24, 0});
+  SceneObject& field = placed(bar, "GotoInputField", {0, 0.5f}, {170, Touch}, {24, 0});
   box(field, Paper, 24);
   auto& input = field.addComponent<InputField>();
   input.textComponent = &text(panel(field, "Text", 16, 6, 16, 6), 44, Ink, true);
@@ -82,7 +83,7 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   input.placeholder = &placeholder;
   book.GotoInputField = &input;
   book.GotoTextField = input.textComponent;
-  button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {240, 0}, Go, {"اذهب", 36},
+  button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {206, 0}, Go, {"اذهب", 36},
          [&book] { book.ValueChangeCheck(); });
 }
 
@@ -149,7 +150,7 @@ void buildEbookScene(Scene& scene) {
   auto& ads = canvas.addComponent<GoogleAdMobController>();
 
   // The player starts before the viewer, whose first page hands it a sound.
-  SceneObject& playerArea = panel(canvas, "PlayerArea", 24, 12, 24, 0);
+  SceneObject& playerArea = panel(canvas, "PlayerArea", 24, 8, 24, 0);
   AudioPlayer& player = buildAudioPlayer(playerArea);
 
   SceneObject& viewer = canvas.addChild("EbookViewer");
@@ -157,7 +158,7 @@ void buildEbookScene(Scene& scene) {
   book._AudioPlayer = &player;
   book.googleAdMobController = &ads;
 
-  SceneObject& area = panel(canvas, "PageArea", 0, AudioPlayerHeight + 24, 0, TopBar + 12);
+  SceneObject& area = panel(canvas, "PageArea", 0, AudioPlayerHeight + 16, 0, TopBar + 4);
   pages(area, book);
   topBar(canvas, book, back);
 

@@ -1,0 +1,111 @@
+"""The ebook of the letters: one page per letter of the alphabet, each a picture of the letter
+in its four forms with a word that starts with it and the word's picture, and a page sound that
+says the letter's name and the word.
+
+The first fourteen letters come from letters.json (their start word), the other fourteen from
+book.json.
+"""
+
+import json
+import shutil
+
+from PIL import Image, ImageDraw
+
+import asset_paths as paths
+import pictures
+import speech
+from content_source import CONTENT_DIR, letter_key, plain_word, split_marked, strip_marks
+
+PAGE_SIZE = (800, 600)
+PAGES = 28
+
+
+class Page:
+    def __init__(self, number, letter, name, forms, word, emoji):
+        self.number, self.letter, self.name = number, letter, name
+        self.forms, self.word, self.emoji = forms, word, emoji
+
+    def spoken(self):
+        return f"{self.name}. {plain_word(self.word)}"
+
+    def problems(self):
+        found = []
+        if len(self.forms) != 4:
+            found.append("needs four forms: alone, start, middle, end")
+        try:
+            before, mark, _ = split_marked(self.word)
+            if strip_marks(before) or letter_key(strip_marks(mark)) != letter_key(self.letter):
+                found.append(f"{self.word} does not start with {self.letter}")
+        except ValueError as e:
+            found.append(str(e))
+        if not self.emoji:
+            found.append("no picture (emoji)")
+        return [f"page {self.number} ({self.letter}): {p}" for p in found]
+
+
+def load_pages(letters):
+    pages = [Page(l.lesson, l.letter, l.name, l.forms, l.word_at("start")["word"],
+                  l.word_at("start")["emoji"]) for l in letters]
+    data = json.loads((CONTENT_DIR / "book.json").read_text(encoding="utf-8"))
+    pages += [Page(e["page"], e["letter"], e["name"], e["forms"], e["word"], e["emoji"])
+              for e in data["letters"]]
+    return pages
+
+
+def source_problems(pages):
+    found = [p for page in pages for p in page.problems()]
+    if [p.number for p in pages] != list(range(1, PAGES + 1)):
+        found.append(f"the book needs pages 1 to {PAGES} in order")
+    return found
+
+
+def render(page):
+    w, h = PAGE_SIZE
+    canvas = pictures._background(PAGE_SIZE, page.number)
+    draw = ImageDraw.Draw(canvas)
+    # The letter's name on top, its four forms in a row of boxes, read from the right.
+    title = pictures._fit(pictures.text(page.name, 64), w * 0.6, h * 0.14)
+    pictures._paste_centred(canvas, title, w / 2, h * 0.13)
+    step = w * 0.86 / 4
+    for i, form in enumerate(page.forms):
+        cx = w * 0.93 - step * (i + 0.5)
+        draw.rounded_rectangle((cx - step * 0.44, h * 0.23, cx + step * 0.44, h * 0.52),
+                               radius=18, outline="#a8dadc", width=4)
+        glyph = pictures._fit(pictures.text(form, 110, pictures.MARK), step * 0.8, h * 0.26)
+        pictures._paste_centred(canvas, glyph, cx, h * 0.375)
+    # The word on the right, where reading starts, and its picture on the left.
+    word = pictures._fit(pictures.marked_word(page.word, 104, True), w * 0.46, h * 0.3)
+    pictures._paste_centred(canvas, word, w * 0.7, h * 0.74)
+    picture = pictures._fit(pictures.emoji(page.emoji, round(h * 0.36)), w * 0.36, h * 0.36)
+    pictures._paste_centred(canvas, picture, w * 0.27, h * 0.74)
+    return canvas.convert("RGB")
+
+
+def build(pages):
+    for folder in (paths.book_pages(), paths.book_sounds()):
+        if folder.exists():
+            shutil.rmtree(folder)
+        folder.mkdir(parents=True)
+    for page in pages:
+        pictures.save_png(render(page), paths.book_page(page.number))
+        speech.speak_ogg(page.spoken(), paths.book_sound(page.number))
+    print(f"book: {len(pages)} pages")
+
+
+def problems():
+    found = []
+    for n in range(1, PAGES + 1):
+        for f in (paths.book_page(n), paths.book_sound(n)):
+            if not f.exists():
+                found.append(f"book: {f.name} missing")
+        if paths.book_page(n).exists():
+            with Image.open(paths.book_page(n)) as im:
+                if im.size != PAGE_SIZE:
+                    found.append(f"book: {paths.book_page(n).name} is {im.size}, not {PAGE_SIZE}")
+    named = {paths.book_page(n) for n in range(1, PAGES + 1)} | {
+        paths.book_sound(n) for n in range(1, PAGES + 1)}
+    for folder in (paths.book_pages(), paths.book_sounds()):
+        for f in sorted(folder.glob("*")) if folder.exists() else []:
+            if f not in named:
+                found.append(f"book: {f.name} is no page of the book")
+    return found
