@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "EbookFixture.h"
+#include "ads/GoogleAdMobController.h"
 #include "catalog/iStaticVars.h"
 #include "ebook/AudioPlayer.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
@@ -233,6 +235,35 @@ TEST_F(Book, EverySeventhPageAsksForAnInterstitialWhileAdsAreOn) {
   b.OpenPage(21);
   frames(90);
   EXPECT_FALSE(traceContains("Loading the interstitial ad."));
+}
+
+TEST_F(Book, ALoadedInterstitialShowsASecondAfterTheWarningOnTheNextSeventhPage) {
+  engine::Application::setPlatform(engine::Platform::Android);  // the desktop has no ad units
+  Ebook& b = counted();
+  GoogleAdMobController& ads = *b.googleAdMobController;
+  frames(static_cast<int>(ads::SimulatedAdNetwork::initSeconds * 60) + 1);
+  b.OpenPage(7);  // a fresh controller holds nothing: this only asks for one
+  EXPECT_TRUE(traceContains("Loading the interstitial ad."));
+  EXPECT_FALSE(b.Warnnig_Ads_MSG->activeInHierarchy());
+  ASSERT_TRUE(framesUntil([&] { return ads.is_intrtstitialAd_Ready(); }));
+  // With ads off a loaded ad stays where it is.
+  iStaticVars::ShowAds = false;
+  b.OpenPage(21);
+  frames(61);
+  EXPECT_FALSE(b.Warnnig_Ads_MSG->activeInHierarchy());
+  EXPECT_TRUE(ads.is_intrtstitialAd_Ready());
+  iStaticVars::ShowAds = true;
+  engine::clearTraceHistory();
+  b.OpenPage(14);
+  EXPECT_TRUE(b.Warnnig_Ads_MSG->activeInHierarchy());
+  frames(59);
+  EXPECT_FALSE(traceContains("Showing interstitial ad."));
+  frames(1);
+  EXPECT_TRUE(traceContains("Showing interstitial ad."));
+  frames(1);
+  EXPECT_TRUE(adNetwork_->views().fullScreenShown());
+  frames(70);
+  EXPECT_FALSE(b.Warnnig_Ads_MSG->activeInHierarchy());  // the warning hides itself
 }
 
 TEST_F(Book, TheCoverHasNoFramesAndEveryOtherPageHasThem) {
