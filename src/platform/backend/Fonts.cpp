@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "platform/engine/Trace.h"
+#include "platform/text/ArabicRun.h"
+#include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -15,12 +17,15 @@ struct ChainEntry {
   const char* folder;
   const char* regular;
   const char* bold;
+  bool shapesArabic = false;  // the font Arabic words are shaped in
 };
 
-// Latin first; Naskh is the school hand the letters are taught in.
+// Latin first. Naskh is the school hand the letters are taught in, and Noto Naskh Arabic draws
+// it plainly: open counters, no stacked ligatures beyond lam-alef, and vowel marks large and
+// clear of the letters, with anchors for every mark on every letter and ligature component.
 constexpr ChainEntry kChain[] = {
     {kNoto, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
-    {kNoto, "NotoNaskhArabic-Regular.ttf", "NotoNaskhArabic-Bold.ttf"},
+    {kNoto, "NotoNaskhArabic-Regular.ttf", "NotoNaskhArabic-Bold.ttf", true},
     {kNoto, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
     {kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
 };
@@ -39,16 +44,22 @@ Fonts::Fonts() {
     std::string regular = std::string(entry.folder) + entry.regular;
     std::string bold = std::string(entry.folder) + entry.bold;
     if (!std::filesystem::exists(regular)) continue;
-    regular_.push_back({regular, {}});
-    bold_.push_back({std::filesystem::exists(bold) ? bold : regular, {}});
+    std::string boldOrRegular = std::filesystem::exists(bold) ? bold : regular;
+    regular_.push_back({regular, false, {}});
+    bold_.push_back({boldOrRegular, false, {}});
     files_.push_back(regular);
+    if (entry.shapesArabic && shaping_.empty()) {
+      shaping_.push_back({regular, true, {}});
+      shaping_.push_back({boldOrRegular, true, {}});
+    }
   }
   if (regular_.empty()) traceError("fonts: none of the Noto or DejaVu fonts is installed");
 }
 
 Fonts::~Fonts() {
   for (auto& [key, g] : glyphs_) SDL_FreeSurface(g.surface);
-  for (auto* faces : {&regular_, &bold_})
+  for (auto& [key, run] : runs_) SDL_FreeSurface(run.surface);
+  for (auto* faces : {&regular_, &bold_, &shaping_})
     for (Face& face : *faces)
       for (auto& [size, font] : face.bySize) TTF_CloseFont(font);
 }
@@ -57,7 +68,12 @@ TTF_Font* Fonts::open(const Face& face, int pixelSize) const {
   auto [it, added] = face.bySize.try_emplace(pixelSize, nullptr);
   if (added) {
     it->second = TTF_OpenFont(face.file.c_str(), pixelSize);
-    if (!it->second) traceError(cat("fonts: ", face.file, ": ", TTF_GetError()));
+    if (!it->second) {
+      traceError(cat("fonts: ", face.file, ": ", TTF_GetError()));
+    } else if (face.shapesArabic) {
+      TTF_SetFontDirection(it->second, TTF_DIRECTION_RTL);
+      TTF_SetFontScriptName(it->second, "Arab");
+    }
   }
   return it->second;
 }
@@ -79,23 +95,38 @@ const Glyph& Fonts::glyph(char32_t codePoint, int pixelSize, bool bold) const {
   int minX = 0, maxX = 0, minY = 0, maxY = 0;
   TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &g.advance);
   g.xOffset = std::min(0, minX);
-  g.inkLeft = minX;
-  g.inkRight = maxX;
-  g.inkBottom = minY;
-  g.inkTop = maxY;
   g.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
   if (codePoint != U' ' && codePoint != U'\t')
     g.surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
   return g;
 }
 
-int Fonts::advance(char32_t codePoint, int pixelSize, bool bold) const {
-  return glyph(codePoint, pixelSize, bold).advance;
+std::size_t Fonts::arabicRunEnd(std::u32string_view codePoints, std::size_t start) const {
+  std::size_t end = start;
+  if (shaping_.empty()) return end;
+  while (end < codePoints.size() && text::isArabicRunChar(codePoints[end])) ++end;
+  return end;
+}
+
+const ShapedRun& Fonts::arabicRun(std::u32string_view visualRun, int pixelSize, bool bold) const {
+  auto [it, added] = runs_.try_emplace({std::u32string(visualRun), pixelSize, bold});
+  ShapedRun& run = it->second;
+  if (!added || shaping_.empty()) return run;
+  TTF_Font* font = open(shaping_[bold ? 1 : 0], pixelSize);
+  if (!font) return run;
+  std::string logical = utf8Encode(text::logicalArabicRun(visualRun));
+  int height = 0;
+  TTF_SizeUTF8(font, logical.c_str(), &run.advance, &height);
+  run.surface = TTF_RenderUTF8_Blended(font, logical.c_str(), SDL_Color{255, 255, 255, 255});
+  run.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
+  return run;
 }
 
 int Fonts::width(std::u32string_view codePoints, int pixelSize, bool bold) const {
   int total = 0;
-  for (char32_t cp : codePoints) total += advance(cp, pixelSize, bold);
+  forEachPiece(
+      codePoints, pixelSize, bold, [&](const Glyph& g) { total += g.advance; },
+      [&](const ShapedRun& run) { total += run.advance; });
   return total;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The UI fonts, from Debian's font packages: a Latin font first, then Arabic fonts that cover the
 // Presentation Forms, then DejaVu Sans for whatever else. Each glyph comes from the first font of
-// that chain that has it, since the Arabic fonts hold no Latin letters. Fonts are opened per pixel
-// size on first use, and rendered glyphs are kept, so laying out and rasterizing a text again is
-// cheap.
+// that chain that has it, since the Arabic fonts hold no Latin letters. An Arabic word is drawn
+// whole instead, shaped by HarfBuzz (through SDL_ttf) in the main Arabic font, so that its marks
+// sit where the font's anchors put them. Fonts are opened per pixel size on first use, and
+// rendered glyphs and words are kept, so laying out and rasterizing a text again is cheap.
 
 #include <SDL2/SDL_ttf.h>
 
@@ -21,10 +22,13 @@ struct Glyph {
   int xOffset = 0;                 // from the pen position to the surface's left edge
   int yOffset = 0;                 // from the line's top to the surface's top edge
   int advance = 0;
-  int inkLeft = 0;  // the ink's extent from the pen position on the baseline, y up
-  int inkRight = 0;
-  int inkBottom = 0;
-  int inkTop = 0;
+};
+
+// An Arabic run drawn as one piece: its letters joined and its marks placed by the font.
+struct ShapedRun {
+  SDL_Surface* surface = nullptr;  // white, alpha coverage; its left edge at the pen position
+  int yOffset = 0;                 // from the line's top to the surface's top edge
+  int advance = 0;
 };
 
 class Fonts {
@@ -39,8 +43,27 @@ class Fonts {
   const std::vector<std::string>& files() const { return files_; }
 
   const Glyph& glyph(char32_t codePoint, int pixelSize, bool bold) const;
-  int advance(char32_t codePoint, int pixelSize, bool bold) const;
+  // visualRun: an Arabic run (text::isArabicRunChar) as the Arabic layout wrote it, in visual
+  // order.
+  const ShapedRun& arabicRun(std::u32string_view visualRun, int pixelSize, bool bold) const;
   int width(std::u32string_view codePoints, int pixelSize, bool bold) const;
+
+  // Calls glyphPiece(const Glyph&) or runPiece(const ShapedRun&) for each piece of a line, from
+  // left to right: each Arabic run whole, every other code point on its own.
+  template <class GlyphPiece, class RunPiece>
+  void forEachPiece(std::u32string_view codePoints, int pixelSize, bool bold,
+                    GlyphPiece&& glyphPiece, RunPiece&& runPiece) const {
+    for (std::size_t i = 0; i < codePoints.size();) {
+      std::size_t end = arabicRunEnd(codePoints, i);
+      if (end > i) {
+        runPiece(arabicRun(codePoints.substr(i, end - i), pixelSize, bold));
+        i = end;
+      } else {
+        glyphPiece(glyph(codePoints[i], pixelSize, bold));
+        ++i;
+      }
+    }
+  }
   // The line's height and the baseline's distance from its top, shared by every font of the chain
   // so that mixed Latin and Arabic lines sit on one baseline. Lines are spaced by the Latin font;
   // Arabic letters reach deeper below the baseline, by up to extraDescent() under the last line.
@@ -51,15 +74,22 @@ class Fonts {
  private:
   struct Face {
     std::string file;
+    bool shapesArabic = false;
     mutable std::map<int, TTF_Font*> bySize;
   };
   TTF_Font* open(const Face& face, int pixelSize) const;
   TTF_Font* fontFor(char32_t codePoint, int pixelSize, bool bold) const;
+  // The end of the Arabic run that starts at `start`, or `start` when none does.
+  std::size_t arabicRunEnd(std::u32string_view codePoints, std::size_t start) const;
 
   std::vector<Face> regular_;
   std::vector<Face> bold_;
+  // The main Arabic font once more, set to shape right to left: SDL_ttf keeps the direction in
+  // the font, and the glyph-by-glyph path must not get it.
+  std::vector<Face> shaping_;  // regular, bold; empty when no Arabic font is installed
   std::vector<std::string> files_;
   mutable std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
+  mutable std::map<std::tuple<std::u32string, int, bool>, ShapedRun> runs_;
 };
 
 // The shared font chain of the process, opened on first use.

@@ -32,46 +32,25 @@ SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
   // Transparent white, so that blending glyph edges in keeps them white.
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
   float share = horizontalShare(alignment);
-  int ascent = fonts.ascent(pixelSize);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     int pen = overhang + static_cast<int>((blockWidth - widths[i]) * share);
     int top = static_cast<int>(i) * lineHeight;
-    // Glyphs are drawn one by one, without the font's mark positioning, and marks come after
-    // their base. Fonts place a mark for the direction they were made for, so centre the mark's
-    // ink over its base instead, and keep it clear of the base's ink (and of the marks already
-    // stacked on it) above or below: that reads right in Arabic and in Latin alike.
-    int baseStart = pen, baseAdvance = 0, stackTop = 0, stackBottom = 0;
-    for (char32_t cp : lineCodePoints[i]) {
-      const Glyph& g = fonts.glyph(cp, pixelSize, bold);
-      bool mark = g.advance == 0 && g.surface && baseAdvance > 0;
-      int x = pen, lift = 0;
-      if (mark) {
-        x = baseStart + (baseAdvance - (g.inkRight - g.inkLeft)) / 2 - g.inkLeft;
-        int gap = std::max(1, pixelSize / 20);
-        // Lifted or lowered at most to the edge of the surface (y grows down there).
-        int baseline = top + ascent;
-        if (g.inkBottom >= 0) {
-          lift = std::clamp(stackTop + gap - g.inkBottom, 0, std::max(0, baseline - g.inkTop));
-          stackTop = g.inkTop + lift;
-        } else if (g.inkTop <= 0) {
-          int room = std::max(0, height - baseline + g.inkBottom);
-          lift = -std::clamp(g.inkTop - (stackBottom - gap), 0, room);
-          stackBottom = g.inkBottom + lift;
-        }
-      }
-      if (g.surface) {
-        SDL_SetSurfaceBlendMode(g.surface, SDL_BLENDMODE_BLEND);
-        SDL_Rect at{x + g.xOffset, top + g.yOffset - lift, g.surface->w, g.surface->h};
-        SDL_BlitSurface(g.surface, nullptr, surface, &at);
-      }
-      if (!mark) {
-        baseStart = pen;
-        baseAdvance = g.advance;
-        stackTop = g.inkTop;
-        stackBottom = g.inkBottom;
-      }
-      pen += g.advance;
-    }
+    auto blit = [&](SDL_Surface* piece, int x, int y) {
+      if (!piece) return;
+      SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x, y, piece->w, piece->h};
+      SDL_BlitSurface(piece, nullptr, surface, &at);
+    };
+    fonts.forEachPiece(
+        lineCodePoints[i], pixelSize, bold,
+        [&](const Glyph& g) {
+          blit(g.surface, pen + g.xOffset, top + g.yOffset);
+          pen += g.advance;
+        },
+        [&](const ShapedRun& run) {
+          blit(run.surface, pen, top + run.yOffset);
+          pen += run.advance;
+        });
   }
   return surface;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rasterizes laid-out text into a surface: the lines one under another, each aligned in the
-// block's width, glyph after glyph from left to right. The glyphs are white, so one surface serves
+// block's width, piece after piece from left to right: Arabic words shaped whole with their
+// marks, every other glyph on its own. The glyphs are white, so one surface serves
 // every colour through the texture's colour modulation.
 
 #include <SDL2/SDL.h>

@@ -1,5 +1,5 @@
-// Glyph-by-glyph text rasterizing: marks sit over their own base letter, clear of its ink, and
-// the Arabic font's deep descent (the dots under a yeh) stays inside the text's surface.
+// Text rasterizing: Latin glyph by glyph, Arabic words shaped whole, so marks sit over their own
+// letter; the Arabic font's deep descent (the dots under a yeh) stays inside the text's surface.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
