@@ -4,6 +4,10 @@
 #include "arabic/FixMyArabic.h"
 #include "arabic/setTextTemp.h"
 #include "catalog/iStaticVars.h"
+#include "drawing/DrawShape.h"
+#include "drawing/MouseOverDetector.h"
+#include "drawing/PickerHandler.h"
+#include "drawing/SizeHandeler.h"
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
 #include "lessons/LessonHanderl.h"
@@ -72,6 +76,11 @@ void registerBindings() {
   // Arabic text layout.
   Registry::bindComponent<arabic::FixMyArabic>("FixMyArabic");
   Registry::bindComponent<arabic::setTextTemp>("setTextTemp");
+  // Drawing board.
+  Registry::bindComponent<DrawShape>("DrawShape");
+  Registry::bindComponent<PickerHandler>("PickerHandler");
+  Registry::bindComponent<SizeHandeler>("SizeHandeler");
+  Registry::bindComponent<MouseOverDetector>("MouseOverDetector");
   // Advertising.
   Registry::bindComponent<GoogleAdMobController>("GoogleAdMobController");
   Registry::bindComponent<runaddafter>("runaddafter");

@@ -25,7 +25,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"platform/ui"},
     {"platform/backend", "platform/ads"},
     {"catalog"},
-    {"arabic", "ads", "video"},
+    {"arabic", "ads", "video", "drawing"},
     {"lessons", "ebook"},
     {"shell"},
     {"scenes"},

@@ -68,12 +68,22 @@ struct ArgTraits {
   }
 };
 
+template <typename T>
+struct IsHandleList : std::false_type {};
+template <typename T>
+struct IsHandleList<std::vector<Handle<T>>> : std::true_type {};
+
 // Fields that hold a scene object or a component hold a Handle, and read as the object's name, or
-// null when they hold nothing or what they held has been freed.
+// null when they hold nothing or what they held has been freed; lists of them read as lists of
+// names, and scripts never write them.
 template <typename T>
 Value valueOf(const T& field) {
   static_assert(!std::is_pointer_v<T>, "a reference field holds an engine::Handle");
-  if constexpr (IsHandle<T>::value) {
+  if constexpr (IsHandleList<T>::value) {
+    ValueList names;
+    for (const auto& item : field) names.push_back(valueOf(item));
+    return names;
+  } else if constexpr (IsHandle<T>::value) {
     auto* target = field.get();
     if (!target) return {};
     using P = std::remove_cv_t<std::remove_pointer_t<decltype(target)>>;
@@ -156,7 +166,7 @@ BoundField makeField(std::function<F*(void*)> at, Wiring wiring) {
     field.assigned = [at](void* self) { return at(self)->get() != nullptr; };
     field.wiring = wiring;
   }
-  if constexpr (Writable<F>) {
+  if constexpr (Writable<F> && !IsHandleList<F>::value) {
     field.set = [at](void* self, const Value& v) {
       auto converted = ValueTraits<F>::from(v);
       if (!converted) return false;

@@ -44,6 +44,18 @@ std::size_t SceneObject::siblingIndex() const {
   return static_cast<std::size_t>(it - siblings.begin());
 }
 
+void SceneObject::setSiblingIndex(std::size_t index) {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::size_t from = siblingIndex();
+  index = std::min(index, siblings.size() - 1);
+  auto first = siblings.begin();
+  if (index < from)
+    std::rotate(first + index, first + from, first + from + 1);
+  else if (index > from)
+    std::rotate(first + from, first + from + 1, first + index + 1);
+}
+
 SceneObject& SceneObject::addChild(std::string name) {
   return adopt(std::make_unique<SceneObject>(std::move(name)));
 }

@@ -36,6 +36,9 @@ class SceneObject : public Identified {
   SceneObject& child(std::size_t index) const;
   std::span<const std::unique_ptr<SceneObject>> children() const { return children_; }
   std::size_t siblingIndex() const;
+  // Moves the object to a position among its parent's children (0 first, drawn behind the
+  // others); a position past the end makes it the last.
+  void setSiblingIndex(std::size_t index);
 
   // Makes a new empty child at the end of the children.
   SceneObject& addChild(std::string name);

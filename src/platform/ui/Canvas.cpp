@@ -26,6 +26,7 @@ void Canvas::setWindowSize(int width, int height) {
 Vec2 Canvas::windowSize() { return window(); }
 
 float Canvas::scaleFactor() const {
+  if (scaleMode == ScaleMode::ConstantPixelSize) return 1;
   Vec2 w = window();
   if (w.x <= 0 || w.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float logWidth = std::log2(w.x / referenceResolution.x);

@@ -2,7 +2,8 @@
 // The root of a user-interface tree. Its layout is made at a reference resolution and scaled to the
 // window: the scale factor blends between matching the window's width and its height
 // (logarithmically, so halving one and doubling the other cancel out), and the canvas size in
-// layout units is the window size divided by that factor.
+// layout units is the window size divided by that factor. A canvas of constant pixel size has a
+// scale factor of 1: its units are the window's pixels, whatever the window's size.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Input.h"
@@ -13,6 +14,9 @@ namespace engine {
 
 class Canvas : public CloneableComponent<Canvas> {
  public:
+  enum class ScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+
+  ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
   Vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;  // 0 matches the width, 1 the height
 

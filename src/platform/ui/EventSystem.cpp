@@ -1,5 +1,8 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
@@ -16,7 +19,7 @@ namespace {
 
 // Kept from frame to frame, so each is a handle: handlers may destroy what the pointer is on.
 struct PointerState {
-  Handle<SceneObject> hovered;
+  std::vector<Handle<SceneObject>> hovered;  // the object under the pointer and its ancestors
   Handle<SceneObject> pressTarget;  // object of the handler that took the press
   Handle<SceneObject> clickTarget;
   Handle<SceneObject> dragTarget;
@@ -30,29 +33,22 @@ PointerState& pointer() {
   return s;
 }
 
-Canvas* canvasOf(const SceneObject& o) {
-  for (const SceneObject* p = &o; p; p = p->parent())
-    if (auto* c = p->getComponent<Canvas>()) return c;
-  return nullptr;
-}
-
-void collectHits(SceneObject& object, Vec2 windowPixel, SceneObject*& front) {
+void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, SceneObject*& front) {
   if (!object.activeSelf()) return;
-  Canvas* canvas = canvasOf(object);
+  if (auto* own = object.getComponent<Canvas>()) canvas = own;
   auto* rect = object.getComponent<LayoutRect>();
   if (canvas && rect) {
     Vec2 p = canvas->windowToCanvas(windowPixel);
-    bool inside = rect->worldRect().contains(p);
     // A mask that the point misses hides its whole subtree from the pointer.
-    if (!inside && object.getComponent<RectMask>()) return;
-    if (inside)
-      for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled()) {
-          front = &object;
-          break;
-        }
+    if (object.getComponent<RectMask>() && !rect->worldRect().contains(p)) return;
+    for (const auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get());
+          g && g->raycastTarget && g->enabled() && g->hitsPoint(p)) {
+        front = &object;
+        break;
+      }
   }
-  for (const auto& child : object.children()) collectHits(*child, windowPixel, front);
+  for (const auto& child : object.children()) collectHits(*child, canvas, windowPixel, front);
 }
 
 // Handlers may destroy objects, which leave the tree at once and are freed at the end of the
@@ -63,6 +59,22 @@ bool inTree(SceneObject* o) {
 }
 bool alive(SceneObject* o) { return inTree(o) && o->activeInHierarchy(); }
 
+std::vector<SceneObject*> chainOf(SceneObject* o) {
+  std::vector<SceneObject*> chain;
+  for (; o; o = o->parent()) chain.push_back(o);
+  return chain;
+}
+
+void sendEnterOrExit(SceneObject& o, bool enter, const PointerEvent& event) {
+  for (const auto& c : o.components())
+    if (auto* handler = dynamic_cast<PointerEnterHandler*>(c.get()); handler && c->enabled()) {
+      if (enter)
+        handler->onPointerEnter(event);
+      else
+        handler->onPointerExit(event);
+    }
+}
+
 template <typename T>
 SceneObject* objectOf(T* handler) {
   return handler ? &dynamic_cast<Component*>(handler)->object() : nullptr;
@@ -72,7 +84,7 @@ SceneObject* objectOf(T* handler) {
 
 SceneObject* EventSystem::hitTest(Scene& scene, Vec2 windowPixel) {
   SceneObject* front = nullptr;
-  collectHits(scene.root(), windowPixel, front);
+  collectHits(scene.root(), nullptr, windowPixel, front);
   return front;
 }
 
@@ -98,16 +110,20 @@ void EventSystem::process() {
   s.lastPosition = position;
   SceneObject* hit = hitTest(*scene, position);
 
-  // Enter and exit follow the hovered object's chain of enter handlers.
-  auto* enterNow = findHandlerUpwards<PointerEnterHandler>(hit);
-  // An element hidden under the pointer still hears the exit, or it would stay highlighted.
-  auto* enterBefore =
-      inTree(s.hovered) ? findHandlerUpwards<PointerEnterHandler>(s.hovered) : nullptr;
-  if (enterNow != enterBefore) {
-    if (enterBefore) enterBefore->onPointerExit(event);
-    if (enterNow) enterNow->onPointerEnter(event);
-  }
-  s.hovered = hit;
+  // The pointer is over the hit object and over each of its ancestors, so moving onto a child
+  // keeps its parents entered. An element hidden under the pointer still hears its exit, or it
+  // would stay highlighted.
+  std::vector<SceneObject*> chain = chainOf(hit);
+  auto holds = [](const std::vector<SceneObject*>& list, SceneObject* o) {
+    return std::find(list.begin(), list.end(), o) != list.end();
+  };
+  std::vector<SceneObject*> before;
+  for (const auto& o : s.hovered) before.push_back(o.get());
+  for (SceneObject* o : before)
+    if (!holds(chain, o) && inTree(o)) sendEnterOrExit(*o, false, event);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if (!holds(before, *it)) sendEnterOrExit(**it, true, event);
+  s.hovered.assign(chain.begin(), chain.end());
 
   if (Input::pointerPressedThisFrame()) {
     auto* down = findHandlerUpwards<PointerDownHandler>(hit);

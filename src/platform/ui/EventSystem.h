@@ -1,6 +1,7 @@
 #pragma once
 // Turns the pointer of the input state into widget events. Each frame it hit-tests the pointer
-// front to back among shown elements that receive hits, then sends enter and exit, press, drag,
+// front to back among shown elements that receive hits, then sends enter and exit to every object
+// from the hit one up to the root (the pointer is over a child's parents too), and press, drag,
 // end of drag, release and click to the nearest handler of each kind from the hit object upwards
 // (drag events to every drag handler of that object).
 // A click goes to the handler that took the press, when the release is over it too.

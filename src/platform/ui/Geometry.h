@@ -17,6 +17,15 @@ struct Vec2 {
   friend bool operator==(Vec2, Vec2) = default;
 };
 
+struct Vec3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend bool operator==(Vec3, Vec3) = default;
+};
+
 struct Rect {
   float x = 0;  // left
   float y = 0;  // bottom

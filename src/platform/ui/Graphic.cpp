@@ -54,6 +54,11 @@ Color Graphic::drawColor() const {
 
 LayoutRect* Graphic::rect() const { return object().getComponent<LayoutRect>(); }
 
+bool Graphic::hitsPoint(Vec2 p) const {
+  auto* r = rect();
+  return r && r->worldRect().contains(p);
+}
+
 void Graphic::advanceFades() {
   auto list = fadingGraphics();
   for (Graphic* g : list) {

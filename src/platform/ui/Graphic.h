@@ -32,6 +32,10 @@ class Graphic : public Component {
 
   LayoutRect* rect() const;
 
+  // Whether a point in canvas units lies on this graphic, for pointer hits: anywhere in its
+  // rectangle, unless the widget's shape says otherwise.
+  virtual bool hitsPoint(Vec2 canvasPoint) const;
+
   // Advances every running fade by one frame; an engine system.
   static void advanceFades();
 

@@ -71,6 +71,15 @@ Vec2 LayoutRect::localPosition() const {
   return parent ? position() - parent->position() : position();
 }
 
+void LayoutRect::setPosition(Vec2 canvasPoint) {
+  setAnchoredPosition(anchoredPosition() + (canvasPoint - position()));
+}
+
+void LayoutRect::setLocalPosition(Vec2 point) {
+  LayoutRect* parent = parentLayout();
+  setPosition(parent ? parent->position() + point : point);
+}
+
 Vec2 LayoutRect::toLocal(Vec2 canvasPoint) const { return canvasPoint - position(); }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ class LayoutRect : public CloneableComponent<LayoutRect> {
   // The pivot in canvas units, and relative to the parent's pivot.
   Vec2 position() const;
   Vec2 localPosition() const;
+  // Moves the rectangle, keeping its size, so that its pivot lies at a point in canvas units, or
+  // at a point relative to the parent's pivot.
+  void setPosition(Vec2 canvasPoint);
+  void setLocalPosition(Vec2 point);
 
   // A point in canvas units, relative to this rectangle's pivot.
   Vec2 toLocal(Vec2 canvasPoint) const;

@@ -1,6 +1,6 @@
 #pragma once
 // Registry conversions of the user interface's value types: a colour is a list of four floats
-// (red, green, blue, alpha), a vector a list of two.
+// (red, green, blue, alpha), a vector a list of two or three.
 
 #include "platform/engine/Value.h"
 #include "platform/ui/Geometry.h"
@@ -26,6 +26,18 @@ struct ValueTraits<Vec2> {
     auto parts = ValueTraits<std::vector<float>>::from(v);
     if (!parts || parts->size() != 2) return std::nullopt;
     return Vec2{(*parts)[0], (*parts)[1]};
+  }
+};
+
+template <>
+struct ValueTraits<Vec3> {
+  static Value to(const Vec3& p) {
+    return ValueList{Value(widen(p.x)), Value(widen(p.y)), Value(widen(p.z))};
+  }
+  static std::optional<Vec3> from(const Value& v) {
+    auto parts = ValueTraits<std::vector<float>>::from(v);
+    if (!parts || parts->size() != 3) return std::nullopt;
+    return Vec3{(*parts)[0], (*parts)[1], (*parts)[2]};
   }
 };
 

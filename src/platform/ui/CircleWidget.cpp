@@ -1,0 +1,17 @@
+#include "platform/ui/CircleWidget.h"
+
+#include "platform/ui/LayoutRect.h"
+
+namespace engine {
+
+bool CircleWidget::hitsPoint(Vec2 canvasPoint) const {
+  auto* r = rect();
+  if (!r) return false;
+  Rect area = r->worldRect();
+  if (area.width <= 0 || area.height <= 0) return false;
+  Vec2 c = area.center();
+  float dx = (canvasPoint.x - c.x) / (area.width / 2), dy = (canvasPoint.y - c.y) / (area.height / 2);
+  return dx * dx + dy * dy <= 1;
+}
+
+}  // namespace engine
