@@ -5,8 +5,10 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CircleWidget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -50,6 +52,21 @@ json objectJson(const engine::SceneObject& o) {
   if (auto* raw = o.getComponent<engine::RawImage>()) {
     j["color"] = colorJson(raw->color);
     j["picture"] = static_cast<bool>(raw->texture);
+  }
+  if (auto* circle = o.getComponent<engine::CircleWidget>()) j["color"] = colorJson(circle->color);
+  if (auto* line = o.getComponent<engine::LineWidget>()) {
+    j["color"] = colorJson(line->color);
+    j["thickness"] = widen(line->thickness);
+    // The points in window pixels, where they are drawn.
+    json points = json::array();
+    auto* rect = o.getComponent<engine::LayoutRect>();
+    auto* canvas = canvasOf(o);
+    for (engine::Vec2 p : line->points)
+      if (rect && canvas) {
+        engine::Vec2 w = canvas->canvasToWindow(rect->position() + p);
+        points.push_back(json::array({widen(w.x), widen(w.y)}));
+      }
+    j["points"] = std::move(points);
   }
   if (auto* graphic = o.getComponent<engine::Graphic>()) j["alpha"] = widen(graphic->fadeAlpha());
   if (auto* selectable = o.getComponent<engine::Selectable>())

@@ -45,9 +45,9 @@ void moveToSiblingPosition(engine::SceneObject& o, int position) {
 void DrawShape::start() {
   IsDrawing = false;
   CurrentShapeSorting = -1;
-  ShapesNames = {"FreeDraw", "Line",  "Rectangle", "Square",   "Circle", "Oval",
-                 "Triangel", "Pentagon", "Hexagon", "Star",   "Heart",  "Diamond",
-                 "Mask",     "Erase", "Arrow",     "Crescent"};
+  ShapesNames = {"FreeDraw", "Line",     "Rectangle", "Square",  "Circle", "Oval",
+                 "Triangel", "Pentagon", "Hexagon",   "Star",    "Heart",  "Diamond",
+                 "Mask",     "Erase",    "Arrow",     "Crescent"};
   cam = engine::Camera::main();
   cluculateMaskPorp();
 }
@@ -243,7 +243,8 @@ void DrawShape::SetShape_XY() {
   }
   float sx = TemporaryShapeWidth / MaskOutterSize;
   float sy = TemporaryShapeHight / MaskOutterSize;
-  trace(cat("$$$$$$$$$$$$ ", TemporaryShapeWidth, " -  ", sx, " - ", TemporaryShapeHight, " - ", sy));
+  trace(
+      cat("$$$$$$$$$$$$ ", TemporaryShapeWidth, " -  ", sx, " - ", TemporaryShapeHight, " - ", sy));
   // The hole's top-left corner on the press point.
   Currnt_Shape_pointer_RectTransorm->setPosition(
       {start_Local.x - MaskInnerOutOriginalDistance * sx,

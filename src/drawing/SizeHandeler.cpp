@@ -6,7 +6,8 @@
 #include "platform/ui/Text.h"
 
 void SizeHandeler::UpdateValue() {
-  if (_scrollbar) CurrentSize = static_cast<int>(_scrollbar->value() * 10);  // truncated: 10 only at 1
+  if (_scrollbar)
+    CurrentSize = static_cast<int>(_scrollbar->value() * 10);  // truncated: 10 only at 1
   if (ValText) ValText->setText(std::to_string(CurrentSize));
 }
 

@@ -22,6 +22,7 @@
 #include "shell/BackHandeler.h"
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
+#include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
 #include "video/UpdateYoutubeURL.h"
@@ -120,6 +121,9 @@ void buildMainScene(Scene& scene) {
       &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {-132, -32}, Go, {"✈", 44}, [&main] {
          main.BackToMainScene("Ebook");
        }).object();
+  // The drawing board, a scene of its own, opens from the list view.
+  iconButton(unitPanel, "DrawBoardBTN", {0, 1}, {Touch, Touch}, {240, -32}, BenchOrange,
+             "DrawBoard/icons/Palette", Card, 14, [&main] { main.BackToMainScene("DrawBoard"); });
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");

@@ -5,6 +5,7 @@
 #include "arabic/FixMyArabic.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/media/Picture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -85,6 +86,20 @@ Text& label(SceneObject& parent, std::string name, std::string words, int size, 
   Text& t = arabicText(panel(parent, std::move(name)), size, color, bold);
   t.setText(std::move(words));
   return t;
+}
+
+Button& iconButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
+                   Color color, const std::string& picture, Color ink, float inset,
+                   std::function<void()> action) {
+  SceneObject& o = placed(parent, std::move(name), anchor, size, position);
+  box(o, color, std::min(size.x, size.y) / 4);
+  auto& b = o.addComponent<Button>();
+  if (action) b.onClick.addListener(std::move(action));
+  Image& icon = box(panel(o, "Icon", inset, inset, inset, inset), ink);
+  icon.sprite = loadPicture(picture);
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  return b;
 }
 
 Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,

@@ -86,6 +86,13 @@ struct Caption {
   engine::Vec2 margin{};
 };
 
+// A rounded button showing a picture (white, tinted by `ink`) in a child "Icon", inset by `inset`
+// on every side; `action` runs on click.
+engine::Button& iconButton(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 size, engine::Vec2 position, engine::Color color,
+                           const std::string& picture, engine::Color ink, float inset,
+                           std::function<void()> action = {});
+
 // A rounded button with a bold caption in white in a child "Label"; `action` runs on click.
 engine::Button& button(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Vec2 position, engine::Color color,

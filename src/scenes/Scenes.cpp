@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "platform/engine/Scene.h"
+#include "scenes/DrawBoardScene.h"
 #include "scenes/EbookScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
@@ -13,6 +14,7 @@ void registerScenes() {
   engine::SceneManager::registerScene("Main", buildMainScene);
   engine::SceneManager::registerScene("Ebook", buildEbookScene);
   engine::SceneManager::registerScene("Gallery", buildGalleryScene);
+  engine::SceneManager::registerScene("DrawBoard", buildDrawBoardScene);
   engine::SceneManager::registerScene("Sandbox", buildSandboxScene);
 }
 

@@ -10,7 +10,8 @@ bool CircleWidget::hitsPoint(Vec2 canvasPoint) const {
   Rect area = r->worldRect();
   if (area.width <= 0 || area.height <= 0) return false;
   Vec2 c = area.center();
-  float dx = (canvasPoint.x - c.x) / (area.width / 2), dy = (canvasPoint.y - c.y) / (area.height / 2);
+  float dx = (canvasPoint.x - c.x) / (area.width / 2),
+        dy = (canvasPoint.y - c.y) / (area.height / 2);
   return dx * dx + dy * dy <= 1;
 }
 

@@ -37,13 +37,20 @@ TextureRef blankTexture(int width, int height) {
 float channelOf(Hsv hsv, ColorSlider::Channel channel) {
   Color c = toColor(hsv);
   switch (channel) {
-    case ColorSlider::Channel::Hue: return hsv.h;
-    case ColorSlider::Channel::Saturation: return hsv.s;
-    case ColorSlider::Channel::Value: return hsv.v;
-    case ColorSlider::Channel::Red: return c.r;
-    case ColorSlider::Channel::Green: return c.g;
-    case ColorSlider::Channel::Blue: return c.b;
-    case ColorSlider::Channel::Alpha: return hsv.a;
+    case ColorSlider::Channel::Hue:
+      return hsv.h;
+    case ColorSlider::Channel::Saturation:
+      return hsv.s;
+    case ColorSlider::Channel::Value:
+      return hsv.v;
+    case ColorSlider::Channel::Red:
+      return c.r;
+    case ColorSlider::Channel::Green:
+      return c.g;
+    case ColorSlider::Channel::Blue:
+      return c.b;
+    case ColorSlider::Channel::Alpha:
+      return hsv.a;
   }
   return 0;
 }
@@ -52,13 +59,27 @@ float channelOf(Hsv hsv, ColorSlider::Channel channel) {
 Hsv withChannel(Hsv hsv, ColorSlider::Channel channel, float value) {
   Color c = toColor(hsv);
   switch (channel) {
-    case ColorSlider::Channel::Hue: hsv.h = value; return hsv;
-    case ColorSlider::Channel::Saturation: hsv.s = value; return hsv;
-    case ColorSlider::Channel::Value: hsv.v = value; return hsv;
-    case ColorSlider::Channel::Alpha: hsv.a = value; return hsv;
-    case ColorSlider::Channel::Red: c.r = value; break;
-    case ColorSlider::Channel::Green: c.g = value; break;
-    case ColorSlider::Channel::Blue: c.b = value; break;
+    case ColorSlider::Channel::Hue:
+      hsv.h = value;
+      return hsv;
+    case ColorSlider::Channel::Saturation:
+      hsv.s = value;
+      return hsv;
+    case ColorSlider::Channel::Value:
+      hsv.v = value;
+      return hsv;
+    case ColorSlider::Channel::Alpha:
+      hsv.a = value;
+      return hsv;
+    case ColorSlider::Channel::Red:
+      c.r = value;
+      break;
+    case ColorSlider::Channel::Green:
+      c.g = value;
+      break;
+    case ColorSlider::Channel::Blue:
+      c.b = value;
+      break;
   }
   Hsv out = toHsv(c);
   if (out.s == 0) out.h = hsv.h;

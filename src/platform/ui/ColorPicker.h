@@ -68,9 +68,9 @@ class HsvArea : public CloneableComponent<HsvArea, ColorPickerPart>,
                 public PointerDownHandler,
                 public DragHandler {
  public:
-  Handle<RawImage> surface;  // shows the square; its own object's rectangle takes the pointer
+  Handle<RawImage> surface;   // shows the square; its own object's rectangle takes the pointer
   Handle<LayoutRect> marker;  // placed at the picked saturation and value
-  int resolution = 128;          // pixels a side of the square's picture
+  int resolution = 128;       // pixels a side of the square's picture
 
   void onPointerDown(const PointerEvent& event) override { pick(event); }
   void onDrag(const PointerEvent& event) override { pick(event); }
@@ -89,7 +89,7 @@ class ColorSlider : public CloneableComponent<ColorSlider, ColorPickerPart> {
  public:
   enum class Channel { Hue, Saturation, Value, Red, Green, Blue, Alpha };
 
-  Handle<Slider> slider;  // runs from 0 to 1
+  Handle<Slider> slider;   // runs from 0 to 1
   Handle<RawImage> track;  // shows the channel's range for the current colour
   Channel channel = Channel::Hue;
 

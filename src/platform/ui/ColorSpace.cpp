@@ -33,12 +33,18 @@ Color toColor(Hsv hsv) {
   float f = sector - std::floor(sector);
   float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i) {
-    case 0: return {v, t, p, hsv.a};
-    case 1: return {q, v, p, hsv.a};
-    case 2: return {p, v, t, hsv.a};
-    case 3: return {p, q, v, hsv.a};
-    case 4: return {t, p, v, hsv.a};
-    default: return {v, p, q, hsv.a};
+    case 0:
+      return {v, t, p, hsv.a};
+    case 1:
+      return {q, v, p, hsv.a};
+    case 2:
+      return {p, v, t, hsv.a};
+    case 3:
+      return {p, q, v, hsv.a};
+    case 4:
+      return {t, p, v, hsv.a};
+    default:
+      return {v, p, q, hsv.a};
   }
 }
 
@@ -69,7 +75,7 @@ std::optional<Color> fromHex(std::string_view text) {
     if (ec != std::errc{} || end != first + 2) return std::nullopt;
   }
   return Color::fromBytes(static_cast<int>(bytes[0]), static_cast<int>(bytes[1]),
-                         static_cast<int>(bytes[2]), static_cast<int>(bytes[3]));
+                          static_cast<int>(bytes[2]), static_cast<int>(bytes[3]));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Colour conversions of the colour picker: hue, saturation and value (each 0 to 1) to and from
-// red, green and blue, the hexadecimal form "RRGGBB" (or "RRGGBBAA") of a colour, and its text form.
+// red, green and blue, the hexadecimal form "RRGGBB" (or "RRGGBBAA") of a colour, and its text
+// form.
 
 #include <optional>
 #include <string>

@@ -20,7 +20,7 @@ namespace {
 // Kept from frame to frame, so each is a handle: handlers may destroy what the pointer is on.
 struct PointerState {
   std::vector<Handle<SceneObject>> hovered;  // the object under the pointer and its ancestors
-  Handle<SceneObject> pressTarget;  // object of the handler that took the press
+  Handle<SceneObject> pressTarget;           // object of the handler that took the press
   Handle<SceneObject> clickTarget;
   Handle<SceneObject> dragTarget;
   bool dragging = false;
