@@ -49,6 +49,36 @@ Rect fitted(const Rect& area, int w, int h) {
   return {area.x + (area.width - fw) / 2, area.y + (area.height - fh) / 2, fw, fh};
 }
 
+// Cuts a scaled copy down to the part inside the target (the clip, else the whole output), in
+// whole source pixels: a picture drawn far larger than the window (a mask at forty times its size)
+// would otherwise be scaled whole by the software renderer, gigabytes for one frame.
+void cropToTarget(SDL_Renderer* sdl, SDL_FRect& dest, SDL_Rect& source) {
+  SDL_Rect bounds{0, 0, 0, 0};
+  if (SDL_RenderIsClipEnabled(sdl))
+    SDL_RenderGetClipRect(sdl, &bounds);
+  else
+    SDL_GetRendererOutputSize(sdl, &bounds.w, &bounds.h);
+  float left = std::max(dest.x, float(bounds.x)), top = std::max(dest.y, float(bounds.y));
+  float right = std::min(dest.x + dest.w, float(bounds.x + bounds.w));
+  float bottom = std::min(dest.y + dest.h, float(bounds.y + bounds.h));
+  if (left == dest.x && top == dest.y && right == dest.x + dest.w && bottom == dest.y + dest.h)
+    return;
+  if (right <= left || bottom <= top || source.w <= 0 || source.h <= 0) {
+    dest.w = dest.h = 0;
+    return;
+  }
+  float sx = dest.w / source.w, sy = dest.h / source.h;
+  int x0 = source.x + static_cast<int>(std::floor((left - dest.x) / sx));
+  int y0 = source.y + static_cast<int>(std::floor((top - dest.y) / sy));
+  int x1 =
+      std::min(source.x + source.w, source.x + static_cast<int>(std::ceil((right - dest.x) / sx)));
+  int y1 =
+      std::min(source.y + source.h, source.y + static_cast<int>(std::ceil((bottom - dest.y) / sy)));
+  dest = {dest.x + (x0 - source.x) * sx, dest.y + (y0 - source.y) * sy, (x1 - x0) * sx,
+          (y1 - y0) * sy};
+  source = {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl, std::shared_ptr<const Fonts> fonts)
@@ -154,6 +184,8 @@ void Renderer::drawImage(const Image& image, const Placement& at, Color color) {
   if (source.w <= 0 || area.width <= 0) return;
   modulate(texture, color);
   SDL_FRect dest = toSdl(area);
+  cropToTarget(sdl_, dest, source);
+  if (dest.w <= 0 || dest.h <= 0) return;
   SDL_RenderCopyF(sdl_, texture, &source, &dest);
 }
 
