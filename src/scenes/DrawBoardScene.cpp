@@ -45,7 +45,6 @@ constexpr float ModeButton = 84;
 constexpr float ModeGap = 8;
 constexpr float ModeBarWidth = 2 * ModeButton + 3 * ModeGap;
 constexpr float ToolsWidth = 200;
-constexpr float Touch = 96;
 const Color Bar = Ink;
 const Color Chosen = Sun;
 
