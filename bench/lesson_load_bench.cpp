@@ -1,16 +1,23 @@
-// Cost of starting a lesson of 200 paragraphs of five sub-texts (StrartLesson: read, parse, load
-// the model with its traces and shuffles, look for every picture, show the first step), beside
-// the cost of parsing the same file with pugixml alone.
+// Cost of starting a lesson of 200 or 4,000 paragraphs of five sub-texts (StrartLesson: read,
+// parse, load the model with its traces and shuffles, look for every picture, show the first
+// step), beside the cost of parsing the same file with pugixml alone; and what a session of 200
+// openings, each walking the lesson to its end, costs in time and memory, since nothing there
+// clears the on-screen trace.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 #include <string>
 
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
@@ -18,15 +25,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystems.h"
 #include "scenes/LessonPanel.h"
-#include "catalog/iStaticVars.h"
 
 namespace {
 
-std::string bigLesson() {
+std::string bigLesson(int paragraphs) {
   const char* kinds[] = {"NRL", "TF", "MCQ", "COM", "NRL"};
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Lesson>";
-  for (int p = 0; p < 200; ++p) {
+  for (int p = 0; p < paragraphs; ++p) {
     xml += std::string("<Paragraph><Type>") + kinds[p % 5] +
            "</Type><Header>عنوان الفقرة</Header><HeaderAnimation>NULLTEXT</HeaderAnimation>"
            "<CulculateAns>NO</CulculateAns>";
@@ -40,15 +47,21 @@ std::string bigLesson() {
   return xml + "</Lesson>";
 }
 
+std::filesystem::path lessonFile(const std::filesystem::path& root) {
+  return root / "AppData/xml0/units/unit1/lesson1/data.xml";
+}
+
 struct Setup {
   std::filesystem::path root;
-  std::string xml = bigLesson();
+  std::string xml = bigLesson(200);
+  engine::HeadlessBackend backend{1280, 720, 60};
   Setup() {
+    engine::FrameLoop::setBackend(&backend);
+    engine::installUiSystems();
     char pattern[] = "/tmp/lesson-bench-XXXXXX";
     root = ::mkdtemp(pattern);
-    const auto folder = root / "AppData/xml0/units/unit1/lesson1";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "data.xml") << xml;
+    std::filesystem::create_directories(lessonFile(root).parent_path());
+    writeLesson(xml);
     engine::Resources::setRoot(root);
     engine::setTraceFile(root / "trace.log");
     engine::Mixer::open(false);
@@ -62,6 +75,7 @@ struct Setup {
     });
     engine::SceneManager::loadSceneNow("Bench");
   }
+  void writeLesson(const std::string& text) { std::ofstream(lessonFile(root)) << text; }
 };
 
 Setup& setup() {
@@ -69,9 +83,15 @@ Setup& setup() {
   return s;
 }
 
+LessonHanderl& handler() {
+  return *engine::SceneManager::current()->findComponent<LessonHanderl>();
+}
+
 void BM_StrartLesson(benchmark::State& state, bool screenTrace) {
   Setup& s = setup();
-  auto* h = engine::SceneManager::current()->findComponent<LessonHanderl>();
+  const std::string xml = bigLesson(static_cast<int>(state.range(0)));
+  s.writeLesson(xml);
+  LessonHanderl* h = &handler();
   engine::Text* trace = h->TraceTXT;
   if (!screenTrace) h->TraceTXT = nullptr;
   for (auto _ : state) {
@@ -83,11 +103,66 @@ void BM_StrartLesson(benchmark::State& state, bool screenTrace) {
     state.ResumeTiming();
   }
   h->TraceTXT = trace;
+  s.writeLesson(s.xml);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(s.xml.size()));
+                          static_cast<int64_t>(xml.size()));
 }
-BENCHMARK_CAPTURE(BM_StrartLesson, with_screen_trace, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StrartLesson, without_screen_trace, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrartLesson, with_screen_trace, true)
+    ->Arg(200)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrartLesson, without_screen_trace, false)
+    ->Arg(200)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+// A session as a learner makes it: 200 openings of a lesson of 10 paragraphs, each walked to its
+// last step, one frame a step, and closed, with nothing clearing the trace in between. Reported:
+// the mean time of openings 1 to 14 and of openings 113 to 200, how much more heap is in use after
+// them all, and the on-screen trace's length.
+void BM_Session200Openings(benchmark::State& state) {
+  Setup& s = setup();
+  s.writeLesson(bigLesson(10));
+  LessonHanderl& h = handler();
+  using Clock = std::chrono::steady_clock;
+  double early = 0, late = 0, heapGrowth = 0;
+  auto heapInUse = [] {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);  // large blocks are mapped apart
+  };
+  for (auto _ : state) {
+    // One opening first, so that what stays for the process (caches, the first pictures'
+    // textures) is not counted as growth.
+    h.StrartLesson("Unit", "Lesson");
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    engine::clearTraceHistory();
+    engine::keepTraceHistory(false);  // as the app runs without a script
+    const double heapBefore = heapInUse();
+    for (int opening = 1; opening <= 200; ++opening) {
+      const auto start = Clock::now();
+      h.StrartLesson("Unit", "Lesson");
+      for (int step = 1; step < h.TotalSteps; ++step) {
+        h.canGoNextOrPrevLesson = true;
+        h.NextParagraph();
+        engine::FrameLoop::runFrame();
+      }
+      h.UnloadLesson();
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (opening <= 14) early += ms / 14;
+      if (opening >= 113) late += ms / 88;
+    }
+    heapGrowth = heapInUse() - heapBefore;
+    engine::keepTraceHistory(true);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["ms_per_opening_1_14"] = early / runs;
+  state.counters["ms_per_opening_113_200"] = late / runs;
+  state.counters["heap_growth_MB_after_200"] = heapGrowth / (1024.0 * 1024.0);
+  state.counters["screen_trace_KB"] = static_cast<double>(h.TraceTXT->text().size()) / 1024.0;
+  s.writeLesson(s.xml);
+}
+BENCHMARK(BM_Session200Openings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PugixmlParseOnly(benchmark::State& state) {
   const std::string& xml = setup().xml;

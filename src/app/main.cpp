@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   if (!traceFile.empty()) engine::setTraceFile(traceFile);
+  // Only a script reads the trace back (expect-trace).
+  if (script.empty()) engine::keepTraceHistory(false);
   if (!platform.empty()) engine::Application::setPlatform(platform);
   engine::Resources::setRoot(resources);
   engine::DataFolder::setPath(data);

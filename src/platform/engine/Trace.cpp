@@ -16,6 +16,7 @@ struct TraceSink {
   std::mutex lock;
   std::unique_ptr<std::ofstream> file;
   std::vector<std::string> history;
+  bool keepHistory = true;
 };
 
 TraceSink& sink() {
@@ -26,7 +27,7 @@ TraceSink& sink() {
 void write(std::string_view line, bool error) {
   TraceSink& s = sink();
   std::lock_guard guard(s.lock);
-  s.history.emplace_back(line);
+  if (s.keepHistory) s.history.emplace_back(line);
   if (s.file) {
     *s.file << (error ? "error: " : "") << line << '\n';
     s.file->flush();
@@ -68,6 +69,12 @@ void setTraceFile(const std::filesystem::path& file) {
     sink().file.reset();
     std::cerr << "cannot open trace file " << file << ", tracing to standard error\n";
   }
+}
+
+void keepTraceHistory(bool keep) {
+  std::lock_guard guard(sink().lock);
+  sink().keepHistory = keep;
+  if (!keep) sink().history = {};
 }
 
 std::vector<std::string> traceHistory() {

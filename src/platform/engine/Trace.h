@@ -38,7 +38,10 @@ void traceError(std::string_view line);
 void setTraceFile(const std::filesystem::path& file);
 
 // Every line written since start (or the last clear), without prefixes; read by the script
-// runner's expect-trace and by tests. A copy, since other threads may be adding to it.
+// runner's expect-trace and by tests. A copy, since other threads may be adding to it. Kept by
+// default; a run that reads none (the app without a script) turns it off, so that a long session
+// does not grow by every line it writes.
+void keepTraceHistory(bool keep);
 std::vector<std::string> traceHistory();
 void clearTraceHistory();
 bool traceContains(std::string_view line);

@@ -60,6 +60,18 @@ void Text::setText(std::string text) {
   markChanged();
 }
 
+void Text::appendText(std::string_view more) {
+  if (more.empty()) return;
+  text_.append(more);
+  markChanged();
+}
+
+void Text::eraseFront(std::size_t bytes) {
+  if (bytes == 0) return;
+  text_.erase(0, bytes);
+  markChanged();
+}
+
 float Text::lineHeight() const { return TextMeasure::current().lineHeight(fontSize); }
 
 const std::vector<TextLine>& Text::updateLayout() {

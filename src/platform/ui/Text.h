@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Graphic.h"
@@ -36,6 +37,9 @@ class Text : public CloneableComponent<Text, Graphic> {
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  // In place, at the cost of what is added or removed, not of the whole text.
+  void appendText(std::string_view more);
+  void eraseFront(std::size_t bytes);
 
   int fontSize = 28;
   TextAnchor alignment = TextAnchor::MiddleCenter;
