@@ -1,5 +1,7 @@
 #include "scenes/EbookScene.h"
 
+#include <functional>
+
 #include "ads/GoogleAdMobController.h"
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AudioPlayerPanel.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShapePlacement.h"
 #include "shell/HideAfter.h"
 #include "shell/SceneControls.h"
 
@@ -87,8 +90,23 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
          [&book] { book.ValueChangeCheck(); });
 }
 
+// Beside the page in a landscape window, under it in a portrait one, where the page needs the
+// whole width.
+void shapeFollowing(SceneObject& o, const std::function<void(LayoutRect&)>& portrait,
+                    const std::function<void(LayoutRect&)>& landscape) {
+  auto& rect = *o.getComponent<LayoutRect>();
+  auto& placement = o.addComponent<ShapePlacement>();
+  portrait(rect);
+  placement.portrait = ShapePlacement::Placement::of(rect);
+  landscape(rect);
+  placement.landscape = ShapePlacement::Placement::of(rect);
+}
+
 void pages(SceneObject& area, Ebook& book) {
-  SceneObject& view = panel(area, "PageScrollView", Turner + 40, 0, Turner + 40, 0);
+  SceneObject& view = panel(area, "PageScrollView");
+  shapeFollowing(
+      view, [](LayoutRect& r) { r.stretch(12, Turner + 24, 12, 0); },
+      [](LayoutRect& r) { r.stretch(Turner + 40, 0, Turner + 40, 0); });
   auto& scroll = view.addComponent<ScrollView>();
   box(view, {0, 0, 0, 0});  // the whole page takes the drag
   SceneObject& viewport = panel(view, "Viewport");
@@ -122,10 +140,27 @@ void pages(SceneObject& area, Ebook& book) {
   book.LandSceap_CurrentPageImage = &pageImage(landscape, "LandSceap_CurrentPageImage");
 
   // Right to left: the next page is on the left.
-  button(area, "NextPageBTN", {0, 0.5f}, {Turner, Turner * 1.5f}, {24, 0}, Go, {"<", 64},
-         [&book] { book.NextPage(); });
-  button(area, "PrevPageBTN", {1, 0.5f}, {Turner, Turner * 1.5f}, {-24, 0}, Sky, {">", 64},
-         [&book] { book.PrevPage(); });
+  const Vec2 tall{Turner, Turner * 1.5f}, wide{Turner * 1.5f, Turner};
+  Button& next = button(area, "NextPageBTN", {0, 0.5f}, tall, {24, 0}, Go, {"<", 64},
+                        [&book] { book.NextPage(); });
+  shapeFollowing(
+      next.object(),
+      [&](LayoutRect& r) {
+        r.place({0, 0}, wide, {24, 8});
+      },
+      [&](LayoutRect& r) {
+        r.place({0, 0.5f}, tall, {24, 0});
+      });
+  Button& prev = button(area, "PrevPageBTN", {1, 0.5f}, tall, {-24, 0}, Sky, {">", 64},
+                        [&book] { book.PrevPage(); });
+  shapeFollowing(
+      prev.object(),
+      [&](LayoutRect& r) {
+        r.place({1, 0}, wide, {-24, 8});
+      },
+      [&](LayoutRect& r) {
+        r.place({1, 0.5f}, tall, {-24, 0});
+      });
 
   // Stars at the corners of the page area: the cover stands alone, the pages inside wear them.
   const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Text.h"
 #include "scenes/EbookScene.h"
 
@@ -316,11 +317,15 @@ TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
 
 TEST_F(Book, TheContainersFollowTheWindowOnPhonesOnly) {
   Ebook& desk = counted();
+  auto* next =
+      engine::SceneManager::current()->find("NextPageBTN")->getComponent<engine::LayoutRect>();
   for (auto [w, h] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
     engine::Canvas::setWindowSize(w, h);
     frames(1);
     EXPECT_TRUE(desk.Contaner_Portrate_CurrentPageImage->activeInHierarchy());
     EXPECT_FALSE(desk.Contaner_LandSceap_CurrentPageImage->activeInHierarchy());
+    // The page turners stand under the page in a portrait window, beside it in a landscape one.
+    EXPECT_EQ(next->anchorMin.y, w < h ? 0.f : 0.5f) << w << "x" << h;
   }
   engine::Application::setPlatform(engine::Platform::Android);
   Ebook& phone = open();
