@@ -88,8 +88,9 @@ std::string output(const std::string& command) {
   return out;
 }
 
-int freeDisplay() {
-  for (int n = 90; n < 400; ++n)
+// Each test searches its own range, so tests run in parallel never pick the same display.
+int freeDisplay(int first = 90) {
+  for (int n = first; n < first + 300; ++n)
     if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
         !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
       return n;
@@ -155,6 +156,45 @@ TEST(DesktopWindow, RealClicksAndTypingReachTheGalleryWidgets) {
   std::system((xdo + "windowfocus --sync " + window + " type --delay 30 hello").c_str());
   EXPECT_TRUE(eventually([&] { return hasLine(trace, "Gallery input: hello"); }))
       << readFile(trace);
+  EXPECT_TRUE(app.running());
+  fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// On the desktop an orientation is the window's shape: portrait turns the window, and a resize
+// against it is turned back.
+TEST(DesktopWindow, AnOrientationGivesTheWindowItsShape) {
+  if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
+  fs::path dir = testing_support::makeTempDir("huroof-orientation");
+  int number = freeDisplay(400);
+  ASSERT_GT(number, 0);
+  std::string display = ":" + std::to_string(number);
+  Child xvfb(
+      {output("command -v Xvfb"), display, "-screen", "0", "1600x1600x24", "-nolisten", "tcp"});
+  ASSERT_TRUE(eventually([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }))
+      << "Xvfb did not start";
+
+  fs::path script = dir / "portrait.script", trace = dir / "trace.log";
+  std::ofstream(script) << "frames 5\ncall OrientationModify.Portrait\nseconds 6\n";
+  Child app({HUROOF_BINARY, "--scene", "Gallery", "--width", "1280", "--height", "720", "--trace",
+             trace.string(), "--script", script.string()},
+            display);
+  ASSERT_TRUE(eventually([&] { return hasLine(trace, "Screen orientation: Portrait"); }))
+      << readFile(trace);
+  std::string xdo = "env DISPLAY=" + display + " xdotool ";
+  std::string window = output("timeout 20 " + xdo + "search --sync --onlyvisible --name Huroof");
+  ASSERT_FALSE(window.empty()) << "no window named Huroof";
+  window = window.substr(0, window.find('\n'));
+  auto size = [&] {
+    return output(xdo + "getwindowgeometry " + window + " | sed -n 's/.*Geometry: //p'");
+  };
+  EXPECT_TRUE(eventually([&] { return size() == "720x1280"; })) << size();
+
+  std::system((xdo + "windowsize " + window + " 1000 600").c_str());
+  EXPECT_TRUE(eventually([&] { return size() == "600x1000"; })) << size();
   EXPECT_TRUE(app.running());
   fs::remove_all(dir);
 }
