@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -246,6 +247,33 @@ TEST_F(SimulatedNetwork, AFullScreenAdTakesAllInputUntilClosedAndShowsOnce) {
   loaded->ad->show();  // shown once: a second show does nothing
   frames(1);
   EXPECT_FALSE(adNetwork_->views().fullScreenShown());
+}
+
+TEST_F(SimulatedNetwork, OneFullScreenAdAtATimeAndIOSPausesUnderIt) {
+  appScreen();
+  Application::setPlatform(Platform::IPhone);
+  adNetwork_->setiOSAppPauseOnBackground(true);
+  auto first = requestInterstitial();
+  auto second = requestInterstitial();
+  frames(31);
+  first->ad->show();
+  EXPECT_EQ(Time::timeScale(), 0);  // the app is paused under the ad
+  second->ad->show();
+  EXPECT_TRUE(second->ad->canShowAd());  // refused while the first covers the screen
+  EXPECT_TRUE(traceContains("Simulated ad network: a full-screen ad is already shown"));
+  frames(1);
+  adNetwork_->views().closeFullScreen();
+  EXPECT_EQ(Time::timeScale(), 1);
+  second->ad->show();
+  EXPECT_FALSE(second->ad->canShowAd());
+  adNetwork_->views().closeFullScreen();
+  // Elsewhere the app runs on under the ad.
+  Application::setPlatform(Platform::Android);
+  auto third = requestInterstitial();
+  frames(31);
+  third->ad->show();
+  EXPECT_EQ(Time::timeScale(), 1);
+  Application::setPlatform(Platform::Other);
 }
 
 // A component that notes whether it saw the back key.
