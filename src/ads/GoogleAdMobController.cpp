@@ -72,19 +72,26 @@ std::string GoogleAdMobController::unitId(const std::string& kind) {
   }
 }
 
+namespace {
+
+ads::TagForChildDirectedTreatment childDirectedTag() {
+  auto tag = ads::childDirectedTagNamed(iStaticVars::AdsChildDirectedTag);
+  if (!tag)
+    engine::traceError(cat("Unknown child-directed treatment tag \"",
+                           iStaticVars::AdsChildDirectedTag, "\": use Unspecified, True or False"));
+  return tag.value_or(ads::TagForChildDirectedTreatment::Unspecified);
+}
+
+}  // namespace
+
 void GoogleAdMobController::start() {
   ads::AdSdk& sdk = ads::AdSdk::current();
   sdk.setiOSAppPauseOnBackground(true);
+  const ads::TagForChildDirectedTreatment tag = childDirectedTag();
   if (iStaticVars::IsTestAds) {
     ads::RequestConfiguration configuration;
     configuration.testDeviceIds = {"SIMULATOR", iStaticVars::AdsTestDeviceId};
-    auto tag = ads::childDirectedTagNamed(iStaticVars::AdsChildDirectedTag);
-    if (!tag)
-      engine::traceError(cat("Unknown child-directed treatment tag \"",
-                             iStaticVars::AdsChildDirectedTag,
-                             "\": use Unspecified, True or False"));
-    configuration.tagForChildDirectedTreatment =
-        tag.value_or(ads::TagForChildDirectedTreatment::Unspecified);
+    configuration.tagForChildDirectedTreatment = tag;
     sdk.setRequestConfiguration(configuration);
     // The callbacks run on the SDK's thread, where the controller may already be gone: they only
     // post the rest to the main thread.
@@ -94,6 +101,13 @@ void GoogleAdMobController::start() {
     });
     trace("is Test Ads..........");
   } else {
+    // Real ads go out without a configuration, unless a release for children sets the tag: it
+    // must reach the network with every request, test ads or not.
+    if (tag != ads::TagForChildDirectedTreatment::Unspecified) {
+      ads::RequestConfiguration configuration;
+      configuration.tagForChildDirectedTreatment = tag;
+      sdk.setRequestConfiguration(configuration);
+    }
     sdk.initialize([self = Self(self_)](const ads::InitializationStatus&) {
       onMainThread(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
     });

@@ -21,6 +21,7 @@ class AdsFixture : public EngineFixture {
     iStaticVars::IsTestAds = iStaticVars::AutoShowAdsBanner = iStaticVars::ShowAds = false;
     iStaticVars::BannerAdSize = "SmartBanner";
     iStaticVars::BannerAdPosition = "Bottom";
+    iStaticVars::AdsChildDirectedTag = "Unspecified";
     engine::Application::setPlatform(engine::Platform::Other);
   }
 

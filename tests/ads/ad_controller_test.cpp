@@ -84,6 +84,20 @@ TEST_F(AdController, StartsTheSdkOnTheRealPathAndMayShowABannerAtOnce) {
   EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
 }
 
+TEST_F(AdController, AReleaseForChildrenSendsItsTagWithRealAdsToo) {
+  iStaticVars::AdsChildDirectedTag = "True";
+  startController();
+  EXPECT_TRUE(traceContains("is Real Ads.........."));
+  EXPECT_EQ(adNetwork_->requestConfiguration().tagForChildDirectedTreatment,
+            ads::TagForChildDirectedTreatment::True);
+  EXPECT_TRUE(adNetwork_->requestConfiguration().testDeviceIds.empty());
+  engine::clearTraceHistory();
+  iStaticVars::AdsChildDirectedTag = "yes";  // not a tag: unspecified, with an error line
+  startController();
+  EXPECT_TRUE(traceContains(
+      "Unknown child-directed treatment tag \"yes\": use Unspecified, True or False"));
+}
+
 TEST_F(AdController, TwoBannerRequestsLeaveOneBanner) {
   engine::Application::setPlatform(Platform::Android);
   GoogleAdMobController& c = startController();
