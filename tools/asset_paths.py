@@ -56,3 +56,7 @@ def book_page(n):
 
 def book_sound(n):
     return book_sounds() / f"s_{n}.ogg"
+
+
+def book_icon():
+    return ASSETS / "ebook0" / "Book.png"

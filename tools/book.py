@@ -81,6 +81,24 @@ def render(page):
     return canvas.convert("RGB")
 
 
+def icon():
+    """The book button's icon: an open book in white, tinted by the button."""
+    size = 192  # drawn at twice the size, then halved for smooth edges
+    im = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(im)
+    white = (255, 255, 255, 255)
+    for side in (-1, 1):
+        outer = size / 2 + side * size * 0.46
+        spine = size / 2 + side * size * 0.03
+        draw.polygon([(spine, size * 0.30), (outer, size * 0.22), (outer, size * 0.78),
+                      (spine, size * 0.86)], fill=white)
+        for line in (0.38, 0.50, 0.62):
+            x0, x1 = spine + side * size * 0.08, outer - side * size * 0.08
+            draw.line([(x0, size * (line + 0.05)), (x1, size * (line - 0.02))],
+                      fill=(0, 0, 0, 0), width=max(2, size // 40))
+    im.resize((size // 2, size // 2), Image.LANCZOS).save(paths.book_icon(), optimize=True)
+
+
 def build(pages):
     for folder in (paths.book_pages(), paths.book_sounds()):
         if folder.exists():
@@ -89,6 +107,7 @@ def build(pages):
     for page in pages:
         pictures.save_png(render(page), paths.book_page(page.number))
         speech.speak_ogg(page.spoken(), paths.book_sound(page.number))
+    icon()
     print(f"book: {len(pages)} pages")
 
 
@@ -102,6 +121,8 @@ def problems():
             with Image.open(paths.book_page(n)) as im:
                 if im.size != PAGE_SIZE:
                     found.append(f"book: {paths.book_page(n).name} is {im.size}, not {PAGE_SIZE}")
+    if not paths.book_icon().exists():
+        found.append("book: the icon Book.png is missing")
     named = {paths.book_page(n) for n in range(1, PAGES + 1)} | {
         paths.book_sound(n) for n in range(1, PAGES + 1)}
     for folder in (paths.book_pages(), paths.book_sounds()):

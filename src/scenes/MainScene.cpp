@@ -83,9 +83,6 @@ void buildMainScene(Scene& scene) {
   // The list view.
   SceneObject& unitPanel = panel(canvas, "UnitPanel");
   main.UnitPanel = &unitPanel;
-  // The book of the letters, between the corner buttons of the list view.
-  button(unitPanel, "EbookBTN", {0.5f, 1}, {220, Touch}, {0, -32}, Grape, {"الكتاب", 40},
-         [&main] { main.BackToMainScene("Ebook"); });
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
@@ -124,6 +121,9 @@ void buildMainScene(Scene& scene) {
   // The drawing board, a scene of its own, opens from the list view.
   iconButton(unitPanel, "DrawBoardBTN", {0, 1}, {Touch, Touch}, {240, -32}, BenchOrange,
              "DrawBoard/icons/Palette", Card, 14, [&main] { main.BackToMainScene("DrawBoard"); });
+  // The book of the letters, beside it.
+  iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
+             14, [&main] { main.BackToMainScene("Ebook"); });
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");
