@@ -60,3 +60,7 @@ def book_sound(n):
 
 def book_icon():
     return ASSETS / "ebook0" / "Book.png"
+
+
+def test_playlist():
+    return ASSETS / "sounds" / "JustTestSound"

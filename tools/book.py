@@ -108,6 +108,7 @@ def build(pages):
         pictures.save_png(render(page), paths.book_page(page.number))
         speech.speak_ogg(page.spoken(), paths.book_sound(page.number))
     icon()
+    speech.test_playlist_sounds(paths.test_playlist())
     print(f"book: {len(pages)} pages")
 
 
@@ -121,6 +122,9 @@ def problems():
             with Image.open(paths.book_page(n)) as im:
                 if im.size != PAGE_SIZE:
                     found.append(f"book: {paths.book_page(n).name} is {im.size}, not {PAGE_SIZE}")
+    for name in speech.TEST_PLAYLIST:
+        if not (paths.test_playlist() / f"{name}.ogg").exists():
+            found.append(f"the player's test sound {name}.ogg is missing")
     if not paths.book_icon().exists():
         found.append("book: the icon Book.png is missing")
     named = {paths.book_page(n) for n in range(1, PAGES + 1)} | {

@@ -53,3 +53,17 @@ def answer_sounds(audio_dir):
         _tones([(0.22, "triangle 392"), (0.4, "triangle 294 tremolo 8 40")], wrong)
         wav_to_ogg(right, audio_dir / "rightAns.ogg")
         wav_to_ogg(wrong, audio_dir / "wrongAns.ogg")
+
+
+TEST_PLAYLIST = ["Wor001", "Lname1", "Wor002", "Sname1", "Wor003", "Typ001", "Wor004", "1", "0"]
+
+
+def test_playlist_sounds(folder):
+    """The audio player's own test playlist: short tones, one pitch each, so a listener hears the
+    player move from one entry to the next."""
+    folder.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        for i, name in enumerate(TEST_PLAYLIST):
+            wav = Path(tmp) / f"{name}.wav"
+            _tones([(0.4, f"sine {440 + 60 * i}")], wav)
+            wav_to_ogg(wav, folder / f"{name}.ogg")
