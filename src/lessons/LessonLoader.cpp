@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "catalog/iStaticVars.h"
+#include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
 #include "lessons/LessonText.h"
@@ -14,20 +15,9 @@
 #include "platform/text/Split.h"
 
 using engine::cat;
+using lessons::innerText;
 
 namespace {
-
-// An element's text content: all its text and character data, nested elements included.
-std::string innerText(const pugi::xml_node& node) {
-  std::string out;
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      out += child.value();
-    else if (child.type() == pugi::node_element)
-      out += innerText(child);
-  }
-  return out;
-}
 
 [[noreturn]] void refuse(LessonHanderl& h, const std::string& line) {
   h.Trace(line);
@@ -52,12 +42,9 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
 
   auto text = engine::Resources::loadText(path);
   if (!text) refuse(*this, cat("Lesson file not found: ", path));
-  auto document = std::make_shared<pugi::xml_document>();
-  // A blank-only element keeps its blanks, so the raw value traced is the one written.
-  pugi::xml_parse_result parsed = document->load_buffer(
-      text->data(), text->size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
-  if (!parsed) refuse(*this, cat("Lesson file is not well-formed XML: ", parsed.description()));
-  LessonXml = std::move(document);
+  auto document = lessons::parseLessonFile(*text);
+  if (!document) refuse(*this, document.error());
+  LessonXml = std::move(document).take();
   // Neither the flag nor a wait begun in the previous lesson may advance this lesson's first step.
   WaiteforSoundEnd = false;
   CurrentIDBeforWating = -1;
@@ -77,6 +64,9 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
 
 void LessonHanderl::readLessonXmlFile() {
   const pugi::xml_node root = LessonXml->document_element();
+  // The check the main screen asks before it offers the lesson: every step needs a paragraph and
+  // a sub-text to show.
+  if (auto accepted = lessons::checkParagraphs(root); !accepted) refuse(*this, accepted.error());
   int count = 0;
   for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph")) ++count;
   Trace(cat("Number of Units: ", count));
@@ -93,11 +83,8 @@ void LessonHanderl::readLessonXmlFile() {
   int i = 0;
   for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph"), ++i) {
     Trace("----------------NEW Paragraph--------------");
-    for (const char* shown : {"Type", "Header", "HeaderAnimation"}) {
-      if (!p.child(shown)) refuse(*this, cat("Paragraph ", i + 1, " has no ", shown));
+    for (const char* shown : {"Type", "Header", "HeaderAnimation"})
       Trace(cat(shown, ": ", innerText(p.child(shown))));
-    }
-    if (!p.child("CulculateAns")) refuse(*this, cat("Paragraph ", i + 1, " has no CulculateAns"));
 
     const std::string kind = removeExtraSpaces(innerText(p.child("Type")));
     AllParagraphesType_Array[i] = kind;
@@ -171,12 +158,6 @@ void LessonHanderl::readLessonXmlFile() {
   randomParagraphsIIDsList.clear();
   GenerateRandumUniqeIntArray(randomParagraphsIIDsList, 0, CountOfParagraphes, CountOfParagraphes);
   if (!CanRandom) std::sort(randomParagraphsIIDsList.begin(), randomParagraphsIIDsList.end());
-
-  // Every step needs a paragraph and a sub-text to show.
-  if (CountOfParagraphes == 0) refuse(*this, "Lesson file has no Paragraph");
-  for (int k = 0; k < CountOfParagraphes; ++k)
-    if (NumberOfTextPartesForEachParagraph_Array[k] == 0)
-      refuse(*this, cat("Paragraph ", k + 1, " has no sub text"));
 }
 
 void LessonHanderl::UnloadLesson() {

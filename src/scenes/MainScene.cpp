@@ -220,6 +220,9 @@ void buildMainScene(Scene& scene) {
 
   main.NoInternetPanel = &notice(canvas, "NoInternetPanel", "هذا الدرس يحتاج إلى الإنترنت", Stop,
                                  "NoInternetCloseBTN");
+  main.LessonNotOpenedNotice =
+      &notice(canvas, "LessonNotOpenedNotice", "تعذّر فتح أسئلة هذا الدرس، جرّب درسًا آخر", Stop,
+              "LessonNotOpenedCloseBTN");
 
   auto& back = canvas.addComponent<BackHandeler>();
   back.mainHandeler = &main;

@@ -1,10 +1,10 @@
 #include "shell/MainHandeler.h"
 
 #include <exception>
-#include <pugixml.hpp>
 
 #include "ads/GoogleAdMobController.h"
 #include "catalog/iStaticVars.h"
+#include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
@@ -32,26 +32,13 @@ std::string partListText(const std::vector<std::string>& parts) {
   return engine::toJson(engine::ValueTraits<std::vector<std::string>>::to(parts));
 }
 
-// Parsed as a fragment so that what the parser would otherwise let pass silently, a second root
-// element or text beside the root, is seen and refused.
-bool isWellFormedXml(const std::string& text) {
-  pugi::xml_document document;
-  if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment))
-    return false;
-  int roots = 0;
-  for (pugi::xml_node node : document.children()) {
-    if (node.type() == pugi::node_element) ++roots;
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) return false;
-  }
-  return roots == 1;
-}
-
 }  // namespace
 
 void MainHandeler::start() {
   HideYouTubePlayer();
   ShowUnitPanel();
   show(NoInternetPanel, false);
+  show(LessonNotOpenedNotice, false);
   show(AllLessonsPannel, false);
   CurrntLessonHaseQuestions = false;
   show(QualityPanel, false);
@@ -135,7 +122,12 @@ void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
   try {
     std::string path = lessonDataPath(unitId, lessonId);
     trace(path);
-    if (auto text = engine::Resources::loadText(path)) found = isWellFormedXml(*text);
+    // The loader's own check: the button is offered only for a lesson that will open.
+    if (auto text = engine::Resources::loadText(path)) {
+      engine::Result<void> accepted = lessons::checkLessonFile(*text);
+      if (!accepted) trace(accepted.error());
+      found = accepted.ok();
+    }
   } catch (const std::exception& e) {
     // The search itself failed, which is not the same as a lesson without questions.
     engine::traceError(cat("The question file search failed: ", e.what()));
@@ -240,9 +232,11 @@ void MainHandeler::Do_OpenQuestions() {
     _LessonHanderl->StrartLesson(iStaticVars::units.at(u),
                                  iStaticVars::lessonsNames.at(u).at(iStaticVars::CurrentLessonID));
   } catch (const std::exception& e) {
-    // A faulty data file ends only the opening: the video view stays as it was.
+    // A lesson that fails after its check (its file changed since) ends only the opening: the
+    // video view stays, and a notice says so to whoever holds the device.
     engine::traceError(cat("The lesson could not start: ", e.what()));
     show(AllLessonsPannel, false);
+    show(LessonNotOpenedNotice, true);
   }
 }
 
@@ -347,5 +341,6 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .field("mainScreenAdsBtn", &MainHandeler::mainScreenAdsBtn)
       .field("googleAdMobController", &MainHandeler::googleAdMobController)
       .field("TarvelButton", &MainHandeler::TarvelButton)
+      .field("LessonNotOpenedNotice", &MainHandeler::LessonNotOpenedNotice)
       .field("Warnnig_Ads_MSG", &MainHandeler::Warnnig_Ads_MSG);
 }

@@ -46,6 +46,8 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   engine::Handle<GoogleAdMobController> googleAdMobController;
   engine::Handle<engine::SceneObject> TarvelButton;
   engine::Handle<engine::SceneObject> Warnnig_Ads_MSG;
+  // Shown when a lesson's interactive part cannot open after all.
+  engine::Handle<engine::SceneObject> LessonNotOpenedNotice;
 
   void start() override;
 

@@ -98,21 +98,39 @@ TEST_F(MainHandelerTest, UnitNavigationStopsAtTheEnds) {
 }
 
 TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
-  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson><p/></lesson>");
+  const std::string paragraph =
+      "<Paragraph><Type>NRL</Type><Header>h</Header><HeaderAnimation>a</HeaderAnimation>"
+      "<CulculateAns>c</CulculateAns><Text1>t</Text1><TextAnimation1>a</TextAnimation1>"
+      "<Ans1>NULLTEXT</Ans1></Paragraph>";
+  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson>" + paragraph + "</lesson>");
   addResource("AppData/xml0/units/unit1/lesson3/data.xml", "<lesson><p></lesson>");
   addResource("AppData/xml0/units/unit1/lesson4/data.xml", "<lesson/><lesson/>");
   addResource("AppData/xml0/units/unit1/lesson6/data.xml", "stray<lesson/>");
   addResource("AppData/xml0/units/unit1/lesson7/data.xml", "");
+  // Well-formed, but the lesson engine refuses them (issue 12): they offered a questions button
+  // whose tap only paused the video.
+  addResource("AppData/xml0/units/unit1/lesson8/data.xml", "<lesson><p/></lesson>");
+  addResource("AppData/xml0/units/unit1/lesson9/data.xml",
+              "<lesson>" + paragraph +
+                  "<Paragraph><Type>NRL</Type><Header>h</Header><HeaderAnimation>a"
+                  "</HeaderAnimation><CulculateAns>c</CulculateAns><Text1> </Text1>"
+                  "<TextAnimation1>a</TextAnimation1><Ans1>x</Ans1></Paragraph></lesson>");
+  addResource("AppData/xml0/units/unit1/lesson10/data.xml",
+              "<lesson><Paragraph><Type>NRL</Type><Header>h</Header></Paragraph></lesson>");
   MainHandeler& main = startMain();
 
   struct Tap {
     int lesson;
     bool questions;
+    const char* why = "";
   };
   // Lesson 5 has no file; lessons 3, 4, 6 and 7 files that are not well-formed (mismatched tags,
-  // two roots, text beside the root, empty); lesson 2 a good one.
-  for (Tap tap : {Tap{4, false}, Tap{2, false}, Tap{3, false}, Tap{5, false}, Tap{6, false},
-                  Tap{1, true}, Tap{1, true}}) {
+  // two roots, text beside the root, empty); lessons 8, 9 and 10 files the loader refuses; lesson
+  // 2 a good one.
+  for (Tap tap :
+       {Tap{4, false}, Tap{2, false}, Tap{3, false}, Tap{5, false}, Tap{6, false},
+        Tap{7, false, "Lesson file has no Paragraph"}, Tap{8, false, "Paragraph 2 has no sub text"},
+        Tap{9, false, "Paragraph 1 has no HeaderAnimation"}, Tap{1, true}, Tap{1, true}}) {
     SCOPED_TRACE(tap.lesson);
     engine::clearTraceHistory();
     main.setVedioAndPlay(tap.lesson);
@@ -122,6 +140,7 @@ TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
     EXPECT_TRUE(traceContains(lessonDataPath(0, tap.lesson)));
     EXPECT_TRUE(traceContains(tap.questions ? "Yes we found Question file"
                                             : "No Question file not Found.."));
+    if (*tap.why) EXPECT_TRUE(traceContains(tap.why));
     EXPECT_EQ(main.CurrntLessonHaseQuestions, tap.questions);
     EXPECT_EQ(views(), tap.questions ? VideoWithQuestions : VideoView);
     EXPECT_TRUE(traceContains(
@@ -258,19 +277,24 @@ TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
 
 namespace {
 
-// A data file that parses as XML but that the lesson engine refuses: the lesson screen closes
-// again and the video view stays as it was.
-TEST_F(MainHandelerTest, FaultyDataFileLeavesTheVideoView) {
-  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson/>");
+// A lesson whose data file fails after the tap found it good (here it was replaced since): the
+// lesson screen closes again, the video view stays, and a notice says the lesson could not open.
+TEST_F(MainHandelerTest, ALessonThatFailsLaterLeavesTheVideoViewWithANotice) {
+  copyLesson(2);
   MainHandeler& main = startMain();
+  EXPECT_FALSE(shown("LessonNotOpenedNotice"));
   main.setVedioAndPlay(1);
   ASSERT_TRUE(main.CurrntLessonHaseQuestions);
+  addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson/>");
   main.startQuestions();
   EXPECT_EQ(views(), VideoWithQuestions);
+  EXPECT_TRUE(shown("LessonNotOpenedNotice"));
   bool reported = false;
   for (const auto& line : engine::traceHistory())
     reported |= line.starts_with("The lesson could not start: ");
   EXPECT_TRUE(reported);
+  object("LessonNotOpenedCloseBTN").getComponent<engine::Button>()->onClick.invoke();
+  EXPECT_FALSE(shown("LessonNotOpenedNotice"));
 }
 
 }  // namespace

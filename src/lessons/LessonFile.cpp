@@ -1,0 +1,61 @@
+#include "lessons/LessonFile.h"
+
+#include "lessons/LessonText.h"
+#include "platform/engine/Trace.h"
+
+using engine::cat;
+using engine::Failure;
+
+namespace lessons {
+
+std::string innerText(const pugi::xml_node& node) {
+  std::string out;
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+      out += child.value();
+    else if (child.type() == pugi::node_element)
+      out += innerText(child);
+  }
+  return out;
+}
+
+engine::Result<std::shared_ptr<pugi::xml_document>> parseLessonFile(const std::string& text) {
+  auto document = std::make_shared<pugi::xml_document>();
+  // A blank-only element keeps its blanks, so the raw value traced is the one written. Parsed as
+  // a fragment so that a second root or text beside the root is seen.
+  pugi::xml_parse_result parsed = document->load_buffer(
+      text.data(), text.size(),
+      pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_fragment);
+  if (!parsed) return Failure(cat("Lesson file is not well-formed XML: ", parsed.description()));
+  int roots = 0;
+  for (pugi::xml_node node : document->children()) {
+    if (node.type() == pugi::node_element) ++roots;
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+      return Failure("Lesson file is not well-formed XML: text beside the root element");
+  }
+  if (roots != 1)
+    return Failure(cat("Lesson file is not well-formed XML: ", roots, " root elements"));
+  return document;
+}
+
+engine::Result<void> checkParagraphs(const pugi::xml_node& root) {
+  int i = 0;
+  for (pugi::xml_node p = root.child("Paragraph"); p; p = p.next_sibling("Paragraph")) {
+    ++i;
+    for (const char* required : {"Type", "Header", "HeaderAnimation", "CulculateAns"})
+      if (!p.child(required)) return Failure(cat("Paragraph ", i, " has no ", required));
+    // Sub-text 1 exists when its three elements do and its cleaned text is not empty.
+    if (!p.child("Text1") || !p.child("TextAnimation1") || !p.child("Ans1") ||
+        removeExtraSpaces(innerText(p.child("Text1"))).empty())
+      return Failure(cat("Paragraph ", i, " has no sub text"));
+  }
+  if (i == 0) return Failure("Lesson file has no Paragraph");
+  return {};
+}
+
+engine::Result<void> checkLessonFile(const std::string& text) {
+  auto document = TRY(parseLessonFile(text));
+  return checkParagraphs(document->document_element());
+}
+
+}  // namespace lessons

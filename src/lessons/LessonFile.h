@@ -1,0 +1,28 @@
+#pragma once
+// What makes a lesson data file one the lesson engine can show: well-formed XML with one root,
+// at least one paragraph, every paragraph with its four required elements and at least one
+// sub-text. The loader and the main screen's search for a lesson's questions ask the same check,
+// so the questions button is offered exactly for the lessons that open.
+
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+#include "platform/engine/Result.h"
+
+namespace lessons {
+
+// An element's text content: all its text and character data, nested elements included.
+std::string innerText(const pugi::xml_node& node);
+
+// The file parsed as the loader reads it; refused when it is not well-formed, has no root
+// element, or has a second root or text beside the root (which a lax parse would let pass).
+engine::Result<std::shared_ptr<pugi::xml_document>> parseLessonFile(const std::string& text);
+
+// The paragraphs under the root, with the reason of the first fault the loader would refuse.
+engine::Result<void> checkParagraphs(const pugi::xml_node& root);
+
+// Both of the above.
+engine::Result<void> checkLessonFile(const std::string& text);
+
+}  // namespace lessons
