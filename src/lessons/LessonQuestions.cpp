@@ -88,6 +88,7 @@ void LessonHanderl::SetMCQText() {
   // The order holds no more places than there are buttons (the loader sees to it).
   const std::size_t shown = std::min(order.size(), static_cast<std::size_t>(maxButtonNumber));
   const bool pictures = IsImageMCQQestion();
+  std::vector<std::pair<std::size_t, engine::TextureRef>> choicePictures;
   for (std::size_t k = 0; k < shown; ++k) {
     int part = -1;
     std::from_chars(order[k].data(), order[k].data() + order[k].size(), part);
@@ -99,12 +100,23 @@ void LessonHanderl::SetMCQText() {
         label->setText(answers[part]);
     } else {
       if (k >= ChoosesImageComponnetArray.size() || !ChoosesImageComponnetArray[k]) continue;
-      show(&ChoosesImageComponnetArray[k]->object(), true);
       const std::string path = cat(contentFolder(ImageFolderName), "/P_", f + 1, "_",
                                    CurrentSubTextOfParagraphID + 1, "_", part + 1);
       Trace(cat("MCQ image path: ", path));
-      ChoosesImageComponnetArray[k]->texture = engine::loadPicture(path);
+      engine::TextureRef picture = engine::loadPicture(path);
+      if (!picture) {
+        // A missing choice would be a blank box that can be tapped, and may be the right one:
+        // the question is not asked at all.
+        Trace(cat("MCQ image not found, the question is not asked: ", path));
+        show(MCQImgePanel, false);
+        return;
+      }
+      choicePictures.emplace_back(k, std::move(picture));
     }
+  }
+  for (auto& [k, picture] : choicePictures) {
+    show(&ChoosesImageComponnetArray[k]->object(), true);
+    ChoosesImageComponnetArray[k]->texture = std::move(picture);
   }
 }
 

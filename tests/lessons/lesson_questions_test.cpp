@@ -96,6 +96,30 @@ TEST_F(Questions, PictureChoicesShowTheChoicePicturesOfTheFileIndex) {
   EXPECT_TRUE(shown("wrog_AnswersCaseImageObject"));
 }
 
+// A missing choice picture was a blank white box that could be tapped and might be the right one
+// (issue 12): a picture question with a missing picture is not asked.
+TEST_F(Questions, APictureQuestionWithAMissingPictureIsNotAsked) {
+  for (const char* missing : {"P_1_1_1", "P_1_1_3"}) {  // the right one, a wrong one
+    SCOPED_TRACE(missing);
+    for (const char* name : {"P_1_1_1", "P_1_1_2", "P_1_1_3"})
+      if (std::string(name) != missing) addPicture(name);
+    std::filesystem::remove(lessonFolder() / (std::string(missing) + ".png"));
+    engine::clearTraceHistory();
+    LessonHanderl& h =
+        startLesson(lesson({paragraph("MCQ", "h", {{"Which?", "IS_IMAGE_SBR_b_SBR_c"}})}));
+    EXPECT_TRUE(
+        traceContains(engine::cat("MCQ image not found, the question is not asked: "
+                                  "AppData/xml0/units/unit1/lesson1/",
+                                  missing)));
+    EXPECT_FALSE(shown("MCQImgePanel"));
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_FALSE(h.ChoosesImageComponnetArray[k]->object().activeInHierarchy()) << k;
+      EXPECT_FALSE(h.ChoosesImageComponnetArray[k]->texture) << k;
+    }
+    EXPECT_TRUE(shown("ParegraphSubTextObject"));  // the step itself is still shown
+  }
+}
+
 TEST_F(Questions, MoreChoicesThanButtonsKeepsTheRightOneOnAButton) {
   LessonHanderl& h =
       startLesson(lesson({paragraph("MCQ", "h", {{"q", "r_SBR_b_SBR_c_SBR_d_SBR_e_SBR_f"}})}));
