@@ -197,6 +197,9 @@ TEST_F(Presentation, QuestionPanelsByKind) {
                        "ImageChoice3",
                        "right_AnswersCaseImageObject",
                        "wrog_AnswersCaseImageObject"};
+  // The picture choices of the picture question (one with a missing picture is not asked).
+  addPicture("P_1_1_1");
+  addPicture("P_1_1_2");
   for (const Case& c : cases) {
     engine::clearTraceHistory();
     startLesson(lesson({paragraph(c.kind, "h", {{"q", c.answer}})}));
