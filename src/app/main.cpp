@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/Bindings.h"
@@ -38,12 +39,28 @@ std::string defaultSettingsFile() {
 #ifndef HUROOF_DEFAULT_RESOURCES
 #define HUROOF_DEFAULT_RESOURCES "assets"
 #endif
+#ifndef HUROOF_INSTALLED_RESOURCES
+#define HUROOF_INSTALLED_RESOURCES "../share/huroof"
+#endif
+
+namespace {
+
+// An installed binary reads the resources installed beside it (bin/../share/huroof); one in a
+// build tree reads the source tree's.
+std::string defaultResources() {
+  std::filesystem::path installed = engine::executableFolder() / HUROOF_INSTALLED_RESOURCES;
+  std::error_code error;
+  if (std::filesystem::is_directory(installed, error)) return installed.lexically_normal().string();
+  return HUROOF_DEFAULT_RESOURCES;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App cli{"Huroof: the letters of the Arabic alphabet, for children and beginners"};
   engine::BackendOptions backendOptions;
   std::string script, traceFile, platform;
-  std::string resources = HUROOF_DEFAULT_RESOURCES;
+  std::string resources = defaultResources();
   std::string data = engine::DataFolder::defaultPath().string();
   std::string sceneName = "Main";
   cli.add_flag("--headless", backendOptions.headless,

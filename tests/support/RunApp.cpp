@@ -45,9 +45,10 @@ AppRun runApp(const std::string& script, const std::vector<std::string>& args,
 
   auto data = options.data.empty() ? dir / "data" : options.data;
   std::vector<std::string> argv = options.wrapper;
-  for (std::string a : {std::string(HUROOF_BINARY), std::string("--headless"),
-                        std::string("--script"), scriptFile.string(), std::string("--trace"),
-                        traceFile.string(), std::string("--data"), data.string()})
+  std::string binary = options.binary.empty() ? HUROOF_BINARY : options.binary.string();
+  for (std::string a :
+       {binary, std::string("--headless"), std::string("--script"), scriptFile.string(),
+        std::string("--trace"), traceFile.string(), std::string("--data"), data.string()})
     argv.push_back(a);
   argv.insert(argv.end(), args.begin(), args.end());
   std::vector<char*> cargv;

@@ -20,6 +20,8 @@ struct RunOptions {
   std::filesystem::path data;
   // A program and its arguments that run the app (strace, say), before the app's own.
   std::vector<std::string> wrapper;
+  // The app's binary: the one just built when empty.
+  std::filesystem::path binary;
 };
 
 // Writes `script` to a temporary file and runs `huroof --headless --script FILE --trace LOG` with

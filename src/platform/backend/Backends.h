@@ -1,6 +1,7 @@
 #pragma once
 // Chooses and makes a backend by name: "desktop" (an SDL window) or "headless".
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,5 +19,8 @@ struct BackendOptions {
 
 // The headless backend, or a desktop one; that fails when no display is there.
 Result<std::unique_ptr<Backend>> makeBackend(const BackendOptions& options);
+
+// The folder of the running program, or an empty path where the platform cannot say.
+std::filesystem::path executableFolder();
 
 }  // namespace engine

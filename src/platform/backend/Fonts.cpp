@@ -4,17 +4,14 @@
 #include <filesystem>
 
 #include "platform/engine/Trace.h"
+#include "platform/store/Resources.h"
 #include "platform/text/ArabicRun.h"
 #include "platform/text/Utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kNoto = "/usr/share/fonts/truetype/noto/";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
-
 struct ChainEntry {
-  const char* folder;
   const char* regular;
   const char* bold;
   bool shapesArabic = false;  // the font Arabic words are shaped in
@@ -24,14 +21,26 @@ struct ChainEntry {
 // it plainly: open counters, no stacked ligatures beyond lam-alef, and vowel marks large and
 // clear of the letters, with anchors for every mark on every letter and ligature component.
 constexpr ChainEntry kChain[] = {
-    {kNoto, "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
-    {kNoto, "NotoNaskhArabic-Regular.ttf", "NotoNaskhArabic-Bold.ttf", true},
-    {kNoto, "NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
-    {kDejaVu, "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
+    {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+    {"NotoNaskhArabic-Regular.ttf", "NotoNaskhArabic-Bold.ttf", true},
+    {"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
+    {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
 };
 // Line metrics come from the Latin and the main Arabic font; the later fallbacks serve single
 // glyphs and would only make every line taller.
 constexpr std::size_t kMetricFonts = 2;
+
+// The folder "fonts" of the packaged resources first, where an installed app carries the few
+// fonts it draws with; then Debian's font packages.
+std::string findFont(const char* file) {
+  const std::filesystem::path folders[] = {Resources::root() / "fonts",
+                                           "/usr/share/fonts/truetype/noto",
+                                           "/usr/share/fonts/truetype/dejavu"};
+  std::error_code error;
+  for (const auto& folder : folders)
+    if (std::filesystem::exists(folder / file, error)) return (folder / file).string();
+  return {};
+}
 
 }  // namespace
 
@@ -41,10 +50,9 @@ Fonts::Fonts() {
     return;
   }
   for (const ChainEntry& entry : kChain) {
-    std::string regular = std::string(entry.folder) + entry.regular;
-    std::string bold = std::string(entry.folder) + entry.bold;
-    if (!std::filesystem::exists(regular)) continue;
-    std::string boldOrRegular = std::filesystem::exists(bold) ? bold : regular;
+    std::string regular = findFont(entry.regular), bold = findFont(entry.bold);
+    if (regular.empty()) continue;
+    std::string boldOrRegular = bold.empty() ? regular : bold;
     regular_.push_back({regular, false, {}});
     bold_.push_back({boldOrRegular, false, {}});
     files_.push_back(regular);
