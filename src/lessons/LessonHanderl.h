@@ -22,6 +22,7 @@ class AspectRatioFitter;
 class AudioSource;
 class Button;
 class InputField;
+class LineWidget;
 class RawImage;
 class SceneObject;
 class Text;
@@ -61,6 +62,12 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::Handle<engine::Button> CheckMyAnsweButton;
   engine::Handle<engine::SceneObject> right_wrong_SoundEffectGameObgict;
   engine::Handle<engine::Toggle> AoutPToggleCom;
+  // The connect question: its panel, the places of its two rows (each a button with an outline,
+  // a child "Label" text and a child "Picture" raw image) and one line per pair.
+  engine::Handle<engine::SceneObject> ConnectPanel;
+  std::vector<engine::Handle<engine::SceneObject>> ConnectFirstRowArray;
+  std::vector<engine::Handle<engine::SceneObject>> ConnectSecondRowArray;
+  std::vector<engine::Handle<engine::LineWidget>> ConnectLinesArray;
 
   // --- Found or measured when the screen starts.
   engine::Handle<engine::RawImage> ImageContainerComponent;
@@ -78,6 +85,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::Color RightColorChosesTEXT_BUTON;
   engine::Color WrongColorChosesTEXT_BUTON;
   int main_Refrence_width = 1440;
+  int maxConnectNumber = 0;  // places in each connect row
+  engine::Color ImageConnectColoer;
+  engine::Color TextConnectColoer;
 
   // --- Loader settings.
   std::string XmlFolder = "AppData/xml0";
@@ -96,6 +106,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string VID_ParagraphKeyWord = "VID";
   std::string Xml_Seperator = "_SBR_";
   std::string Xml_is_ImageKeyword = "IS_IMAGE";
+  std::string Xml_is_SoundKeyword = "IS_SOUND";  // a connect item that is a sound
   std::string Right_Xml_KeyWord = "YES";
   std::string False_Xml_KeyWord = "NO";
   std::string Null_text_Xml_KeyWord = "NULLTEXT";
@@ -195,6 +206,22 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void AnswersEffect(bool RightAnswer);
   void ChangeBouttonColor(engine::Button* BTN, engine::Color clr);
 
+  // Connect questions. A place number is 1-based: 1 … maxConnectNumber for the first row,
+  // maxConnectNumber + 1 … 2 maxConnectNumber for the second.
+  void ShowConnectQuestion();
+  void GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRaw, int SecondRowFirstElementID,
+                             std::vector<std::string> TempAnswerArray,
+                             std::vector<std::string> RnadomizArray);
+  void AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw, int SecondRowFirstElementID,
+                      std::vector<std::string> TempAnswerArray,
+                      std::vector<std::string> RnadomizArray);
+  void ClickOnConnectBoutton(int OrginalClickID);
+  void Connect2ObjectWithLine(int Object1_ID, int Object2_ID);
+  void HideAllConnectOutLine();
+  void HideOrShowOutLine(engine::SceneObject* GObj, bool Hide);
+  int ShiftIfConnectLesThanMax(int maxLe, int CurrentLe);
+  int ConnectedPairsCount() const { return connectedPairs_; }
+
   // Sounds.
   void StopingSoundPlayer();
   void SendSoundsToPlay();
@@ -211,6 +238,16 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string inputText() const;
   void setInputText(const std::string& text);
   bool moveGuardOpen();
+  engine::SceneObject* connectPlace(int placeID) const;
+  void hideConnectQuestion();
+  void centreRow(int firstPlaceID, int count);
+  // The answer part shown at each place (index placeID − 1), −1 for an empty place; whether the
+  // place is joined by a right line; the selected place, 0 for none; the pairs joined so far.
+  std::vector<int> connectParts_;
+  std::vector<bool> connectJoined_;
+  int connectSelected_ = 0;
+  int connectedPairs_ = 0;
+  int connectPairCount_ = 0;
   // Numbers the auto-play waits: a wait acts only while it is the latest, and a move or a new step
   // ends it by moving the number on.
   int autoPlayWait_ = 0;

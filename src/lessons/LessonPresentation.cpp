@@ -1,6 +1,8 @@
 // Shows the lesson screen: its set-up when the screen starts, the title, and each position with
 // its step counter, header, sub-text, picture, question panel and sounds.
 
+#include <algorithm>
+
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
@@ -58,6 +60,10 @@ void LessonHanderl::start() {
   DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
   RightColorChosesTEXT_BUTON = {0, 0.61f, 0, 1};
   WrongColorChosesTEXT_BUTON = {0.8901961f, 0, 0, 1};
+  ImageConnectColoer = {1, 1, 1, 1};
+  TextConnectColoer = {0, 0.57f, 0.655f, 1};
+  maxConnectNumber =
+      static_cast<int>(std::min(ConnectFirstRowArray.size(), ConnectSecondRowArray.size()));
 
   ChoosesTextBTN_CompArray.clear();
   for (engine::SceneObject* choice : ChoosesTextBTNArray)
@@ -105,6 +111,8 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   } else if (kind == COM_ParagraphKeyWord) {
     Show_COM_Icon();
     EmptyCompleteText();
+  } else if (kind == MCH_ParagraphKeyWord) {
+    ShowConnectQuestion();
   }
 
   StopingSoundPlayer();
@@ -204,6 +212,7 @@ void LessonHanderl::hideAllQestionsElelments() {
     if (picture) show(&picture->object(), false);
   show(MCQImgePanel, false);
   show(CompleteAnsPanel, false);
+  hideConnectQuestion();
 }
 
 void LessonHanderl::show_hide_anserCaseObject(bool shown) {

@@ -46,6 +46,8 @@ void LessonHanderl::AddButtonListener() {
   for (std::size_t i = 0; i < ChoRawImageBTNsArray.size(); ++i)
     listen(ChoRawImageBTNsArray[i],
            [this, id = static_cast<int>(i) + 1] { ClickOnMCQBoutton(id); });
+  for (int id = 1; id <= 2 * maxConnectNumber; ++id)
+    listen(connectPlace(id)->getComponent<engine::Button>(), [this, id] { ClickOnConnectBoutton(id); });
 }
 
 void LessonHanderl::RemoveBouttonListener() {
@@ -59,6 +61,8 @@ void LessonHanderl::RemoveBouttonListener() {
   unlisten(ShowMyAnsweButton);
   unlisten(CheckMyAnsweButton);
   for (engine::Button* b : ChoRawImageBTNsArray) unlisten(b);
+  for (int id = 1; id <= 2 * maxConnectNumber; ++id)
+    unlisten(connectPlace(id)->getComponent<engine::Button>());
 }
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {

@@ -14,6 +14,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -146,6 +148,52 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
                                  Go, {"تَحَقَّقْ", 28, CaptionMargin});
 }
 
+// The connect question takes the picture and question rows: its first row at the top, the second
+// at the bottom, and the lines of the joined pairs between and behind them.
+constexpr float ConnectTop = SubTextTop + SubTextHeight + 8;
+constexpr float ConnectItemHeight = 124;
+constexpr float ConnectLineWidth = 8;
+
+void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows& rows) {
+  SceneObject& connect =
+      placed(lessonPanel, "ConnectPanel", {0.5f, 1},
+             {ColumnWidth, rows.questionTop + QuestionHeight - ConnectTop}, {0, -ConnectTop});
+  h.ConnectPanel = &connect;
+  SceneObject& lines = panel(connect, "ConnectLines");
+  for (int i = 0; i < ChoiceCount; ++i) {
+    auto& line = panel(lines, "ConnectLine" + std::to_string(i + 1)).addComponent<LineWidget>();
+    line.thickness = ConnectLineWidth;
+    line.raycastTarget = false;
+    h.ConnectLinesArray.push_back(&line);
+  }
+
+  const float itemWidth = (ColumnWidth - 3 * 12) / ChoiceCount;
+  auto itemX = [&](int i) { return (1.5f - i) * (itemWidth + 12); };  // place 1 on the right
+  auto row = [&](const char* name, float anchorY, int firstNumber,
+                 std::vector<Handle<SceneObject>>& places) {
+    SceneObject& r = placed(connect, name, {0.5f, anchorY}, {ColumnWidth, ConnectItemHeight});
+    for (int i = 0; i < ChoiceCount; ++i) {
+      SceneObject& item = placed(r, "ConnectItem" + std::to_string(firstNumber + i), {0.5f, 0.5f},
+                                 {itemWidth, ConnectItemHeight}, {itemX(i), 0});
+      box(item, Card, 16);
+      item.addComponent<Button>();
+      auto& outline = item.addComponent<Outline>();
+      outline.effectColor = Ink;
+      outline.effectDistance = {0, 0};
+      SceneObject& picture = panel(item, "Picture", 8, 8, 8, 8);
+      picture.addComponent<RawImage>().raycastTarget = false;
+      picture.addComponent<AspectRatioFitter>().aspectMode =
+          AspectRatioFitter::AspectMode::FitInParent;
+      label(item, "Label", "", 30, Card, true);
+      item.setActive(false);
+      places.push_back(&item);
+    }
+  };
+  row("ConnectFirstRow", 1, 1, h.ConnectFirstRowArray);
+  row("ConnectSecondRow", 0, ChoiceCount + 1, h.ConnectSecondRowArray);
+  connect.setActive(false);
+}
+
 void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& bar = bottomBand(lessonPanel, "NavBar", NavHeight);
   // Forward is to the left for a right-to-left reader.
@@ -198,6 +246,7 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.ImageContainer = &picture;
 
   buildQuestions(lessonPanel, h, rows);
+  buildConnect(lessonPanel, h, rows);
   h.right_AnswersCaseImageObject =
       &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
   h.wrog_AnswersCaseImageObject =

@@ -1,0 +1,213 @@
+// The connect question: two rows of m items from the answer parts (row 1 parts 1 … m, row 2 parts
+// m + 1 … 2m) in the connect order shuffled at load. The learner taps an item of one row and then
+// one of the other; a pair is right when both come from the same part number k, and a right pair
+// stays joined by a line. Every pair gives the answer effect; the step is done when all are joined.
+//
+// An answer part is an item's text, or "IS_IMAGE" for the picture P_p_s_C, or "IS_SOUND" for the
+// sound S_p_s_C, C being the part's number in the answer.
+
+#include <charconv>
+
+#include "lessons/LessonHanderl.h"
+#include "lessons/SoundPlayer.h"
+#include "platform/engine/Trace.h"
+#include "platform/media/Picture.h"
+#include "platform/text/Split.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+using engine::cat;
+using engine::show;
+
+namespace {
+
+constexpr engine::Vec2 SelectedOutline{6, -6};
+
+int parsedIndex(const std::string& text) {
+  int value = -1;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+engine::SceneObject* LessonHanderl::connectPlace(int placeID) const {
+  if (placeID < 1 || placeID > 2 * maxConnectNumber) return nullptr;
+  return placeID <= maxConnectNumber ? ConnectFirstRowArray[placeID - 1]
+                                     : ConnectSecondRowArray[placeID - 1 - maxConnectNumber];
+}
+
+int LessonHanderl::ShiftIfConnectLesThanMax(int maxLe, int CurrentLe) {
+  return (maxLe - CurrentLe) / 2;
+}
+
+void LessonHanderl::HideOrShowOutLine(engine::SceneObject* GObj, bool Hide) {
+  if (!GObj) return;
+  if (auto* outline = GObj->getComponent<engine::Outline>())
+    outline->effectDistance = Hide ? engine::Vec2{0, 0} : SelectedOutline;
+}
+
+void LessonHanderl::HideAllConnectOutLine() {
+  for (int id = 1; id <= 2 * maxConnectNumber; ++id) HideOrShowOutLine(connectPlace(id), true);
+}
+
+void LessonHanderl::hideConnectQuestion() {
+  show(ConnectPanel, false);
+  for (int id = 1; id <= 2 * maxConnectNumber; ++id) show(connectPlace(id), false);
+  for (engine::LineWidget* line : ConnectLinesArray)
+    if (line) line->clearPoints();
+  connectParts_.assign(2 * maxConnectNumber, -1);
+  connectJoined_.assign(2 * maxConnectNumber, false);
+  connectSelected_ = 0;
+  connectedPairs_ = 0;
+  connectPairCount_ = 0;
+}
+
+void LessonHanderl::ShowConnectQuestion() {
+  Trace("We show ....MCH ICON");
+  hideConnectQuestion();
+  show(ConnectPanel, true);
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  const std::vector<std::string> order = text::splitAt(
+      RandomIdsForConnectPartes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
+  // The order holds two lists of m; more pairs than places keep only the first places' worth.
+  const int m = static_cast<int>(answers.size()) / 2;
+  if (static_cast<int>(order.size()) != 2 * m) return;
+  const std::vector<std::string> firstRow(order.begin(), order.begin() + m);
+  const std::vector<std::string> secondRow(order.begin() + m, order.end());
+  GenerateConnectTexter(true, false, 0, answers, firstRow);
+  GenerateConnectTexter(false, true, m, answers, secondRow);
+  for (int id = 1; id <= maxConnectNumber; ++id)
+    if (connectParts_[id - 1] >= 0) ++connectPairCount_;
+}
+
+void LessonHanderl::GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRaw,
+                                          int SecondRowFirstElementID,
+                                          std::vector<std::string> TempAnswerArray,
+                                          std::vector<std::string> RnadomizArray) {
+  // A row longer than its places is cut to them, and both rows to the same length, so that every
+  // item shown has its partner on the screen.
+  if (static_cast<int>(RnadomizArray.size()) > maxConnectNumber) {
+    std::vector<std::string> kept;
+    for (const std::string& entry : RnadomizArray)
+      if (parsedIndex(entry) < maxConnectNumber) kept.push_back(entry);
+    RnadomizArray = std::move(kept);
+  }
+  AddConnectText(AddToFirstRaw, AddToSecondRaw, SecondRowFirstElementID, std::move(TempAnswerArray),
+                 std::move(RnadomizArray));
+}
+
+void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
+                                   int SecondRowFirstElementID,
+                                   std::vector<std::string> TempAnswerArray,
+                                   std::vector<std::string> RnadomizArray) {
+  if (AddToFirstRaw == AddToSecondRaw) return;
+  const int m = static_cast<int>(RnadomizArray.size());
+  const int shift = ShiftIfConnectLesThanMax(maxConnectNumber, m);
+  const int firstID = AddToFirstRaw ? 1 : maxConnectNumber + 1;
+  const int f = fileIndex();
+  for (int j = 0; j < m; ++j) {
+    const int part = SecondRowFirstElementID + parsedIndex(RnadomizArray[j]);
+    if (part < SecondRowFirstElementID || part >= static_cast<int>(TempAnswerArray.size())) continue;
+    const int id = firstID + shift + j;
+    engine::SceneObject* place = connectPlace(id);
+    if (!place) continue;
+    connectParts_[id - 1] = part;
+    show(place, true);
+
+    const std::string item = removeExtraSpaces(TempAnswerArray[part]);
+    const bool picture = item == Xml_is_ImageKeyword;
+    const bool sound = item == Xml_is_SoundKeyword;
+    const std::string path = cat(contentFolder(picture ? ImageFolderName : SoundFolderName),
+                                 picture ? "/P_" : "/S_", f + 1, "_",
+                                 CurrentSubTextOfParagraphID + 1, "_", part + 1);
+    if (engine::SceneObject* labelObject = place->find("Label"))
+      if (auto* label = labelObject->getComponent<engine::Text>())
+        label->setText(picture ? "" : sound ? "♪" : TempAnswerArray[part]);
+    if (engine::SceneObject* pictureObject = place->find("Picture")) {
+      show(pictureObject, picture);
+      if (auto* raw = pictureObject->getComponent<engine::RawImage>())
+        raw->texture = picture ? engine::loadPicture(path) : nullptr;
+    }
+    if (picture) Trace(cat("Connect image path: ", path));
+    if (sound) Trace(cat("Connect sound path: ", path));
+    ChangeBouttonColor(place->getComponent<engine::Button>(),
+                       picture ? ImageConnectColoer : TextConnectColoer);
+  }
+  centreRow(firstID + shift, m);
+}
+
+// A short row takes the middle places; when they cannot lie in the middle (an odd number of places
+// left over), the row moves by half a place.
+void LessonHanderl::centreRow(int firstPlaceID, int count) {
+  engine::SceneObject* first = connectPlace(firstPlaceID);
+  if (!first || count <= 0 || !first->parent()) return;
+  auto* row = first->parent()->getComponent<engine::LayoutRect>();
+  if (!row) return;
+  float sum = 0;
+  for (int id = firstPlaceID; id < firstPlaceID + count; ++id)
+    if (auto* rect = connectPlace(id)->getComponent<engine::LayoutRect>()) sum += rect->localPosition().x;
+  row->setAnchoredPosition({-sum / count, row->anchoredPosition().y});
+}
+
+void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
+  Trace(cat("You Click on Connect button No.: ", OrginalClickID));
+  engine::SceneObject* place = connectPlace(OrginalClickID);
+  if (!place || connectParts_[OrginalClickID - 1] < 0) return;
+  const int part = connectParts_[OrginalClickID - 1];
+
+  const std::string item = removeExtraSpaces(GetCurrentAnswersArray()[part]);
+  if (item == Xml_is_SoundKeyword && Sound_Player)
+    Sound_Player->PlaySounds({cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
+                                  CurrentSubTextOfParagraphID + 1, "_", part + 1)});
+
+  if (connectJoined_[OrginalClickID - 1]) return;  // already in a right pair
+  if (connectSelected_ == OrginalClickID) {  // a second tap lets go of it
+    HideOrShowOutLine(place, true);
+    connectSelected_ = 0;
+    return;
+  }
+  const bool firstRow = OrginalClickID <= maxConnectNumber;
+  if (connectSelected_ == 0 || (connectSelected_ <= maxConnectNumber) == firstRow) {
+    // Nothing chosen yet, or another item of the same row: this one is the choice now.
+    HideOrShowOutLine(connectPlace(connectSelected_), true);
+    HideOrShowOutLine(place, false);
+    connectSelected_ = OrginalClickID;
+    return;
+  }
+
+  const int top = firstRow ? OrginalClickID : connectSelected_;
+  const int bottom = firstRow ? connectSelected_ : OrginalClickID;
+  const int m = static_cast<int>(GetCurrentAnswersArray().size()) / 2;
+  const bool right = connectParts_[top - 1] + m == connectParts_[bottom - 1];
+  Trace(right ? "Right Answer" : "Wrong Answer");
+  AnswersEffect(right);
+  HideAllConnectOutLine();
+  connectSelected_ = 0;
+  if (!right) return;
+  Connect2ObjectWithLine(top, bottom);
+  connectJoined_[top - 1] = connectJoined_[bottom - 1] = true;
+  if (++connectedPairs_ == connectPairCount_) Trace("All pairs connected");
+}
+
+void LessonHanderl::Connect2ObjectWithLine(int Object1_ID, int Object2_ID) {
+  engine::SceneObject* a = connectPlace(Object1_ID);
+  engine::SceneObject* b = connectPlace(Object2_ID);
+  if (!a || !b || ConnectLinesArray.empty()) return;
+  // The first row's part number names the pair, and so its line.
+  const int pair = connectParts_[std::min(Object1_ID, Object2_ID) - 1];
+  if (pair < 0 || pair >= static_cast<int>(ConnectLinesArray.size())) return;
+  engine::LineWidget* line = ConnectLinesArray[pair];
+  auto* lineRect = line->object().getComponent<engine::LayoutRect>();
+  auto* rectA = a->getComponent<engine::LayoutRect>();
+  auto* rectB = b->getComponent<engine::LayoutRect>();
+  if (!lineRect || !rectA || !rectB) return;
+  line->color = TextConnectColoer;
+  line->setPoints({lineRect->toLocal(rectA->worldRect().center()),
+                   lineRect->toLocal(rectB->worldRect().center())});
+  Trace(cat("Connected ", Object1_ID, " with ", Object2_ID));
+}
