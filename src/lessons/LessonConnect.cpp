@@ -112,7 +112,8 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
   const int f = fileIndex();
   for (int j = 0; j < m; ++j) {
     const int part = SecondRowFirstElementID + parsedIndex(RnadomizArray[j]);
-    if (part < SecondRowFirstElementID || part >= static_cast<int>(TempAnswerArray.size())) continue;
+    if (part < SecondRowFirstElementID || part >= static_cast<int>(TempAnswerArray.size()))
+      continue;
     const int id = firstID + shift + j;
     engine::SceneObject* place = connectPlace(id);
     if (!place) continue;
@@ -122,9 +123,9 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
     const std::string item = removeExtraSpaces(TempAnswerArray[part]);
     const bool picture = item == Xml_is_ImageKeyword;
     const bool sound = item == Xml_is_SoundKeyword;
-    const std::string path = cat(contentFolder(picture ? ImageFolderName : SoundFolderName),
-                                 picture ? "/P_" : "/S_", f + 1, "_",
-                                 CurrentSubTextOfParagraphID + 1, "_", part + 1);
+    const std::string path =
+        cat(contentFolder(picture ? ImageFolderName : SoundFolderName), picture ? "/P_" : "/S_",
+            f + 1, "_", CurrentSubTextOfParagraphID + 1, "_", part + 1);
     if (engine::SceneObject* labelObject = place->find("Label"))
       if (auto* label = labelObject->getComponent<engine::Text>())
         label->setText(picture ? "" : sound ? "♪" : TempAnswerArray[part]);
@@ -150,7 +151,8 @@ void LessonHanderl::centreRow(int firstPlaceID, int count) {
   if (!row) return;
   float sum = 0;
   for (int id = firstPlaceID; id < firstPlaceID + count; ++id)
-    if (auto* rect = connectPlace(id)->getComponent<engine::LayoutRect>()) sum += rect->localPosition().x;
+    if (auto* rect = connectPlace(id)->getComponent<engine::LayoutRect>())
+      sum += rect->localPosition().x;
   row->setAnchoredPosition({-sum / count, row->anchoredPosition().y});
 }
 
@@ -166,7 +168,7 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
                                   CurrentSubTextOfParagraphID + 1, "_", part + 1)});
 
   if (connectJoined_[OrginalClickID - 1]) return;  // already in a right pair
-  if (connectSelected_ == OrginalClickID) {  // a second tap lets go of it
+  if (connectSelected_ == OrginalClickID) {        // a second tap lets go of it
     HideOrShowOutLine(place, true);
     connectSelected_ = 0;
     return;

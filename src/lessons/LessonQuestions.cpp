@@ -47,7 +47,8 @@ void LessonHanderl::AddButtonListener() {
     listen(ChoRawImageBTNsArray[i],
            [this, id = static_cast<int>(i) + 1] { ClickOnMCQBoutton(id); });
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
-    listen(connectPlace(id)->getComponent<engine::Button>(), [this, id] { ClickOnConnectBoutton(id); });
+    listen(connectPlace(id)->getComponent<engine::Button>(),
+           [this, id] { ClickOnConnectBoutton(id); });
 }
 
 void LessonHanderl::RemoveBouttonListener() {

@@ -147,7 +147,8 @@ TEST_F(Connect, ShortRowsTakeTheMiddlePlaces) {
   EXPECT_EQ(LessonHanderl{}.ShiftIfConnectLesThanMax(5, 2), 1);
 
   // Two pairs in rows of four: places 2, 3 and 6, 7, and each row's middle on the panel's.
-  LessonHanderl& h = startLesson(lesson({paragraph("MCH", "h", {{"Match", "a_SBR_b_SBR_A_SBR_B"}})}));
+  LessonHanderl& h =
+      startLesson(lesson({paragraph("MCH", "h", {{"Match", "a_SBR_b_SBR_A_SBR_B"}})}));
   h.RandomIdsForConnectPartes_2D_List[0][0] = "0_SBR_1_SBR_1_SBR_0";
   h.setUpScreenForCurrentParagraph();
   for (int place : {1, 4, 5, 8}) EXPECT_FALSE(shown("ConnectItem" + std::to_string(place)));
@@ -165,7 +166,8 @@ TEST_F(Connect, ShortRowsTakeTheMiddlePlaces) {
     };
     return (x(a) + x(b)) / 2;
   };
-  const float panelMiddle = find("ConnectPanel")->getComponent<engine::LayoutRect>()->worldRect().center().x;
+  const float panelMiddle =
+      find("ConnectPanel")->getComponent<engine::LayoutRect>()->worldRect().center().x;
   EXPECT_FLOAT_EQ(middle(2, 3), panelMiddle);
 
   // Three of four places: the row moves by half a place to stay in the middle.
@@ -196,8 +198,8 @@ TEST_F(Connect, OddPartCounts) {
 TEST_F(Connect, PictureAndSoundItems) {
   addPicture("P_1_1_1", 64, 64);
   addSound("S_1_1_3");
-  LessonHanderl& h = startLesson(lesson({paragraph(
-      "MCH", "h", {{"Match", " IS_IMAGE _SBR_two_SBR_IS_SOUND_SBR_TWO"}})}));
+  LessonHanderl& h = startLesson(
+      lesson({paragraph("MCH", "h", {{"Match", " IS_IMAGE _SBR_two_SBR_IS_SOUND_SBR_TWO"}})}));
   h.RandomIdsForConnectPartes_2D_List[0][0] = "0_SBR_1_SBR_0_SBR_1";
   h.setUpScreenForCurrentParagraph();
   // Rows of two take places 2, 3 and 6, 7.

@@ -1,6 +1,7 @@
 // Every packaged lesson data file of unit 1 goes through the loader: the pictures and sounds its
 // steps name exist, and each question can be answered right.
 
+#include <algorithm>
 #include <set>
 
 #include "lessons/LessonFixture.h"
@@ -20,6 +21,34 @@ class PackagedLessons : public LessonFixture {
 
 bool exists(const std::string& path, engine::ResourceKind kind) {
   return engine::Resources::find(path, kind).has_value();
+}
+
+// Shows the connect step and joins each item of the first row with its partner.
+void expectEveryPairJoins(LessonHanderl& h, int p, int s, const std::string& folder,
+                          const std::string& step) {
+  const auto parts = text::splitAt(h.AnswersTextForParagraphes_2D_List[p][s], "_SBR_");
+  const int m = static_cast<int>(parts.size()) / 2;
+  EXPECT_EQ(parts.size() % 2, 0u) << step;
+  EXPECT_GE(m, 2) << step;
+  EXPECT_LE(m, h.maxConnectNumber) << step;
+  for (std::size_t c = 1; c <= parts.size(); ++c)
+    if (lessons::removeExtraSpaces(parts[c - 1]) == "IS_IMAGE")
+      EXPECT_TRUE(
+          exists(folder + "/P_" + step + "_" + std::to_string(c), engine::ResourceKind::Picture))
+          << step << " item " << c;
+  h.CurrentParagraphID = p;  // the lessons are shown in file order
+  h.CurrentSubTextOfParagraphID = s;
+  h.setUpScreenForCurrentParagraph();
+  // The order text: where each row shows its parts; part k of row 1 pairs with part k of row 2.
+  const auto order = text::splitAt(h.RandomIdsForConnectPartes_2D_List[p][s], "_SBR_");
+  const int shift = h.ShiftIfConnectLesThanMax(h.maxConnectNumber, m);
+  for (int j = 0; j < m; ++j) {
+    const int partner =
+        static_cast<int>(std::find(order.begin() + m, order.end(), order[j]) - order.begin()) - m;
+    h.ClickOnConnectBoutton(1 + shift + j);
+    h.ClickOnConnectBoutton(h.maxConnectNumber + 1 + shift + partner);
+  }
+  EXPECT_EQ(h.ConnectedPairsCount(), m) << step;
 }
 
 TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
@@ -59,6 +88,8 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
           }
         } else if (kind == "COM") {
           EXPECT_FALSE(lessons::removeExtraSpaces(parts[0]).empty()) << step;
+        } else if (kind == "MCH") {
+          expectEveryPairJoins(h, p, s, folder, step);
         }
       }
     }
