@@ -34,6 +34,11 @@ def choice_picture(lesson, p, s, c):
     return lesson_dir(lesson) / f"P_{p}_{s}_{c}.png"
 
 
+def choice_sound(lesson, p, s, c):
+    """A connect item that is a sound."""
+    return lesson_dir(lesson) / f"S_{p}_{s}_{c}.ogg"
+
+
 def video(lesson, part=1):
     return ASSETS / "AppData" / "videos" / f"u{UNIT}l{lesson}w{part}.mp4"
 

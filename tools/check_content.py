@@ -10,7 +10,7 @@ from PIL import Image
 import asset_paths as paths
 
 KINDS = {"NRL", "TF", "MCQ", "COM", "MCH", "TRC", "VID"}
-SEPARATOR, NO_TEXT, IMAGE_KEYWORD = "_SBR_", "NULLTEXT", "IS_IMAGE"
+SEPARATOR, NO_TEXT, IMAGE_KEYWORD, SOUND_KEYWORD = "_SBR_", "NULLTEXT", "IS_IMAGE", "IS_SOUND"
 MAX_CHOICES = 4
 MAX_PICTURE_WIDTH = 512  # the widest a picture is shown; the screen itself allows 1440
 MAX_ASSETS = 40 * 1024 * 1024
@@ -55,6 +55,21 @@ def _answer_problems(kind, answer, lesson, p, s):
             return ["an empty text choice"]
         if parts.count(parts[0]) > 1:
             return ["the right choice appears twice, so a wrong tap could be right"]
+    if kind == "MCH":
+        m = len(parts) // 2
+        if len(parts) % 2 or not 2 <= m <= MAX_CHOICES:
+            return [f"{len(parts)} parts; a connect question has two rows of 2 to {MAX_CHOICES}"]
+        found = []
+        for c, part in enumerate(parts, start=1):
+            item = clean(part)
+            if item == IMAGE_KEYWORD and not paths.choice_picture(lesson, p, s, c).exists():
+                found.append(f"connect picture {c} missing")
+            elif not item:
+                found.append(f"connect item {c} is empty")
+        texts = [clean(x) for x in parts if clean(x) not in (IMAGE_KEYWORD, SOUND_KEYWORD)]
+        if len(set(texts)) != len(texts):
+            found.append("two connect items read the same, so a right pair could look wrong")
+        return found
     if kind == "COM" and not any(part.strip() for part in parts):
         return ["no accepted answer"]
     if kind == "NRL" and answer != NO_TEXT:
@@ -117,6 +132,10 @@ def lesson_problems(lesson):
             named |= {paths.subtext_sound(lesson, p, s), picture}
             named |= {paths.choice_picture(lesson, p, s, c)
                       for c in range(1, len(answer.split(SEPARATOR)) + 1)}
+            if kind == "MCH":
+                named |= {paths.choice_sound(lesson, p, s, c)
+                          for c, part in enumerate(answer.split(SEPARATOR), start=1)
+                          if clean(part) == SOUND_KEYWORD}
     for f in sorted(named):
         if f.suffix == ".ogg" and not f.exists():
             found.append(f"sound {f.name} missing")

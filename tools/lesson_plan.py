@@ -6,7 +6,7 @@ plan can be checked and rendered separately.
 
 from dataclasses import dataclass, field
 
-from content_source import has_letter, letter_key, plain_word
+from content_source import POSITIONS, has_letter, letter_key, plain_word
 
 SEPARATOR = "_SBR_"
 NO_TEXT = "NULLTEXT"
@@ -143,7 +143,21 @@ def lesson_paragraphs(letters, me, phrases):
                 SEPARATOR.join(me.typed_answers("end")), picture=_word_card(end, False)),
     ])
 
-    return [intro, forms, words, true_false, text_choices, picture_choices, complete]
+    # Connect: row 1 is parts 1 … m, row 2 parts m + 1 … 2m, and part k pairs with part m + k.
+    pictured = me.words[:MAX_CHOICES]
+    connect = Paragraph("MCH", phrases["connect_header"], [
+        SubText(say("connect_pictures"), say("connect_pictures"),
+                SEPARATOR.join(["IS_IMAGE"] * len(pictured) +
+                               [plain_word(w["word"]) for w in pictured]),
+                choices=[_choice(w) for w in pictured]),
+    ])
+    if me.joins:  # a letter that does not join has the same form at the start and the middle
+        placed = [me.word_at(p) for p in POSITIONS]
+        connect.subtexts.append(SubText(
+            say("connect_forms"), say("connect_forms"),
+            SEPARATOR.join(me.forms[1:] + [plain_word(w["word"]) for w in placed])))
+
+    return [intro, forms, words, true_false, text_choices, picture_choices, complete, connect]
 
 
 def lesson_greeting(me, phrases):

@@ -12,6 +12,7 @@
 #include "ebook/Ebook.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
+#include "lessons/TraceBoard.h"
 #include "lessons/UIAnimation.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Registry.h"
@@ -63,6 +64,7 @@ void registerBindings() {
   // Interactive lessons.
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<SoundPlayer>("SoundPlayer");
+  Registry::bindComponent<TraceBoard>("TraceBoard");
   Registry::bindStatic<UIAnimation>("UIAnimation");
   // Video lessons.
   Registry::bindStatic<NetChcker>("NetChcker");

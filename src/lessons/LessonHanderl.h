@@ -29,6 +29,7 @@ class Text;
 class Toggle;
 }  // namespace engine
 class SoundPlayer;
+class TraceBoard;
 
 class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
  public:
@@ -68,6 +69,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<engine::Handle<engine::SceneObject>> ConnectFirstRowArray;
   std::vector<engine::Handle<engine::SceneObject>> ConnectSecondRowArray;
   std::vector<engine::Handle<engine::LineWidget>> ConnectLinesArray;
+  // The tracing step: the board over the step's picture of the letter, and the stars it earns.
+  engine::Handle<TraceBoard> LetterTraceBoard;
+  engine::Handle<engine::Text> TraceStarsText;
 
   // --- Found or measured when the screen starts.
   engine::Handle<engine::RawImage> ImageContainerComponent;
@@ -221,6 +225,12 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void HideOrShowOutLine(engine::SceneObject* GObj, bool Hide);
   int ShiftIfConnectLesThanMax(int maxLe, int CurrentLe);
   int ConnectedPairsCount() const { return connectedPairs_; }
+
+  // Tracing steps: the stroke paths of the step ("Strokes" + N beside "Text" + N) on the board,
+  // judged after every pen stroke.
+  void ShowTraceQuestion();
+  void JudgeTrace();
+  std::string GetCurrentStrokesText();
 
   // Sounds.
   void StopingSoundPlayer();

@@ -2,6 +2,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/ScreenTrace.h"
+#include "lessons/TraceBoard.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Selectable.h"
@@ -42,6 +43,9 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .method("HideAllConnectOutLine", &H::HideAllConnectOutLine)
       .method("ShiftIfConnectLesThanMax", &H::ShiftIfConnectLesThanMax)
       .method("ConnectedPairsCount", &H::ConnectedPairsCount)
+      .method("ShowTraceQuestion", &H::ShowTraceQuestion)
+      .method("JudgeTrace", &H::JudgeTrace)
+      .method("GetCurrentStrokesText", &H::GetCurrentStrokesText)
       .method("Trace", &H::Trace)
       .field("TraceTXT", &H::TraceTXT, engine::Wiring::Optional)
       .field("LessonNameTextObject", &H::LessonNameTextObject)
@@ -69,6 +73,8 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("right_wrong_SoundEffectGameObgict", &H::right_wrong_SoundEffectGameObgict)
       .field("AoutPToggleCom", &H::AoutPToggleCom)
       .field("ConnectPanel", &H::ConnectPanel)
+      .field("LetterTraceBoard", &H::LetterTraceBoard)
+      .field("TraceStarsText", &H::TraceStarsText)
       .field("maxConnectNumber", &H::maxConnectNumber)
       .field("ImageConnectColoer", &H::ImageConnectColoer)
       .field("TextConnectColoer", &H::TextConnectColoer)

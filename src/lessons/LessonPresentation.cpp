@@ -7,6 +7,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
+#include "lessons/TraceBoard.h"
 #include "lessons/UIAnimation.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
@@ -113,6 +114,8 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
     EmptyCompleteText();
   } else if (kind == MCH_ParagraphKeyWord) {
     ShowConnectQuestion();
+  } else if (kind == TRC_ParagraphKeyWord) {
+    ShowTraceQuestion();
   }
 
   StopingSoundPlayer();
@@ -213,6 +216,9 @@ void LessonHanderl::hideAllQestionsElelments() {
   show(MCQImgePanel, false);
   show(CompleteAnsPanel, false);
   hideConnectQuestion();
+  LetterTraceBoard->clearBoard();
+  show(&LetterTraceBoard->object(), false);
+  show(&TraceStarsText->object(), false);
 }
 
 void LessonHanderl::show_hide_anserCaseObject(bool shown) {

@@ -6,6 +6,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
+#include "lessons/TraceBoard.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Picture.h"
@@ -49,6 +50,7 @@ void LessonHanderl::AddButtonListener() {
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     listen(connectPlace(id)->getComponent<engine::Button>(),
            [this, id] { ClickOnConnectBoutton(id); });
+  LetterTraceBoard->onPenUp.addListener([this] { JudgeTrace(); });
 }
 
 void LessonHanderl::RemoveBouttonListener() {
@@ -64,6 +66,7 @@ void LessonHanderl::RemoveBouttonListener() {
   for (engine::Button* b : ChoRawImageBTNsArray) unlisten(b);
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     unlisten(connectPlace(id)->getComponent<engine::Button>());
+  LetterTraceBoard->onPenUp.removeAllListeners();
 }
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {

@@ -6,6 +6,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
+#include "lessons/TraceBoard.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/media/AudioSource.h"
@@ -244,6 +245,11 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   zoom.colors.highlightedColor = {1, 1, 1, 1};
   zoom.onClick.addListener([&h] { h.ShowFullScreenPicture(); });
   h.ImageContainer = &picture;
+  // The tracing board lies over the picture of the letter, which the fitter sizes.
+  SceneObject& board = panel(picture, "TraceBoard");
+  box(board, {1, 1, 1, 0});  // takes the pen, shows nothing
+  h.LetterTraceBoard = &board.addComponent<TraceBoard>();
+  board.setActive(false);
 
   buildQuestions(lessonPanel, h, rows);
   buildConnect(lessonPanel, h, rows);
@@ -251,6 +257,10 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
       &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
   h.wrog_AnswersCaseImageObject =
       &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", rows);
+  SceneObject& stars = placed(lessonPanel, "TraceStarsText", {0.5f, 1}, {300, 70},
+                              {0, -(rows.questionTop + QuestionHeight / 2)});
+  h.TraceStarsText = &text(stars, 60, Sun, true);
+  stars.setActive(false);
   buildNavigation(lessonPanel, h);
 
   SceneObject& effects = lessonPanel.addChild("right_wrong_SoundEffectGameObgict");

@@ -96,7 +96,7 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
 
   const json plain = dump("plain.json");
   EXPECT_TRUE(shown(plain, "AllLessonsPannel"));
-  EXPECT_EQ((*findNamed(plain, "CurentStepText"))["text"], "1 - 15");
+  EXPECT_EQ((*findNamed(plain, "CurentStepText"))["text"], "1 - 17");
   EXPECT_FALSE(shown(plain, "TF_Panel"));
   // Auto-play went through the plain steps 1 to 6, each after its sounds.
   for (const char* line : {"Try to load: AppData/xml0/units/unit1/lesson2/T", "Loading Sucsess",

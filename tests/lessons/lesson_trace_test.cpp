@@ -1,0 +1,131 @@
+// The tracing step on the lesson screen: its strokes read from the data file, traced with the
+// pointer through the real event system, judged after each pen stroke.
+
+#include "lessons/LessonFixture.h"
+#include "lessons/TraceBoard.h"
+#include "lessons/TraceStrokes.h"
+#include "platform/engine/Input.h"
+
+namespace lesson_tests {
+namespace {
+
+using engine::traceContains;
+
+TEST(TraceStrokes, TheDataFileForm) {
+  const auto strokes = lessons::parseTraceStrokes(" 0.8,0.2  0.8,0.9 ; 0.5,1.1");
+  ASSERT_TRUE(strokes);
+  ASSERT_EQ(strokes->size(), 2u);
+  EXPECT_EQ((*strokes)[0], (lessons::TracePath{{0.8f, 0.2f}, {0.8f, 0.9f}}));
+  EXPECT_EQ((*strokes)[1], (lessons::TracePath{{0.5f, 1.1f}}));
+  for (const char* bad : {"", "0.8,0.2;", "0.8", "0.8,0.2,0.1", "a,b", "0.8,0.2x"})
+    EXPECT_FALSE(lessons::parseTraceStrokes(bad)) << bad;
+}
+
+// A letter of a stroke down and a dot on its left, over the step's picture.
+class Tracing : public LessonFixture {
+ protected:
+  LessonHanderl& traceLesson(const std::string& strokes = "0.7,0.2 0.7,0.5 0.7,0.8;0.3,0.5") {
+    addPicture("P_1_1");
+    std::string xml = lesson({paragraph("TRC", "h", {{"NULLTEXT"}, {"after"}})});
+    xml.replace(xml.find("</Ans1>"), 7, "</Ans1><Strokes1>" + strokes + "</Strokes1>");
+    LessonHanderl& h = startLesson(xml);
+    frames(2);  // the picture's fitter sizes the board
+    return h;
+  }
+
+  // A point of the letter in window pixels.
+  engine::Vec2 at(engine::Vec2 letterPoint) {
+    auto* rect = find("TraceBoard")->getComponent<engine::LayoutRect>();
+    const engine::Rect r = engine::Canvas::of(*find("TraceBoard"))->rectToWindow(rect->worldRect());
+    return {r.x + letterPoint.x * r.width, r.y + letterPoint.y * r.height};
+  }
+
+  void penStroke(std::vector<engine::Vec2> letterPoints) {
+    engine::Vec2 p = at(letterPoints[0]);
+    engine::Input::movePointer({p.x, p.y});
+    frames(1);
+    engine::Input::pressPointer({p.x, p.y});
+    frames(1);
+    for (std::size_t i = 1; i < letterPoints.size(); ++i) {
+      p = at(letterPoints[i]);
+      engine::Input::movePointer({p.x, p.y});
+      frames(1);
+    }
+    engine::Input::releasePointer({p.x, p.y});
+    frames(1);
+  }
+};
+
+TEST_F(Tracing, TheLetterTracedInOrderEarnsStars) {
+  LessonHanderl& h = traceLesson();
+  EXPECT_TRUE(traceContains("We show ....TRC ICON"));
+  EXPECT_TRUE(shown("TraceBoard"));
+  EXPECT_TRUE(shown("StartPoint1"));
+  EXPECT_TRUE(shown("StartPoint2"));
+
+  penStroke({{0.7f, 0.2f}, {0.7f, 0.35f}, {0.7f, 0.5f}, {0.7f, 0.65f}, {0.7f, 0.8f}});
+  EXPECT_TRUE(traceContains("Trace: stroke 2 unfinished, stars 0"));
+  EXPECT_FALSE(shown("StartPoint1"));  // a stroke done loses its guide
+  EXPECT_EQ(h.LetterTraceBoard->pen().size(), 1u);
+
+  penStroke({{0.3f, 0.5f}, {0.31f, 0.5f}});
+  EXPECT_TRUE(traceContains("Trace: stroke 3 none, stars 3"));
+  EXPECT_TRUE(traceContains("Right Answer"));
+  EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+  EXPECT_TRUE(shown("TraceStarsText"));
+  EXPECT_EQ(h.TraceStarsText->text(), "★★★");
+  // The pen strokes stay drawn as freehand lines.
+  EXPECT_NE(find("TraceBoard")->find("Ink"), nullptr);
+}
+
+TEST_F(Tracing, AWrongStartOrDirectionTakesTheStrokeBackAndShowsItsArrowAgain) {
+  struct Case {
+    const char* name;
+    std::vector<engine::Vec2> pen;
+    const char* line;
+  } cases[] = {
+      {"the dot first", {{0.3f, 0.5f}, {0.31f, 0.5f}}, "Trace: stroke 1 wrong start, stars 0"},
+      {"upwards",
+       {{0.7f, 0.8f}, {0.7f, 0.5f}, {0.7f, 0.2f}},
+       "Trace: stroke 1 wrong direction, stars 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LessonHanderl& h = traceLesson();
+    engine::clearTraceHistory();
+    penStroke(c.pen);
+    EXPECT_TRUE(traceContains(c.line));
+    EXPECT_TRUE(traceContains("Wrong Answer"));
+    EXPECT_TRUE(shown("wrog_AnswersCaseImageObject"));
+    EXPECT_TRUE(h.LetterTraceBoard->pen().empty());
+    EXPECT_EQ(find("TraceBoard")->find("Ink"), nullptr);
+    EXPECT_TRUE(shown("StartPoint1"));
+    // The prompt is said again.
+    EXPECT_EQ(h.Sound_Player->PathesList.back(), "AppData/xml0/units/unit1/lesson1/S_1_1");
+    h.UnloadLesson();
+  }
+}
+
+TEST_F(Tracing, AStepWithoutStrokesIsShownAsAPlainStep) {
+  for (const char* strokes : {"", "not strokes"}) {
+    SCOPED_TRACE(strokes);
+    LessonHanderl& h = traceLesson(strokes);
+    EXPECT_TRUE(traceContains("No strokes to trace in this step"));
+    EXPECT_FALSE(shown("TraceBoard"));
+    EXPECT_TRUE(shown("ImageContainer"));
+    h.UnloadLesson();
+    engine::clearTraceHistory();
+  }
+}
+
+TEST_F(Tracing, TheNextStepTakesTheBoardAway) {
+  LessonHanderl& h = traceLesson();
+  penStroke({{0.7f, 0.2f}, {0.7f, 0.5f}, {0.7f, 0.8f}});
+  openGuard();
+  h.NextParagraph();
+  EXPECT_FALSE(shown("TraceBoard"));
+  EXPECT_TRUE(h.LetterTraceBoard->pen().empty());
+}
+
+}  // namespace
+}  // namespace lesson_tests
