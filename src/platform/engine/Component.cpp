@@ -4,11 +4,13 @@
 
 namespace engine {
 
-Component::Component() = default;
+Component::Component() : id_(ObjectDatabase::add(this)) {}
 
-Component::Component(const Component& other) : Identified(), enabled_(other.enabled_) {}
+// A copy is a new component with an identity of its own.
+Component::Component(const Component& other)
+    : id_(ObjectDatabase::add(this)), enabled_(other.enabled_) {}
 
-Component::~Component() = default;
+Component::~Component() { ObjectDatabase::remove(id_); }
 
 void Component::startRoutine(Routine routine) {
   // A first step that destroyed this object ends the routine: it must not resume later.

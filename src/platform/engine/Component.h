@@ -15,7 +15,7 @@ namespace engine {
 class SceneObject;
 class CopyMap;
 
-class Component : public Identified {
+class Component {
  public:
   Component();
   Component(const Component&);  // copies settings, not the owner or the routines
@@ -31,6 +31,7 @@ class Component : public Identified {
   // are pointed at the matching parts of the copy (see CopyMap).
   virtual void remapReferences(const CopyMap&) {}
 
+  ObjectId id() const { return id_; }
   SceneObject& object() const { return *owner_; }
   bool enabled() const { return enabled_; }
   void setEnabled(bool on) { enabled_ = on; }
@@ -48,6 +49,7 @@ class Component : public Identified {
   friend class Scene;
   void runStart();
 
+  ObjectId id_;
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Component;
+class SceneObject;
+
 template <typename T>
 class Handle {
  public:
@@ -21,7 +24,10 @@ class Handle {
   template <typename U>
   requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(other.get()) {}
 
-  T* get() const { return static_cast<T*>(ObjectDatabase::find(id_)); }
+  T* get() const {
+    using Stored = std::conditional_t<std::is_base_of_v<SceneObject, T>, SceneObject, Component>;
+    return static_cast<T*>(static_cast<Stored*>(ObjectDatabase::find(id_)));
+  }
   operator T*() const { return get(); }
   T* operator->() const {
     T* target = get();

@@ -2,11 +2,7 @@
 
 namespace engine {
 
-Identified::Identified() : id_(ObjectDatabase::add(this)) {}
-Identified::Identified(const Identified&) : id_(ObjectDatabase::add(this)) {}
-Identified::~Identified() { ObjectDatabase::remove(id_); }
-
-ObjectId ObjectDatabase::add(Identified* object) {
+ObjectId ObjectDatabase::add(void* object) {
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());

@@ -3,6 +3,9 @@
 // A slot is reused once its object is freed, with the next generation, so an identity kept after
 // its object is gone never names the object that takes its place, even at the same address.
 // Objects are made and freed on the main thread only.
+//
+// The identity is a member of SceneObject and Component rather than a common base class: a base
+// would lengthen every dynamic_cast between component types, which the frame loop does often.
 
 #include <cstdint>
 #include <vector>
@@ -15,39 +18,24 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
-// The base of what the database holds. A copy is a new object with an identity of its own.
-class Identified {
- public:
-  ObjectId id() const { return id_; }
-
- protected:
-  Identified();
-  Identified(const Identified&);
-  Identified& operator=(const Identified&) { return *this; }
-  ~Identified();
-
- private:
-  ObjectId id_;
-};
-
 class ObjectDatabase {
  public:
+  // Scene objects are kept as SceneObject*, components as Component*.
+  static ObjectId add(void* object);
+  static void remove(ObjectId id);
+
   // The live object of that identity, or nullptr once it has been freed.
-  static Identified* find(ObjectId id) {
+  static void* find(ObjectId id) {
     if (id.slot >= slots_.size()) return nullptr;
     const Slot& slot = slots_[id.slot];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
 
  private:
-  friend class Identified;
   struct Slot {
-    Identified* object = nullptr;
+    void* object = nullptr;
     std::uint32_t generation = 1;
   };
-  static ObjectId add(Identified* object);
-  static void remove(ObjectId id);
-
   static inline std::vector<Slot> slots_;
   static inline std::vector<std::uint32_t> free_;
 };

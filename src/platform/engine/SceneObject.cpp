@@ -17,12 +17,14 @@ void startAll(SceneObject& object) {
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+SceneObject::SceneObject(std::string name)
+    : id_(ObjectDatabase::add(this)), name_(std::move(name)) {}
 
 SceneObject::~SceneObject() {
   // Children go first, then components in reverse order of addition, as they were built.
   children_.clear();
   while (!components_.empty()) components_.pop_back();
+  ObjectDatabase::remove(id_);
 }
 
 bool SceneObject::activeInHierarchy() const {

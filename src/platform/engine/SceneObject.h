@@ -17,13 +17,14 @@ class Component;
 class CopyMap;
 class Scene;
 
-class SceneObject : public Identified {
+class SceneObject {
  public:
   explicit SceneObject(std::string name = "Object");
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
 
+  ObjectId id() const { return id_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
 
@@ -83,6 +84,7 @@ class SceneObject : public Identified {
   std::unique_ptr<SceneObject> copyInto(CopyMap& map) const;
   void remapReferences(const CopyMap& map);
 
+  ObjectId id_;
   std::string name_;
   bool active_ = true;
   bool destroyed_ = false;
