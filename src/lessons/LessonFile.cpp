@@ -1,5 +1,7 @@
 #include "lessons/LessonFile.h"
 
+#include <algorithm>
+
 #include "lessons/LessonText.h"
 #include "platform/engine/Trace.h"
 
@@ -9,17 +11,53 @@ using engine::Failure;
 namespace lessons {
 
 std::string innerText(const pugi::xml_node& node) {
+  // Document order without recursion: down to the first child, else on to the next sibling of
+  // the nearest ancestor below `node` that has one.
   std::string out;
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      out += child.value();
-    else if (child.type() == pugi::node_element)
-      out += innerText(child);
+  pugi::xml_node at = node.first_child();
+  while (at) {
+    if (at.type() == pugi::node_pcdata || at.type() == pugi::node_cdata) out += at.value();
+    if (at.type() == pugi::node_element && at.first_child()) {
+      at = at.first_child();
+      continue;
+    }
+    while (at && !at.next_sibling() && at != node) at = at.parent();
+    if (!at || at == node) break;
+    at = at.next_sibling();
   }
   return out;
 }
 
+namespace {
+
+// The deepest element nesting of the document, walked without recursion.
+int nestingDepth(const pugi::xml_document& document) {
+  int deepest = 0;
+  int depth = 0;
+  pugi::xml_node at = document.first_child();
+  while (at) {
+    if (at.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+    if (at.first_child()) {
+      at = at.first_child();
+      ++depth;
+      continue;
+    }
+    while (at && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (!at || at == document) break;
+    at = at.next_sibling();
+  }
+  return deepest;
+}
+
+}  // namespace
+
 engine::Result<std::shared_ptr<pugi::xml_document>> parseLessonFile(const std::string& text) {
+  if (text.size() > MaxLessonFileBytes)
+    return Failure(
+        cat("Lesson file is too large: ", text.size(), " bytes, at most ", MaxLessonFileBytes));
   auto document = std::make_shared<pugi::xml_document>();
   // A blank-only element keeps its blanks, so the raw value traced is the one written. Parsed as
   // a fragment so that a second root or text beside the root is seen.
@@ -35,6 +73,9 @@ engine::Result<std::shared_ptr<pugi::xml_document>> parseLessonFile(const std::s
   }
   if (roots != 1)
     return Failure(cat("Lesson file is not well-formed XML: ", roots, " root elements"));
+  if (const int depth = nestingDepth(*document); depth > MaxLessonNesting)
+    return Failure(cat("Lesson file nests elements too deeply: ", depth, " levels, at most ",
+                       MaxLessonNesting));
   return document;
 }
 

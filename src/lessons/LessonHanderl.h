@@ -242,6 +242,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // Empties the six lists of lists of the model.
   void clearSubTextLists();
   int fileIndex() const;  // of the current paragraph
+  // Whether the current paragraph and sub-text name a loaded step. Both are bound fields, so a
+  // script can set anything; every use checks first and writes an error line instead of reading.
+  bool currentStepLoaded() const;
   const std::string& currentKind() const;
   int subTextCount(int presentationIndex) const;
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"

@@ -197,13 +197,15 @@ std::string LessonHanderl::removeExtraSpaces(std::string str) {
 std::vector<int> LessonHanderl::GenerateRandomIntArray(int Arrlenght, int excludeNumber) {
   if (Arrlenght <= 0) return {};
   std::vector<int> out(Arrlenght, excludeNumber);
+  // Only the slots filled so far count: a fill value inside 0 ... Arrlenght - 1 would otherwise
+  // never be drawn and the loop would not end. They are looked up in a table, not searched, so
+  // an answer of thousands of parts takes milliseconds.
+  std::vector<bool> taken(Arrlenght, false);
   for (int slot = 0; slot < Arrlenght; ++slot) {
-    // Only the slots filled so far count: a fill value inside 0 ... Arrlenght - 1 would
-    // otherwise never be drawn and the loop would not end.
-    const std::span<const int> filled(out.data(), slot);
     int drawn;
     do drawn = lessons::randomBelow(Arrlenght);
-    while (searchInIntArray(filled, drawn));
+    while (taken[drawn]);
+    taken[drawn] = true;
     out[slot] = drawn;
   }
   return out;

@@ -1,5 +1,7 @@
 // Moves through the lesson: the six moves behind the move guard, the step counter and auto-play.
 
+#include <algorithm>
+
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "platform/engine/Trace.h"
@@ -13,6 +15,26 @@ int LessonHanderl::subTextCount(int presentationIndex) const {
   const int f = randomParagraphsIIDsList[presentationIndex];
   if (f < 0 || f >= static_cast<int>(AllSubTextTXT_2D_List.size())) return 0;
   return static_cast<int>(AllSubTextTXT_2D_List[f].size());
+}
+
+bool LessonHanderl::currentStepLoaded() const {
+  const int sub = CurrentSubTextOfParagraphID;
+  const bool loaded = [&] {
+    if (CurrentParagraphID < 0 ||
+        CurrentParagraphID >= static_cast<int>(randomParagraphsIIDsList.size()))
+      return false;
+    const std::size_t f = static_cast<std::size_t>(randomParagraphsIIDsList[CurrentParagraphID]);
+    auto holds = [&](const auto& list) {
+      return f < list.size() && sub >= 0 && static_cast<std::size_t>(sub) < list[f].size();
+    };
+    return f < AllParagraphesType_Array.size() && f < AllParagraphsHedersTXT_Array.size() &&
+           holds(AllSubTextTXT_2D_List) && holds(ImageForParagraphes_2D_List) &&
+           holds(AnswersTextForParagraphes_2D_List) && holds(RandomIdsForMCQChoswes_2D_List);
+  }();
+  if (!loaded)
+    engine::traceError(
+        cat("No such lesson step: paragraph ", CurrentParagraphID, " sub text ", sub));
+  return loaded;
 }
 
 bool LessonHanderl::moveGuardOpen() {
@@ -30,7 +52,10 @@ bool LessonHanderl::IsThereMore_SubPragraphs() {
 int LessonHanderl::getGurrentStep() {
   engine::trace("++++--------> 1 ");
   int step = 1;
-  for (int k = 0; k < CurrentParagraphID; ++k) {
+  // Bounded by the paragraphs loaded: the index is a bound field and may hold anything.
+  const int before =
+      std::min(CurrentParagraphID, static_cast<int>(randomParagraphsIIDsList.size()));
+  for (int k = 0; k < before; ++k) {
     engine::trace(cat("++++--------> Add ", subTextCount(k)));
     step += subTextCount(k);
   }

@@ -89,6 +89,7 @@ const std::string& LessonHanderl::currentKind() const {
 
 void LessonHanderl::setUpScreenForCurrentParagraph() {
   ++autoPlayWait_;  // a wait belongs to the step that began it
+  if (!currentStepLoaded()) return;
   const int f = fileIndex();
   Trace(cat("Current paragraph ID: ", f));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
@@ -128,6 +129,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
 }
 
 void LessonHanderl::setHeaderTex() {
+  if (!currentStepLoaded()) return;
   const std::string& header = AllParagraphsHedersTXT_Array[fileIndex()];
   show(&HeaderTextObject->object(), true);
   HeaderTextObject->setText("");
@@ -154,6 +156,7 @@ void LessonHanderl::setSubText(std::string CurrntSub) {
 
 void LessonHanderl::setImage(std::string CurntSubtext) {
   HideFullScreenPicture();
+  if (!currentStepLoaded()) return;
   const engine::TextureRef& picture =
       ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
   if (!picture) {

@@ -70,7 +70,7 @@ void LessonHanderl::RemoveBouttonListener() {
 }
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
-  if (AnswersTextForParagraphes_2D_List.empty()) return {};
+  if (AnswersTextForParagraphes_2D_List.empty() || !currentStepLoaded()) return {};
   std::vector<std::string> parts = text::splitAt(
       AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
   for (std::size_t i = 0; i < parts.size(); ++i)
@@ -90,6 +90,7 @@ static std::vector<std::string> choiceOrder(const LessonHanderl& h, int f) {
 }
 
 void LessonHanderl::SetMCQText() {
+  if (!currentStepLoaded()) return;
   const int f = fileIndex();
   const std::vector<std::string> answers = GetCurrentAnswersArray();
   const std::vector<std::string> order = choiceOrder(*this, f);
@@ -147,7 +148,7 @@ void LessonHanderl::ClickOnFalseBoutton() {
 }
 
 int LessonHanderl::Get_Radomized_Right_Answer_ID() {
-  if (RandomIdsForMCQChoswes_2D_List.empty()) return -1;
+  if (RandomIdsForMCQChoswes_2D_List.empty() || !currentStepLoaded()) return -1;
   const std::vector<std::string> order = choiceOrder(*this, fileIndex());
   for (std::size_t k = 0; k < order.size(); ++k)
     if (order[k] == "0") return static_cast<int>(k);

@@ -1,14 +1,14 @@
 #include "lessons/LessonText.h"
 
-#include <regex>
-
 #include "arabic/Unescape.h"
 
 namespace lessons {
 std::string removeExtraSpaces(std::string_view text) {
-  if (text.empty()) return std::string(text);
-  static const std::regex blankRun(" {2,}");
-  std::string out = std::regex_replace(std::string(text), blankRun, " ");
+  // One pass, linear in the text: a run of blanks keeps its first blank.
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t k = 0; k < text.size(); ++k)
+    if (text[k] != ' ' || k == 0 || text[k - 1] != ' ') out += text[k];
   std::erase(out, '\t');
   const auto first = out.find_first_not_of(' ');
   if (first == std::string::npos) return {};

@@ -39,6 +39,7 @@ constexpr float HeaderTop = 86, HeaderHeight = 50;
 constexpr float SubTextTop = 138, SubTextHeight = 96;
 constexpr float QuestionHeight = 118;
 constexpr float NavHeight = 92;
+constexpr int AnswerCharacterLimit = 64;
 
 // The rows below the sub-text. A canvas taller than the smallest one (a phone in portrait, a
 // desktop window) gives its extra height to the picture, up to the column's width; the lesson
@@ -141,6 +142,8 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
       placed(complete, "CompleteInputTextField", {0.5f, 0.5f}, {320, 90}, {170, 0});
   box(field, Card, 16);
   auto& input = field.addComponent<InputField>();
+  // An answer is a letter or a word; the limit keeps a held key from filling the field without end.
+  input.characterLimit = AnswerCharacterLimit;
   input.textComponent = &arabicText(panel(field, "Text", 16, 6, 16, 6), 34, Ink, true);
   h.CompleteInputTextField = &input;
   h.ShowMyAnsweButton = &button(complete, "ShowMyAnsweButton", {0.5f, 0.5f}, {160, 90}, {-80, 0},

@@ -1,6 +1,7 @@
 #include "video/NetChcker.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/Trace.h"
 #include "platform/net/HttpGet.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr std::size_t ProbeReadLength = 80;
 // The most bytes that many characters take in UTF-8.
 constexpr std::size_t ProbeReadBytes = ProbeReadLength * 4;
+constexpr int MaxProbeTimeoutMs = 3000;
 }  // namespace
 
 bool NetChcker::NetFound = false;
@@ -25,7 +27,8 @@ int NetChcker::ProbeTimeoutMs = 3000;
 
 std::string NetChcker::GetHtmlFromUri(std::string resource) {
   engine::HttpGetOptions options;
-  options.timeout = std::chrono::milliseconds(ProbeTimeoutMs);
+  // The window waits for the check: a timeout set outside 1 ms ... 3 s is held to that range.
+  options.timeout = std::chrono::milliseconds(std::clamp(ProbeTimeoutMs, 1, MaxProbeTimeoutMs));
   options.maxBodyBytes = ProbeReadBytes;
   options.singleRead = true;
   auto response = engine::httpGet(resource, options);
@@ -51,8 +54,10 @@ bool NetChcker::CheckNow() {
 }
 
 void NetChcker::Check() {
+  // The counter and the period are bound fields: a count that cannot go on (or went below zero)
+  // starts again, and a period below one call, which would divide by zero, means every call.
+  if (timer < 0 || timer == std::numeric_limits<int>::max()) timer = 0;
   ++timer;
-  // A period below one call would divide by zero: it means a check on every call.
   int period = std::max(1, timerInterval);
   int remainder = timer % period;
   engine::trace(engine::cat(timer, " : ", period, " : ", remainder));

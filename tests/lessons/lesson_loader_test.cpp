@@ -25,6 +25,15 @@ bool isPermutation(std::vector<int> v, int n) {
   return true;
 }
 
+// Text inside `depth` nested elements.
+std::string nested(int depth) {
+  std::string xml;
+  for (int k = 0; k < depth; ++k) xml += "<b>";
+  xml += "t";
+  for (int k = 0; k < depth; ++k) xml += "</b>";
+  return xml;
+}
+
 TEST_F(Loader, FourStepExampleFillsTheModel) {
   addPicture("P_2_2_1");
   LessonHanderl& h = startLesson(lesson({
@@ -212,6 +221,11 @@ TEST_F(Loader, FaultyFilesAreRefusedAndLeaveNothingLoaded) {
       {lesson({good, paragraph("TF", "h", {{"  "}})}), "Paragraph 2 has no sub text"},
       {lesson({}), "Lesson file has no Paragraph"},
       {"<Lesson><Paragraph>", "Lesson file is not well-formed XML: "},
+      // Hostile sizes, refused before the walk that would crash or freeze on them.
+      {lesson({paragraph("NRL", "h", {{nested(40000)}})}),
+       "Lesson file nests elements too deeply: 40003 levels, at most 32"},
+      {lesson({paragraph("NRL", "h", {{std::string(1024 * 1024, 'a')}})}),
+       "Lesson file is too large: "},
   };
   LessonHanderl& h = openScreen();
   for (const Case& c : cases) {

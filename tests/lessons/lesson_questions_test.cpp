@@ -3,6 +3,7 @@
 namespace lesson_tests {
 namespace {
 
+using engine::cat;
 using engine::traceContains;
 using Questions = LessonFixture;
 
@@ -130,6 +131,40 @@ TEST_F(Questions, MoreChoicesThanButtonsKeepsTheRightOneOnAButton) {
   ASSERT_LT(right, 4);
   EXPECT_EQ(choiceText(h, right), "r");
   for (int k = 0; k < 4; ++k) EXPECT_TRUE(shown("ChoiceButton" + std::to_string(k + 1)));
+}
+
+// A long run of blanks once crashed the answer check (a regular expression recursed once per
+// blank); the field now holds an answer's length, and the check is linear in what it gets.
+TEST_F(Questions, CompleteTheAnswerTakesLongTypingWithoutCrashing) {
+  LessonHanderl& h = startLesson(lesson({paragraph("COM", "h", {{"q", "Baa"}})}));
+  h.CompleteInputTextField->setText(std::string(30000, ' ') + "Baa");
+  EXPECT_EQ(h.CompleteInputTextField->text(), std::string(64, ' '));
+  h.CheckMyAnsweButton->press();
+  EXPECT_TRUE(traceContains("Wrong Answer"));
+  EXPECT_TRUE(h.comapirAnswers(std::string(30000, ' ') + "Baa", "Baa"));
+}
+
+// Both step indexes are bound fields: a script may set any value, and every answer and move then
+// writes an error line instead of reading outside the lesson.
+TEST_F(Questions, AnswersAtAStepOutsideTheLessonAreErrorLines) {
+  struct Case {
+    int paragraph, subText;
+  } cases[] = {{1, 0}, {-1, 0}, {0, 5}, {0, -1}, {2147483647, 0}};
+  for (const Case& c : cases) {
+    LessonHanderl& h = startLesson(lesson({paragraph("MCQ", "h", {{"q", "a_SBR_b"}})}));
+    h.CurrentParagraphID = c.paragraph;
+    h.CurrentSubTextOfParagraphID = c.subText;
+    engine::clearTraceHistory();
+    h.ClickOnCheckMyAnswer();
+    h.ClickOnMCQBoutton(1);
+    h.ClickOnTrueBoutton();
+    h.ShowRightAnsInComplteCase();
+    h.setUpScreenForCurrentParagraph();
+    h.getGurrentStep();
+    EXPECT_TRUE(
+        traceContains(cat("No such lesson step: paragraph ", c.paragraph, " sub text ", c.subText)))
+        << c.paragraph << " " << c.subText;
+  }
 }
 
 TEST_F(Questions, TrueFalse) {

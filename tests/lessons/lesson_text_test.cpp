@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/LessonFile.h"
 #include "lessons/LessonText.h"
 #include "platform/text/Split.h"
 
@@ -20,6 +21,18 @@ TEST(LessonText, RemoveExtraSpacesCollapsesBlanksBeforeRemovingTabs) {
       {"NULL TEXT", "NULL TEXT"},
   };
   for (const Case& c : cases) EXPECT_EQ(lessons::removeExtraSpaces(c.in), c.out) << c.in;
+  // A run of 30,000 blanks crashed a recursive regular expression.
+  EXPECT_EQ(
+      lessons::removeExtraSpaces(std::string(30000, ' ') + "a" + std::string(30000, ' ') + "b"),
+      "a b");
+}
+
+TEST(LessonText, InnerTextReadsNestedElementsInDocumentOrder) {
+  pugi::xml_document d;
+  ASSERT_TRUE(d.load_string("<r>a<b>b<c>c</c><![CDATA[d]]></b><e/>e<f><g>g</g></f></r><s>x</s>"));
+  EXPECT_EQ(lessons::innerText(d.child("r")), "abcdeg");
+  EXPECT_EQ(lessons::innerText(d.child("r").child("e")), "");
+  EXPECT_EQ(lessons::innerText(d.child("r").child("b").child("c")), "c");
 }
 
 TEST(LessonText, WithoutBlanksAndParts) {

@@ -144,6 +144,18 @@ TEST_F(NetChckerTest, PeriodsBelowOneCheckOnEveryCall) {
   NetChcker::MiniTimerInterval = savedMini;
 }
 
+// A count at the top of int overflowed (undefined behaviour); it starts again.
+TEST_F(NetChckerTest, CountsAtTheEndOfTheirRangeStartAgain) {
+  NetChcker::ProbeAddress =
+      "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/";
+  for (int timer : {2147483647, -3}) {
+    NetChcker::timer = timer;
+    NetChcker::timerInterval = 2147483647;
+    NetChcker::Check();
+    EXPECT_EQ(NetChcker::timer, 1) << timer;
+  }
+}
+
 TEST_F(NetChckerTest, CheckPollsFasterWhileUnreachable) {
   NetChcker::ProbeAddress =
       "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/";

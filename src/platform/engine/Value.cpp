@@ -72,8 +72,15 @@ std::string toJson(const Value& value) {
 }
 
 std::optional<Value> parseJson(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || j.is_object()) return std::nullopt;
+  // Values are converted recursively, so nesting beyond any field's need is refused; what lies
+  // deeper is dropped as it is read, so the refusal costs no more than the text.
+  bool tooDeep = false;
+  auto limitDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth >= MaxJsonDepth) tooDeep = true;  // the outermost list is at depth 0
+    return !tooDeep;
+  };
+  auto j = nlohmann::json::parse(text, limitDepth, false);
+  if (tooDeep || j.is_discarded() || j.is_object()) return std::nullopt;
   return fromNative(j);
 }
 

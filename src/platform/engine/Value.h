@@ -38,7 +38,9 @@ struct Value {
   }
 };
 
-// Text of a value as JSON, and a value from JSON text (nothing when the text is not JSON).
+// Text of a value as JSON, and a value from JSON text (nothing when the text is not JSON, or
+// nests lists deeper than MaxJsonDepth).
+inline constexpr int MaxJsonDepth = 64;
 std::string toJson(const Value& value);
 std::optional<Value> parseJson(const std::string& text);
 

@@ -4,15 +4,59 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "platform/engine/Trace.h"
 #include "platform/store/Resources.h"
 
 namespace engine {
+namespace {
 
-TextureRef loadPictureFile(const std::filesystem::path& file) {
-  SDL_Surface* loaded = IMG_Load(file.string().c_str());
-  if (!loaded) return nullptr;
+std::uint32_t bigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int k = 0; k < count; ++k) value = value << 8 | bytes[at + k];
+  return value;
+}
+
+bool isPng(std::span<const std::uint8_t> b) {
+  static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return b.size() >= 8 && std::memcmp(b.data(), signature, 8) == 0;
+}
+
+bool isJpeg(std::span<const std::uint8_t> b) {
+  return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF;
+}
+
+// A JPEG's size is in its first start-of-frame segment, after any number of other segments.
+std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> b) {
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (b[at] != 0xFF) return std::nullopt;
+    const std::uint8_t marker = b[at + 1];
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length
+      at += 2;
+      continue;
+    }
+    const std::uint32_t length = bigEndian(b, at + 2, 2);
+    const bool startOfFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame) {
+      if (length < 7 || at + 9 > b.size()) return std::nullopt;
+      return PictureSize{static_cast<int>(bigEndian(b, at + 7, 2)),
+                         static_cast<int>(bigEndian(b, at + 5, 2))};
+    }
+    if (length < 2) return std::nullopt;
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+TextureRef textureFrom(SDL_Surface* loaded) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return nullptr;
@@ -31,6 +75,59 @@ TextureRef loadPictureFile(const std::filesystem::path& file) {
   return texture;
 }
 
+Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Failure("missing");
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) return Failure("unreadable");
+  // Well above any picture within the size bound the app needs; a larger file is not read.
+  if (size > MaxPictureFileBytes) return Failure(cat("file of ", size, " bytes"));
+  in.seekg(0);
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Failure("unreadable");
+  return decodePicture(bytes);
+}
+
+}  // namespace
+
+std::optional<PictureSize> pictureHeaderSize(std::span<const std::uint8_t> bytes) {
+  if (isPng(bytes)) {
+    // The first chunk is the header: its length, "IHDR", then width and height.
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return std::nullopt;
+    const std::uint32_t w = bigEndian(bytes, 16, 4), h = bigEndian(bytes, 20, 4);
+    if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return PictureSize{0x7FFFFFFF, 0x7FFFFFFF};
+    return PictureSize{static_cast<int>(w), static_cast<int>(h)};
+  }
+  if (isJpeg(bytes)) return jpegSize(bytes);
+  return std::nullopt;
+}
+
+Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes) {
+  // Only the formats the app ships decode, and only once the header says the picture is within
+  // bounds: a few bytes of another format, or a header that claims a huge size, would otherwise
+  // take gigabytes.
+  if (!isPng(bytes) && !isJpeg(bytes)) return Failure("not a PNG or JPEG picture");
+  auto size = pictureHeaderSize(bytes);
+  if (!size) return Failure("no picture size in its header");
+  if (size->width <= 0 || size->height <= 0) return Failure("an empty picture");
+  if (size->width > MaxPictureSide || size->height > MaxPictureSide)
+    return Failure(
+        cat(size->width, " x ", size->height, ", larger than ", MaxPictureSide, " on a side"));
+  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!in) return Failure("unreadable");
+  SDL_Surface* loaded = IMG_LoadTyped_RW(in, 1, isPng(bytes) ? "PNG" : "JPG");
+  if (!loaded) return Failure("broken");
+  TextureRef texture = textureFrom(loaded);
+  if (!texture) return Failure("no conversion to RGBA");
+  return texture;
+}
+
+TextureRef loadPictureFile(const std::filesystem::path& file) {
+  auto texture = readPictureFile(file);
+  return texture ? *texture : nullptr;
+}
+
 bool pictureExists(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return false;
@@ -44,9 +141,13 @@ bool pictureExists(std::string_view relativePath) {
 TextureRef loadPicture(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return nullptr;
-  TextureRef texture = loadPictureFile(*file);
-  if (!texture) trace(cat("Picture could not be decoded: ", relativePath));
-  return texture;
+  auto texture = readPictureFile(*file);
+  if (texture) return *texture;
+  if (texture.error().find("on a side") != std::string::npos)
+    trace(cat("Picture is too large: ", relativePath, " (", texture.error(), ")"));
+  else
+    trace(cat("Picture could not be decoded: ", relativePath));
+  return nullptr;
 }
 
 }  // namespace engine

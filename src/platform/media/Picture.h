@@ -1,15 +1,34 @@
 #pragma once
 // Pictures (PNG, JPEG) decoded into textures. A missing or broken picture loads as nullptr.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string_view>
 
+#include "platform/engine/Result.h"
 #include "platform/media/Texture.h"
 
 namespace engine {
 
+// The largest picture taken, on either side: twice a 4K screen's width, far above the largest
+// picture the app ships. A picture's size is read from its header before anything is decoded.
+inline constexpr int MaxPictureSide = 8192;
+inline constexpr std::streamoff MaxPictureFileBytes = 64 * 1024 * 1024;
+
+struct PictureSize {
+  int width = 0, height = 0;
+};
+
+// The size a PNG or JPEG header declares; nothing for any other bytes or a header cut short.
+std::optional<PictureSize> pictureHeaderSize(std::span<const std::uint8_t> bytes);
+// A PNG or JPEG in memory as RGBA; refused, before decoding, when it is another format or its
+// header declares more than MaxPictureSide on a side.
+Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes);
+
 // A packaged picture by its relative path without extension; nullptr, silently, when there is
-// none, with one trace line when the file is there but cannot be decoded.
+// none, with one trace line when the file is there but is too large or cannot be decoded.
 TextureRef loadPicture(std::string_view relativePath);
 // Whether a packaged picture is there and its file starts as a PNG or JPEG does; reads the
 // header only, so nothing is decoded or kept.

@@ -161,6 +161,14 @@ TEST_F(RegistryTest, FieldsRoundTripThroughJson) {
   EXPECT_FLOAT_EQ(widget->tint.g, 0.25f);
 }
 
+// Lists nested 100,000 deep overflowed the stack of the recursive conversion.
+TEST_F(RegistryTest, JsonNestedBeyondTheLimitIsNotJson) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(parseJson(nested(MaxJsonDepth)));
+  EXPECT_FALSE(parseJson(nested(MaxJsonDepth + 1)));
+  EXPECT_FALSE(parseJson(nested(100000)));
+}
+
 TEST_F(RegistryTest, ReferencesReadAsObjectNamesAndRefuseWrites) {
   EXPECT_EQ(get("Widget.ref"), "\"W\"");
   widget->ref = nullptr;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "MediaFixtures.h"
 #include "platform/engine/Trace.h"
 
@@ -49,6 +52,95 @@ TEST_F(PictureTest, BrokenPictureIsNothingWithOneTraceLine) {
   EXPECT_EQ(loadPicture("broken/bad"), nullptr);
   ASSERT_EQ(traceHistory().size(), 1u);
   EXPECT_EQ(traceHistory()[0], "Picture could not be decoded: broken/bad");
+}
+
+// A PNG whose header declares the given size, with no picture data after it.
+std::vector<std::uint8_t> pngHeader(std::uint32_t w, std::uint32_t h) {
+  std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::uint32_t v : {w, h})
+    for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<std::uint8_t>(v >> shift));
+  for (std::uint8_t rest : {8, 6, 0, 0, 0, 0, 0, 0, 0}) b.push_back(rest);  // depth ... CRC
+  return b;
+}
+
+// A JPEG whose first segment is a start of frame of the given size.
+std::vector<std::uint8_t> jpegHeader(std::uint16_t w, std::uint16_t h) {
+  return {0xFF,
+          0xD8,
+          0xFF,
+          0xE0,
+          0,
+          4,
+          0,
+          0,  // an application segment first
+          0xFF,
+          0xC0,
+          0,
+          11,
+          8,
+          static_cast<std::uint8_t>(h >> 8),
+          static_cast<std::uint8_t>(h),
+          static_cast<std::uint8_t>(w >> 8),
+          static_cast<std::uint8_t>(w),
+          1,
+          1,
+          0x11,
+          0};
+}
+
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+// Picture bombs: a few bytes of a header that claims gigabytes. Each is refused before any
+// decoding, and formats the app does not ship are not decoded at all.
+TEST_F(PictureTest, PicturesAreRefusedByTheirHeaderBeforeDecoding) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+  } cases[] = {
+      {"PNG of 30000 x 30000", pngHeader(30000, 30000),
+       "30000 x 30000, larger than 8192 on a side"},
+      {"PNG of 8193 x 1", pngHeader(8193, 1), "8193 x 1, larger than 8192 on a side"},
+      {"PNG of 2^32-1 on a side", pngHeader(0xFFFFFFFF, 1),
+       "2147483647 x 2147483647, larger than 8192 on a side"},
+      {"PNG of 0 x 5", pngHeader(0, 5), "an empty picture"},
+      {"JPEG of 65535 x 65535", jpegHeader(65535, 65535),
+       "65535 x 65535, larger than 8192 on a side"},
+      {"PNG cut short",
+       [] {
+         auto b = pngHeader(1, 1);
+         b.resize(20);
+         return b;
+       }(),
+       "no picture size in its header"},
+      {"XPM", bytesOf("/* XPM */\nstatic char *x[]={\"60000 60000 1 1\",\"a c #000\"};"),
+       "not a PNG or JPEG picture"},
+      {"BMP", bytesOf("BM\x46\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\xff\xff\0\0"),
+       "not a PNG or JPEG picture"},
+      {"GIF", bytesOf("GIF89a\xff\xff\xff\xff"), "not a PNG or JPEG picture"},
+  };
+  for (const Case& c : cases) {
+    auto picture = decodePicture(c.bytes);
+    ASSERT_FALSE(picture) << c.what;
+    EXPECT_EQ(picture.error(), c.why) << c.what;
+  }
+  const auto jpeg = jpegHeader(640, 480);
+  ASSERT_TRUE(pictureHeaderSize(jpeg));
+  EXPECT_EQ(pictureHeaderSize(jpeg)->width, 640);
+  EXPECT_EQ(pictureHeaderSize(jpeg)->height, 480);
+}
+
+TEST_F(PictureTest, APackagedPictureTooLargeIsOneTraceLine) {
+  const auto folder = media_test::mediaFolder() / "bombs";
+  std::filesystem::create_directories(folder);
+  const auto bomb = pngHeader(20000, 20000);
+  std::ofstream(folder / "huge.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bomb.data()), static_cast<std::streamsize>(bomb.size()));
+  EXPECT_EQ(loadPicture("bombs/huge"), nullptr);
+  ASSERT_EQ(traceHistory().size(), 1u);
+  EXPECT_EQ(traceHistory()[0],
+            "Picture is too large: bombs/huge (20000 x 20000, larger than 8192 on a side)");
 }
 
 }  // namespace
