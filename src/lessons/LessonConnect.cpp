@@ -71,6 +71,7 @@ void LessonHanderl::ShowConnectQuestion() {
   Trace("We show ....MCH ICON");
   hideConnectQuestion();
   show(ConnectPanel, true);
+  if (!currentStepLoaded()) return;
   const std::vector<std::string> answers = GetCurrentAnswersArray();
   const std::vector<std::string> order = text::splitAt(
       RandomIdsForConnectPartes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
@@ -162,7 +163,10 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   if (!place || connectParts_[OrginalClickID - 1] < 0) return;
   const int part = connectParts_[OrginalClickID - 1];
 
-  const std::string item = removeExtraSpaces(GetCurrentAnswersArray()[part]);
+  // The step may have been set to another one since the rows were made.
+  const std::vector<std::string> answers = GetCurrentAnswersArray();
+  if (part >= static_cast<int>(answers.size())) return;
+  const std::string item = removeExtraSpaces(answers[part]);
   if (item == Xml_is_SoundKeyword && Sound_Player)
     Sound_Player->PlaySounds({cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
                                   CurrentSubTextOfParagraphID + 1, "_", part + 1)});

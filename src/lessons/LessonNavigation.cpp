@@ -29,7 +29,8 @@ bool LessonHanderl::currentStepLoaded() const {
     };
     return f < AllParagraphesType_Array.size() && f < AllParagraphsHedersTXT_Array.size() &&
            holds(AllSubTextTXT_2D_List) && holds(ImageForParagraphes_2D_List) &&
-           holds(AnswersTextForParagraphes_2D_List) && holds(RandomIdsForMCQChoswes_2D_List);
+           holds(AnswersTextForParagraphes_2D_List) && holds(RandomIdsForMCQChoswes_2D_List) &&
+           holds(RandomIdsForConnectPartes_2D_List);
   }();
   if (!loaded)
     engine::traceError(

@@ -42,7 +42,7 @@ std::string starsText(int stars) {
 
 // The element is read from the kept document, so data files without it load as before.
 std::string LessonHanderl::GetCurrentStrokesText() {
-  if (!LessonXml) return "";
+  if (!LessonXml || !currentStepLoaded()) return "";
   pugi::xml_node paragraph = LessonXml->document_element().child("Paragraph");
   for (int i = 0; paragraph && i < fileIndex(); ++i)
     paragraph = paragraph.next_sibling("Paragraph");

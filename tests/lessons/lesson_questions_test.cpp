@@ -161,6 +161,9 @@ TEST_F(Questions, AnswersAtAStepOutsideTheLessonAreErrorLines) {
     h.ShowRightAnsInComplteCase();
     h.setUpScreenForCurrentParagraph();
     h.getGurrentStep();
+    h.ShowConnectQuestion();
+    h.ClickOnConnectBoutton(1);
+    h.GetCurrentStrokesText();
     EXPECT_TRUE(
         traceContains(cat("No such lesson step: paragraph ", c.paragraph, " sub text ", c.subText)))
         << c.paragraph << " " << c.subText;
