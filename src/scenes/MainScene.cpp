@@ -60,6 +60,11 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   SceneObject& badge = placed(*o, "NumberBadge", {1, 1}, {60, 60}, {-10, -10});
   box(badge, Card, 30).raycastTarget = false;
   label(badge, "Number", "", 32, Ink, true);
+  // Shown over the button while a tap waits for a slow network check.
+  SceneObject& loading = panel(*o, "LoadingSign");
+  box(loading, Shade, 28).raycastTarget = false;
+  label(loading, "Dots", "…", 72, Card, true);
+  loading.setActive(false);
   return o;
 }
 

@@ -105,16 +105,44 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   trace(cat("try load unit: ", u, " lesson:", LessonID));
   trace(cat("URL: ", partListText(lessons[LessonID])));
 
-  bool reachable = NetChcker::CheckNow();
+  startRoutine(playAfterNetworkCheck(u, LessonID));
+}
+
+// The window keeps drawing while the probe runs on its own thread; the tap goes on when the probe
+// answers or times out, with the same steps in the same order as a blocking check would.
+engine::Routine MainHandeler::playAfterNetworkCheck(int u, int LessonID) {
+  const int tap = ++lessonTaps_;
+  engine::PendingGetRef probe = NetChcker::StartCheck();
+  const double signAt = engine::Time::realtimeSinceStartup() + LoadingSignDelaySeconds;
+  const engine::Completion* answered = probe->done.get();
+  co_await engine::WaitUntil{[answered, signAt] {
+    return answered->done() || engine::Time::realtimeSinceStartup() >= signAt;
+  }};
+  if (!answered->done()) {
+    showLoadingSign(LessonID, true);
+    co_await engine::WaitFor{probe->done};
+    showLoadingSign(LessonID, false);
+  }
+  const bool reachable = NetChcker::FinishCheck(*probe);
+  // Scripts wait for this line before they look at what the tap did.
+  trace(cat("Lesson tap ", tap, ": the network check answered"));
+  // A later tap, or a change of unit, has taken over the screen meanwhile.
+  if (tap != lessonTaps_ || u != iStaticVars::CurrentUnitID) co_return;
   if (!reachable && iStaticVars::iS_OnLineVideos) {
     show(NoInternetPanel, true);
-    return;
+    co_return;
   }
   if (iStaticVars::ShowAds) startRoutine(ShowIntrestitalAds());
   ShowYouTubePlayer();
   YouTubePlayerPlay(u, LessonID);
   HideUnitPanel();
   searchQuestionFile(u, LessonID);
+}
+
+void MainHandeler::showLoadingSign(int LessonID, bool shown) {
+  if (LessonID >= static_cast<int>(LessonBTNPanel->childCount())) return;
+  if (SceneObject* sign = LessonBTNPanel->child(LessonID).find("LoadingSign"))
+    sign->setActive(shown);
 }
 
 void MainHandeler::searchQuestionFile(int unitId, int lessonId) {

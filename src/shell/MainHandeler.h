@@ -79,6 +79,9 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   // How long the questions tap waits on a phone for a rewarded ad to load before it opens the
   // lesson without one.
   static constexpr double RewardedAdWaitSeconds = 4;
+  // How long a lesson tap's network check may take before the tapped button shows that it is
+  // loading; a quick answer shows nothing.
+  static constexpr double LoadingSignDelaySeconds = 0.3;
 
   static void bind(engine::ClassBinder<MainHandeler>& b);
 
@@ -88,6 +91,10 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   // not, or when none has loaded in time, so that no child is ever locked out of a lesson.
   engine::Routine openQuestionsAfterRewardedAd(bool requested);
   void searchQuestionFile(int unitId, int lessonId);
+  // The lesson tap after its network check, which runs while frames go on.
+  engine::Routine playAfterNetworkCheck(int unitId, int LessonID);
+  void showLoadingSign(int LessonID, bool shown);
 
   bool waitingForRewardedAd_ = false;
+  int lessonTaps_ = 0;  // the latest tap wins over one whose check is still running
 };

@@ -25,13 +25,21 @@ int NetChcker::timer = 0;
 std::string NetChcker::ProbeAddress = "https://www.google.com/generate_204";
 int NetChcker::ProbeTimeoutMs = 3000;
 
-std::string NetChcker::GetHtmlFromUri(std::string resource) {
+namespace {
+
+engine::HttpGetOptions probeOptions() {
   engine::HttpGetOptions options;
-  // The window waits for the check: a timeout set outside 1 ms ... 3 s is held to that range.
-  options.timeout = std::chrono::milliseconds(std::clamp(ProbeTimeoutMs, 1, MaxProbeTimeoutMs));
+  // A timeout set outside 1 ms ... 3 s is held to that range.
+  options.timeout =
+      std::chrono::milliseconds(std::clamp(NetChcker::ProbeTimeoutMs, 1, MaxProbeTimeoutMs));
   options.maxBodyBytes = ProbeReadBytes;
   options.singleRead = true;
-  auto response = engine::httpGet(resource, options);
+  return options;
+}
+
+// What one read of the page's start gives: ProbeReadLength characters, or the empty text for a
+// failure or a status outside 200 to 298.
+std::string probeText(const engine::Result<engine::HttpResponse>& response) {
   if (!response || response->status < 200 || response->status >= 299) return {};
   // The body read as UTF-8 text: a byte order mark is not a character of it.
   std::string_view body = response->body;
@@ -41,8 +49,24 @@ std::string NetChcker::GetHtmlFromUri(std::string resource) {
   return engine::utf8Encode(characters);
 }
 
-bool NetChcker::CheckNow() {
-  HtmlText = GetHtmlFromUri(ProbeAddress);
+}  // namespace
+
+std::string NetChcker::GetHtmlFromUri(std::string resource) {
+  return probeText(engine::httpGet(resource, probeOptions()));
+}
+
+bool NetChcker::CheckNow() { return recordCheck(GetHtmlFromUri(ProbeAddress)); }
+
+engine::PendingGetRef NetChcker::StartCheck() {
+  return engine::httpGetAsync(ProbeAddress, probeOptions());
+}
+
+bool NetChcker::FinishCheck(const engine::PendingGet& probe) {
+  return recordCheck(probeText(probe.response));
+}
+
+bool NetChcker::recordCheck(std::string html) {
+  HtmlText = std::move(html);
   if (HtmlText.empty()) {
     NetFound = false;
     NetNotFound();

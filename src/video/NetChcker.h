@@ -1,10 +1,12 @@
 #pragma once
 // Whether the web can be reached now: a GET of a fixed probe address that answers with a success
-// status. The check blocks its caller, bounded by the request's time-out.
+// status. CheckNow blocks its caller, bounded by the request's time-out; StartCheck and FinishCheck
+// make the same check while frames go on.
 
 #include <string>
 
 #include "platform/engine/Registry.h"
+#include "platform/net/HttpGet.h"
 
 class NetChcker {
  public:
@@ -22,11 +24,17 @@ class NetChcker {
 
   static bool CheckNow();
   static void Check();
+  // The same check without blocking: the probe runs on a thread of its own. A frame routine awaits
+  // `done` of what StartCheck returns, then FinishCheck updates the fields as CheckNow does and
+  // gives the answer.
+  static engine::PendingGetRef StartCheck();
+  static bool FinishCheck(const engine::PendingGet& probe);
 
   static void bind(engine::ClassBinder<NetChcker>& b);
 
  private:
   static std::string GetHtmlFromUri(std::string resource);
+  static bool recordCheck(std::string html);
   static void NetIsFound();
   static void NetNotFound();
 };

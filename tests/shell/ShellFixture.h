@@ -2,6 +2,7 @@
 // The scene "Main" in a clean engine, over a small resource root the test fills, with the
 // catalog and settings restored after each test and a network probe that reaches nothing.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "catalog/iStaticVars.h"
 #include "platform/engine/Application.h"
 #include "platform/store/Resources.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/MainScene.h"
 #include "shell/MainHandeler.h"
 #include "support/EngineFixture.h"
@@ -33,6 +35,7 @@ class ShellFixture : public EngineFixture {
   }
   void TearDown() override {
     EngineFixture::TearDown();
+    NetChcker::ProbeTimeoutMs = 3000;
     engine::Resources::setRoot(savedRoot_);
     std::filesystem::remove_all(root_);
     iStaticVars::units = units_;
@@ -55,6 +58,30 @@ class ShellFixture : public EngineFixture {
     std::filesystem::create_directories(root_ / folder);
     std::filesystem::copy(std::filesystem::path(HUROOF_SOURCE_DIR) / "assets" / folder,
                           root_ / folder, std::filesystem::copy_options::recursive);
+  }
+
+  // A lesson tap runs its network check off the main thread: frames go on until it has answered
+  // and the tap has done its work.
+  static int tapsAnswered() {
+    int n = 0;
+    for (const std::string& line : engine::traceHistory())
+      n += line.starts_with("Lesson tap ") && line.ends_with(": the network check answered");
+    return n;
+  }
+  void waitForTheTap(int answeredBefore) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (tapsAnswered() == answeredBefore && std::chrono::steady_clock::now() < giveUp) frames(1);
+    ASSERT_GT(tapsAnswered(), answeredBefore) << "the lesson tap's network check never answered";
+  }
+  void tapLesson(MainHandeler& main, int lesson) {
+    const int before = tapsAnswered();
+    main.setVedioAndPlay(lesson);
+    waitForTheTap(before);
+  }
+  void pressAndWait(engine::Button& button) {
+    const int before = tapsAnswered();
+    button.press();
+    waitForTheTap(before);
   }
 
   MainHandeler& startMain() {

@@ -120,7 +120,7 @@ TEST_F(AdPolicy, ALessonTapWithoutAnInterstitialWarnsAndSaysSoASecondLater) {
   answered();
   EXPECT_FALSE(main.googleAdMobController->is_intrtstitialAd_Ready());
   engine::clearTraceHistory();
-  main.setVedioAndPlay(4);
+  tapLesson(main, 4);
   EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
   EXPECT_TRUE(shown("YoutubePlayerContainer"));
   frames(59);
@@ -137,7 +137,7 @@ TEST_F(AdPolicy, ALoadedInterstitialCoversTheLessonUntilClosed) {
   MainHandeler& main = startWithAds();
   answered();
   ASSERT_TRUE(main.googleAdMobController->is_intrtstitialAd_Ready());
-  object("LessonButton5").getComponent<engine::Button>()->press();
+  pressAndWait(*object("LessonButton5").getComponent<engine::Button>());
   frames(61);  // shown a second after the tap, on the screen from the next frame
   EXPECT_TRUE(traceContains("Showing interstitial ad."));
   EXPECT_TRUE(fullScreenAd());
@@ -159,7 +159,7 @@ TEST_F(AdPolicy, OnAPhoneTheLessonOpensWhenTheRewardedAdIsClosedRewardedOrNot) {
   for (bool watched : {false, true}) {
     SCOPED_TRACE(watched);
     MainHandeler& main = startWithAds();
-    main.setVedioAndPlay(1);
+    tapLesson(main, 1);
     answered();  // the rewarded ad asked for when the data file was found has come
     ASSERT_TRUE(main.googleAdMobController->hasRewardedAd());
     main.startQuestions();
@@ -192,7 +192,7 @@ TEST_F(AdPolicy, OnAPhoneWithoutARewardedAdTheTapWaitsForOneThenOpens) {
     SCOPED_TRACE(c.errorMode);
     SimulatedAdNetwork::errorMode = c.errorMode;
     MainHandeler& main = startWithAds(Platform::IPhone);
-    main.setVedioAndPlay(1);
+    tapLesson(main, 1);
     main.startQuestions();  // at once: the rewarded ad of the tap has not come yet
     EXPECT_FALSE(main.googleAdMobController->hasRewardedAd());
     EXPECT_FALSE(shown("AllLessonsPannel"));
@@ -215,7 +215,7 @@ TEST_F(AdPolicy, OnAPhoneWithoutARewardedAdTheTapWaitsForOneThenOpens) {
 TEST_F(AdPolicy, OnAPhoneAnAdAlreadyShownOpensTheLessonAtOnce) {
   copyLesson(2);
   MainHandeler& main = startWithAds();
-  main.setVedioAndPlay(1);
+  tapLesson(main, 1);
   answered();
   main.startQuestions();
   frames(1);
@@ -232,7 +232,7 @@ TEST_F(AdPolicy, OnAPhoneAnAdAlreadyShownOpensTheLessonAtOnce) {
 TEST_F(AdPolicy, OnTheDesktopTheLessonOpensAtOnce) {
   copyLesson(2);
   MainHandeler& main = startWithAds(Platform::Other);
-  main.setVedioAndPlay(1);
+  tapLesson(main, 1);
   engine::clearTraceHistory();
   main.startQuestions();
   EXPECT_TRUE(traceContains("Loading the rewarded ad."));

@@ -22,7 +22,7 @@ TEST_F(BackKeyTest, EachPressClosesTheInnermostLayer) {
     engine::Application::setPlatform(platform);
     engine::Application::clearQuit();
     MainHandeler& main = startMain();
-    main.setVedioAndPlay(0);
+    tapLesson(main, 0);
     main.startQuestions();
     ASSERT_TRUE(shown("AllLessonsPannel"));
 
@@ -51,7 +51,7 @@ TEST_F(BackKeyTest, NoticesCloseAloneAndFramesWithoutThePressDoNothing) {
     SCOPED_TRACE(c.notice);
     engine::Application::clearQuit();
     MainHandeler& main = startMain();
-    if (c.overVideo) main.setVedioAndPlay(0);
+    if (c.overVideo) tapLesson(main, 0);
     object(c.notice).setActive(true);
     frames(3);
     EXPECT_TRUE(shown(c.notice));

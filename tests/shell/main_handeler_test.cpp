@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/text/ArabicShaper.h"
@@ -8,6 +12,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shell/ShellFixture.h"
+#include "support/LocalHttpServer.h"
+#include "video/NetChcker.h"
 
 namespace {
 
@@ -133,7 +139,7 @@ TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
         Tap{9, false, "Paragraph 1 has no HeaderAnimation"}, Tap{1, true}, Tap{1, true}}) {
     SCOPED_TRACE(tap.lesson);
     engine::clearTraceHistory();
-    main.setVedioAndPlay(tap.lesson);
+    tapLesson(main, tap.lesson);
     EXPECT_EQ(iStaticVars::CurrentLessonID, tap.lesson);
     EXPECT_TRUE(traceContains(engine::cat("try load unit: 0 lesson:", tap.lesson)));
     EXPECT_TRUE(traceContains("URL: [\"t\"]"));
@@ -156,12 +162,12 @@ TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
 TEST_F(MainHandelerTest, QuestionsOpenOverThePausedVideoAndClose) {
   copyLesson(2);
   MainHandeler& main = startMain();
-  main.setVedioAndPlay(4);
+  tapLesson(main, 4);
   main.startQuestions();  // no data file: nothing happens
   EXPECT_FALSE(shown("AllLessonsPannel"));
 
   main.ShowUnitPanel();
-  main.setVedioAndPlay(1);
+  tapLesson(main, 1);
   main.startQuestions();
   EXPECT_TRUE(shown("AllLessonsPannel"));
   EXPECT_FALSE(main._YoutubePlayer->isPlaying());
@@ -173,18 +179,77 @@ TEST_F(MainHandelerTest, QuestionsOpenOverThePausedVideoAndClose) {
 
 TEST_F(MainHandelerTest, NetworkRuleDependsOnTheVideoMode) {
   MainHandeler& main = startMain();
-  main.setVedioAndPlay(0);  // local mode: the probe reaches nothing, the lesson plays
+  tapLesson(main, 0);  // local mode: the probe reaches nothing, the lesson plays
   EXPECT_EQ(views(), VideoView);
   EXPECT_FALSE(shown("NoInternetPanel"));
   main.ShowUnitPanel();
 
   iStaticVars::iS_OnLineVideos = true;
   engine::clearTraceHistory();
-  main.setVedioAndPlay(6);
+  tapLesson(main, 6);
   EXPECT_EQ(views(), ListView);
   EXPECT_TRUE(shown("NoInternetPanel"));
   EXPECT_EQ(iStaticVars::CurrentLessonID, 6);
   EXPECT_FALSE(traceContains("No Question file not Found.."));
+}
+
+// A silent network froze the window for the whole time-out of the check, in the local video mode
+// too (issue 12). The probe now runs off the main thread: frames go on, the tapped button shows it
+// is loading after a short delay, and the tap goes on when the probe times out, with its lines in
+// their order.
+TEST_F(MainHandelerTest, FramesGoOnWhileTheTapsProbeIsSilent) {
+  testing_support::LocalHttpServer silent({200, "", true});
+  NetChcker::ProbeAddress = silent.url("/probe");
+  NetChcker::ProbeTimeoutMs = 700;
+  MainHandeler& main = startMain();
+  engine::SceneObject& sign = *object("LessonButton3").find("LoadingSign");
+  EXPECT_FALSE(sign.activeSelf());
+  engine::clearTraceHistory();
+  main.setVedioAndPlay(2);
+  EXPECT_EQ(views(), ListView);  // nothing of the tap's later steps yet
+
+  const std::int64_t firstFrame = engine::Time::frameCount();
+  bool signSeen = false;
+  std::int64_t signFrame = -1;
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (tapsAnswered() == 0 && std::chrono::steady_clock::now() < giveUp) {
+    frames(1);
+    if (sign.activeSelf() && !signSeen) signFrame = engine::Time::frameCount() - firstFrame;
+    signSeen |= sign.activeSelf();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(tapsAnswered(), 1);
+  // 700 ms of waiting at 2 ms a frame and more: the frames went on, at 1/60 s of engine time each.
+  EXPECT_GT(engine::Time::frameCount() - firstFrame, 60);
+  EXPECT_TRUE(signSeen);
+  EXPECT_GE(signFrame, 18);  // 0.3 s
+  EXPECT_FALSE(sign.activeSelf());
+  EXPECT_EQ(views(), VideoView);
+  EXPECT_FALSE(NetChcker::NetFound);
+  const auto history = engine::traceHistory();
+  auto at = [&](const std::string& line) {
+    return std::find(history.begin(), history.end(), line) - history.begin();
+  };
+  EXPECT_LT(at("try load unit: 0 lesson:2"), at("URL: [\"t\"]"));
+  EXPECT_LT(at("URL: [\"t\"]"), at("Lesson tap 1: the network check answered"));
+  EXPECT_LT(at("Lesson tap 1: the network check answered"),
+            at("First URLLocalFile iS: AppData/videos/u1l3w1"));
+  EXPECT_LT(at("First URLLocalFile iS: AppData/videos/u1l3w1"), at(lessonDataPath(0, 2)));
+}
+
+// A later tap takes over from one whose check is still running.
+TEST_F(MainHandelerTest, TheLatestTapWins) {
+  testing_support::LocalHttpServer silent({200, "", true});
+  NetChcker::ProbeAddress = silent.url("/probe");
+  NetChcker::ProbeTimeoutMs = 300;
+  MainHandeler& main = startMain();
+  main.setVedioAndPlay(2);
+  tapLesson(main, 4);
+  waitForTheTap(1);
+  frames(2);
+  EXPECT_EQ(iStaticVars::CurrentLessonID, 4);
+  EXPECT_TRUE(traceContains("First URLLocalFile iS: AppData/videos/u1l5w1"));
+  EXPECT_FALSE(traceContains("First URLLocalFile iS: AppData/videos/u1l3w1"));
 }
 
 TEST_F(MainHandelerTest, UnavailableLessonIsDisabledAndHiddenOnIOS) {
@@ -213,7 +278,7 @@ TEST_F(MainHandelerTest, AdsOnPhonesGateTheQuestions) {
     MainHandeler& main = startMain();
     iStaticVars::ShowAds = true;
     engine::clearTraceHistory();
-    main.setVedioAndPlay(1);
+    tapLesson(main, 1);
     EXPECT_TRUE(traceContains("Loading the rewarded ad."));
     engine::clearTraceHistory();
     main.startQuestions();
@@ -256,7 +321,7 @@ TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
   object("QualityChoice1").getComponent<engine::Button>()->press();
   EXPECT_FALSE(shown("QualityPanel"));
 
-  object("LessonButton3").getComponent<engine::Button>()->press();
+  pressAndWait(*object("LessonButton3").getComponent<engine::Button>());
   EXPECT_EQ(iStaticVars::CurrentLessonID, 2);
   EXPECT_EQ(views(), VideoView);
   EXPECT_FALSE(shown("next_prev_btn"));
@@ -264,7 +329,7 @@ TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
   EXPECT_EQ(views(), ListView);
 
   iStaticVars::iS_OnLineVideos = true;
-  object("LessonButton3").getComponent<engine::Button>()->press();
+  pressAndWait(*object("LessonButton3").getComponent<engine::Button>());
   object("NoInternetCloseBTN").getComponent<engine::Button>()->press();
   EXPECT_FALSE(shown("NoInternetPanel"));
 
@@ -283,7 +348,7 @@ TEST_F(MainHandelerTest, ALessonThatFailsLaterLeavesTheVideoViewWithANotice) {
   copyLesson(2);
   MainHandeler& main = startMain();
   EXPECT_FALSE(shown("LessonNotOpenedNotice"));
-  main.setVedioAndPlay(1);
+  tapLesson(main, 1);
   ASSERT_TRUE(main.CurrntLessonHaseQuestions);
   addResource("AppData/xml0/units/unit1/lesson2/data.xml", "<lesson/>");
   main.startQuestions();

@@ -315,7 +315,7 @@ TEST_F(ScreenUtilitiesTest, SceneControls) {
 TEST_F(ScreenUtilitiesTest, AdWarningHidesItselfAfterTwoSeconds) {
   MainHandeler& main = startMain();
   iStaticVars::ShowAds = true;
-  main.setVedioAndPlay(0);
+  tapLesson(main, 0);
   EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
   frames(110);
   EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
