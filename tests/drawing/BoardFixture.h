@@ -35,6 +35,12 @@ inline std::ostream& operator<<(std::ostream& o, const Rgb& c) {
   return o << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
+// A colour as the bytes it is drawn with.
+inline Rgb bytes(engine::Color c) {
+  auto b = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+  return {b(c.r), b(c.g), b(c.b)};
+}
+
 // The board's own colour and the picker's starting colour, as drawn.
 inline const Rgb Paper{255, 255, 255};
 inline const Rgb Red{237, 93, 84};
@@ -84,11 +90,6 @@ class BoardFixture : public testing_support::EngineFixture {
 
   engine::SceneObject* find(const std::string& name) {
     return engine::SceneManager::current()->find(name);
-  }
-  // A colour as the bytes it is drawn with.
-  static Rgb bytes(engine::Color c) {
-    auto b = [](float v) { return static_cast<int>(std::lround(v * 255)); };
-    return {b(c.r), b(c.g), b(c.b)};
   }
   std::vector<std::string> shapeNames() {
     std::vector<std::string> names;

@@ -1,0 +1,85 @@
+// One headless frame of the drawing board at 1280 x 720 (the frame loop with pointer events,
+// layout and drawing by the software renderer): the empty board beside the board holding 500
+// freehand strokes of 200 segments each, drawn through the board's own press, move and release
+// handling.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "drawing/DrawShape.h"
+#include "drawing/MouseOverDetector.h"
+#include "platform/backend/FontMeasure.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Trace.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/UiSystems.h"
+#include "scenes/DrawBoardScene.h"
+
+namespace {
+
+using namespace engine;
+
+// Strokes across the board, each a wave of short moves as a child's finger makes them.
+void drawStrokes(DrawShape& board, int strokes, int segments) {
+  board._MouseOverDetector->isOver = true;  // the pointer stays over the board
+  auto step = [&](Point p, bool down, bool up) {
+    Input::beginFrame();
+    if (down)
+      Input::pressPointer(p);
+    else if (up)
+      Input::releasePointer(p);
+    else
+      Input::movePointer(p);
+    board.update();
+  };
+  for (int s = 0; s < strokes; ++s) {
+    float y0 = 40 + (s % 64) * 10.f, x0 = 220 + (s / 64) * 8.f;
+    step({x0, y0}, false, false);
+    step({x0, y0}, true, false);
+    for (int k = 1; k <= segments; ++k)
+      step({x0 + k * 3.f, y0 + 20 * std::sin(k / 10.f)}, false, false);
+    step({x0 + segments * 3.f, y0}, false, true);
+  }
+  Input::reset();
+}
+
+void runFrames(benchmark::State& state, int strokes) {
+  installFontMeasure();
+  setTraceFile("/dev/null");
+  Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  HeadlessBackend backend(1280, 720, 60);
+  FrameLoop::clearSystems();
+  FrameLoop::setBackend(&backend);
+  installUiSystems();
+  SceneManager::registerScene("DrawBoard", scenes::buildDrawBoardScene);
+  SceneManager::loadSceneNow("DrawBoard");
+  Scene& scene = *SceneManager::current();
+  FrameLoop::runFrame();
+  drawStrokes(*scene.findComponent<DrawShape>(), strokes, 200);
+  clearTraceHistory();
+  FrameLoop::runFrame();
+  backend.draw(scene);  // pictures uploaded and glyphs cached before timing
+  for (auto _ : state) {
+    FrameLoop::runFrame();
+    benchmark::DoNotOptimize(backend.draw(scene));
+  }
+  state.counters["shapes"] =
+      static_cast<double>(scene.findComponent<DrawShape>()->AllShapesList.size());
+  SceneManager::unload();
+  FrameLoop::clearSystems();
+  FrameLoop::setBackend(nullptr);
+}
+
+void BM_EmptyBoardFrame(benchmark::State& state) { runFrames(state, 0); }
+void BM_BoardWith500StrokesFrame(benchmark::State& state) { runFrames(state, 500); }
+
+BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardWith500StrokesFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
