@@ -47,7 +47,7 @@ void drawStrokes(DrawShape& board, int strokes, int segments) {
   Input::reset();
 }
 
-void runFrames(benchmark::State& state, int strokes) {
+void runFrames(benchmark::State& state, int strokes, bool drawn = true) {
   installFontMeasure();
   setTraceFile("/dev/null");
   Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
@@ -65,7 +65,7 @@ void runFrames(benchmark::State& state, int strokes) {
   backend.draw(scene);  // pictures uploaded and glyphs cached before timing
   for (auto _ : state) {
     FrameLoop::runFrame();
-    benchmark::DoNotOptimize(backend.draw(scene));
+    if (drawn) benchmark::DoNotOptimize(backend.draw(scene));
   }
   state.counters["shapes"] =
       static_cast<double>(scene.findComponent<DrawShape>()->AllShapesList.size());
@@ -77,6 +77,8 @@ void runFrames(benchmark::State& state, int strokes) {
 void BM_EmptyBoardFrame(benchmark::State& state) { runFrames(state, 0); }
 void BM_BoardWith500StrokesFrame(benchmark::State& state) { runFrames(state, 500); }
 
+void BM_BoardWith500StrokesNotDrawn(benchmark::State& state) { runFrames(state, 500, false); }
+BENCHMARK(BM_BoardWith500StrokesNotDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardWith500StrokesFrame)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RenderCache.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -240,6 +241,8 @@ void buildDrawBoardScene(Scene& scene) {
   SceneObject& drawBoard = panel(boardCanvas, "DrawBoard");
   box(drawBoard, Card);
   auto& over = drawBoard.addComponent<MouseOverDetector>();
+  // Shapes are added at the end and older ones never change: they are drawn from a picture.
+  drawBoard.addComponent<RenderCache>();
   board.DrawBoard = &drawBoard;
   board._MouseOverDetector = &over;
   // Entries 5 to 12, 14 and 15: the picture shapes and the mask.

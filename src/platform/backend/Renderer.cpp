@@ -16,6 +16,7 @@
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RenderCache.h"
 
 namespace engine {
 namespace {
@@ -87,6 +88,7 @@ Renderer::Renderer(SDL_Renderer* sdl, std::shared_ptr<const Fonts> fonts)
 Renderer::~Renderer() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : caches_) SDL_DestroyTexture(e.texture);
 }
 
 void Renderer::draw(Scene& scene) {
@@ -108,31 +110,99 @@ void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL
   auto* rect = object.getComponent<LayoutRect>();
   if (canvas && rect) {
     Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
-    auto* outline = object.getComponent<Outline>();
-    for (const auto& component : object.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(component.get());
-      if (!graphic || !graphic->enabled()) continue;
-      Color color = graphic->drawColor();
-      if (outline && outline->enabled()) {
-        Color effect = outline->effectColor;
-        if (outline->useGraphicAlpha) effect.a *= color.a;
-        Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
-        for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
-          Placement copy = at;
-          copy.shift = shift;
-          copy.window.x += shift.x;
-          copy.window.y += shift.y;
-          drawGraphic(*graphic, copy, effect);
-        }
-      }
-      drawGraphic(*graphic, at, color);
+    if (object.getComponent<RenderCache>()) {
+      drawCached(object, canvas, at, clip);
+      return;
     }
+    drawOwnGraphics(object, at);
     if (object.getComponent<RectMask>()) {
       clip = intersect(clip, at.window);
       if (clip->w <= 0 || clip->h <= 0) return;  // an empty clip would mean no clipping to SDL
     }
   }
   for (const auto& child : object.children()) drawObject(*child, canvas, clip);
+}
+
+void Renderer::drawOwnGraphics(SceneObject& object, const Placement& at) {
+  auto* outline = object.getComponent<Outline>();
+  for (const auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic || !graphic->enabled()) continue;
+    Color color = graphic->drawColor();
+    if (outline && outline->enabled()) {
+      Color effect = outline->effectColor;
+      if (outline->useGraphicAlpha) effect.a *= color.a;
+      Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
+      for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
+        Placement copy = at;
+        copy.shift = shift;
+        copy.window.x += shift.x;
+        copy.window.y += shift.y;
+        drawGraphic(*graphic, copy, effect);
+      }
+    }
+    drawGraphic(*graphic, at, color);
+  }
+}
+
+void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& at,
+                          std::optional<SDL_Rect> clip) {
+  SDL_Rect area = *intersect(std::nullopt, at.window);
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(sdl_, &outputWidth, &outputHeight);
+  auto children = object.children();
+  // The picture holds every child but the last, which may still be changing.
+  std::vector<ObjectId> wanted;
+  for (std::size_t i = 0; i + 1 < children.size(); ++i)
+    if (children[i]->activeSelf()) wanted.push_back(children[i]->id());
+
+  CacheEntry& e = caches_[&object];
+  e.usedFrame = frame_;
+  int w = 0, h = 0;
+  if (e.texture) SDL_QueryTexture(e.texture, nullptr, nullptr, &w, &h);
+  bool fresh = !e.texture || e.owner != object.id() || w != outputWidth || h != outputHeight ||
+               area.x != e.area.x || area.y != e.area.y || area.w != e.area.w ||
+               area.h != e.area.h || e.painted.size() > wanted.size() ||
+               !std::equal(e.painted.begin(), e.painted.end(), wanted.begin());
+  if (fresh && (!e.texture || w != outputWidth || h != outputHeight)) {
+    SDL_DestroyTexture(e.texture);
+    // The picture has the size of the window, so that it is painted in window pixels.
+    e.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                  outputWidth, outputHeight);
+  }
+  SDL_Rect inside = *intersect(clip, at.window);
+  if (!e.texture) {  // no picture to be had: drawn as any object is
+    drawOwnGraphics(object, at);
+    for (const auto& child : children) drawObject(*child, canvas, inside);
+    return;
+  }
+  if (fresh || e.painted.size() < wanted.size()) {
+    SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, e.texture);
+    SDL_RenderSetClipRect(sdl_, &area);
+    std::size_t from = 0;
+    if (fresh) {
+      drawOwnGraphics(object, at);
+      e.painted.clear();
+    } else {
+      from = e.painted.size();
+    }
+    // Paint the children not yet on the picture, in order.
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+      if (!children[i]->activeSelf()) continue;
+      if (seen++ >= from) drawObject(*children[i], canvas, area);
+    }
+    e.painted = wanted;
+    e.area = area;
+    e.owner = object.id();
+    SDL_SetRenderTarget(sdl_, target);
+    SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
+  }
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
+  SDL_Rect shown = inside;
+  if (shown.w > 0 && shown.h > 0) SDL_RenderCopy(sdl_, e.texture, &shown, &shown);
+  if (!children.empty() && shown.w > 0 && shown.h > 0) drawObject(*children.back(), canvas, inside);
 }
 
 void Renderer::drawGraphic(Graphic& graphic, const Placement& at, Color color) {
@@ -336,6 +406,7 @@ void Renderer::dropUnused() {
   };
   std::erase_if(textures_, unused);
   std::erase_if(texts_, unused);
+  std::erase_if(caches_, unused);
 }
 
 }  // namespace engine

@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/backend/Fonts.h"
+#include "platform/engine/ObjectDatabase.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Text.h"
 
@@ -70,7 +72,19 @@ class Renderer {
     std::uint64_t usedFrame = 0;
   };
 
+  struct CacheEntry {
+    SDL_Texture* texture = nullptr;
+    ObjectId owner;                 // another object may come to live at the same address
+    SDL_Rect area{};                // the object's rectangle in window pixels
+    std::vector<ObjectId> painted;  // the children on the picture, in order
+    std::uint64_t usedFrame = 0;
+  };
+
   void drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip);
+  // The object's own graphics (none of its children).
+  void drawOwnGraphics(SceneObject& object, const Placement& at);
+  void drawCached(SceneObject& object, Canvas* canvas, const Placement& at,
+                  std::optional<SDL_Rect> clip);
   void drawGraphic(Graphic& graphic, const Placement& at, Color color);
   void drawImage(const Image& image, const Placement& at, Color color);
   void drawRawImage(const RawImage& image, const Placement& at, Color color);
@@ -86,6 +100,7 @@ class Renderer {
   std::shared_ptr<const Fonts> fonts_;
   std::unordered_map<const Texture*, TextureEntry> textures_;
   std::unordered_map<const Text*, TextEntry> texts_;
+  std::unordered_map<const SceneObject*, CacheEntry> caches_;
   std::uint64_t frame_ = 0;
   std::uint64_t textRasters_ = 0;
 };

@@ -65,7 +65,8 @@ void Scene::update() {
   for (Component* c : shown) {
     const SceneObject& o = c->object();
     if (!o.destroyed() && o.activeInHierarchy() && c->enabled() && c->started())
-      runGuarded(cat("per-frame work on \"", o.name(), "\""), [c] { c->update(); });
+      runGuarded([&o] { return cat("per-frame work on \"", o.name(), "\""); },
+                 [c] { c->update(); });
   }
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/ObjectDatabase.h"
@@ -107,8 +109,15 @@ T& SceneObject::addComponent(Args&&... args) {
 
 template <typename T>
 T* SceneObject::getComponent() const {
-  for (const auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  // A final class is found by its exact type, which is much cheaper than a cast that searches the
+  // class tree, and the layout and drawing passes ask every object for several such kinds.
+  if constexpr (std::is_final_v<T>) {
+    for (const auto& c : components_)
+      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+  } else {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
   return nullptr;
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class AspectRatioFitter : public CloneableComponent<AspectRatioFitter> {
+class AspectRatioFitter final : public CloneableComponent<AspectRatioFitter> {
  public:
   enum class AspectMode {
     None,

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Canvas : public CloneableComponent<Canvas> {
+class Canvas final : public CloneableComponent<Canvas> {
  public:
   enum class ScaleMode { ScaleWithScreenSize, ConstantPixelSize };
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GridLayout : public CloneableComponent<GridLayout> {
+class GridLayout final : public CloneableComponent<GridLayout> {
  public:
   Vec2 cellSize{100, 100};
   Vec2 spacing{10, 10};

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class LayoutRect : public CloneableComponent<LayoutRect> {
+class LayoutRect final : public CloneableComponent<LayoutRect> {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Outline : public CloneableComponent<Outline> {
+class Outline final : public CloneableComponent<Outline> {
  public:
   Color effectColor{0, 0, 0, 0.5f};
   Vec2 effectDistance{1, -1};

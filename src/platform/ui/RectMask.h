@@ -6,6 +6,6 @@
 
 namespace engine {
 
-class RectMask : public CloneableComponent<RectMask> {};
+class RectMask final : public CloneableComponent<RectMask> {};
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RenderCache.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -162,6 +163,40 @@ TEST_F(Render, TextIsRasterizedOnlyWhenWhatItShowsChanges) {
   for (int y = 100; y < 160 && !red; ++y)
     for (int x = 100; x < 500 && !red; ++x) red = pixel(x, y).r > 100 && pixel(x, y).g < 60;
   EXPECT_TRUE(red);
+}
+
+TEST_F(Render, ACachedDrawingShowsChildrenAddedAtItsEndAndForgetsRemovedOnes) {
+  SceneObject* board = nullptr;
+  sceneFrom([&](Scene& scene) {
+    board = &element(canvas(scene), "Board", 100, 100, 400, 200);
+    solid(*board, {1, 1, 1, 1});
+    board->addComponent<RenderCache>();
+  });
+  auto add = [&](const char* name, int x, Color c) {
+    solid(element(*board, name, x, 50, 40, 40), c);
+  };
+  add("A", 10, {1, 0, 0, 1});
+  draw();
+  add("B", 60, {0, 1, 0, 1});  // A goes onto the picture
+  draw();
+  add("C", 110, {0, 0, 1, 0.5f});
+  draw();
+  EXPECT_EQ(pixel(130, 170), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel(180, 170), (Rgb{0, 255, 0}));
+  Rgb half = pixel(230, 170);  // half blue over the board's white, as drawn without a picture
+  EXPECT_NEAR(half.r, 128, 1);
+  EXPECT_EQ(half.b, 255);
+  EXPECT_EQ(pixel(700, 170), background());  // the picture covers the board only
+  board->find("A")->destroy();
+  frames(1);
+  draw();
+  EXPECT_EQ(pixel(130, 170), (Rgb{255, 255, 255}));
+  EXPECT_EQ(pixel(180, 170), (Rgb{0, 255, 0}));
+  // A child that reaches past the board is cut at its edge.
+  add("D", 380, {1, 0, 0, 1});
+  draw();
+  EXPECT_EQ(pixel(490, 170), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel(510, 170), background());
 }
 
 }  // namespace
