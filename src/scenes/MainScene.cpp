@@ -189,7 +189,15 @@ void buildMainScene(Scene& scene) {
                                    {"الأسئلة", 44}, [&main] { main.startQuestions(); })
                                 .object();
 
-  parts.TraceText = &text(placed(bar, "TraceText", {0, 0}, {400, 40}, {40, 40}), 18, Card);
+  // Play/pause, large, and replay, at the left end of the bar.
+  Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,
+                             {"II", 48}, [&parts] { parts.PlayPause(); });
+  parts.PlayPauseLabel = playPause.object().getComponentInChildren<Text>();
+  button(bar, "ReplayBTN", {0, 0}, {Touch, Touch}, {Touch + 100, 6}, Sky, {"↻", 48},
+         [&parts] { parts.Replay(); });
+
+  parts.TraceText =
+      &text(placed(bar, "TraceText", {0, 0}, {400, 40}, {2 * Touch + 160, 40}), 18, Card);
 
   SceneObject& pleaseUpdate =
       notice(video, "PleaseUpdateApp", "يرجى تحديث التطبيق", Sky, "PleaseUpdateAppCloseBTN");

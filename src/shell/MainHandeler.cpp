@@ -271,6 +271,8 @@ void MainHandeler::Do_OpenQuestions() {
 void MainHandeler::closeQuestions() {
   _LessonHanderl->UnloadLesson();
   show(AllLessonsPannel, false);
+  // The questions paused the video; it goes on where it was.
+  _YoutubePlayer->play();
 }
 
 void MainHandeler::BackToMainScene(std::string SceneName) {

@@ -84,6 +84,32 @@ void UpdateYoutubeURL::prevVedioPart() {
   GotPlayeingVedio();
 }
 
+void UpdateYoutubeURL::PlayPause() {
+  if (_YoutubePlayer->isPlaying())
+    _YoutubePlayer->pause();
+  else if (PartEnded())
+    Replay();
+  else
+    _YoutubePlayer->play();
+}
+
+// Stopping drops what the decoder finished with, so the part opens again from its first frame;
+// a seek on an ended part only showed a still picture.
+void UpdateYoutubeURL::Replay() {
+  _YoutubePlayer->stop();
+  _YoutubePlayer->play();
+}
+
+bool UpdateYoutubeURL::PartEnded() const {
+  const engine::VideoPlayer& player = *_YoutubePlayer;
+  return !player.isPlaying() && player.frameCount() > 0 &&
+         player.frame() >= player.frameCount() - 1;
+}
+
+void UpdateYoutubeURL::update() {
+  if (PlayPauseLabel) PlayPauseLabel->setText(_YoutubePlayer->isPlaying() ? "II" : "▶");
+}
+
 void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
   b.method("Restart",
            static_cast<void (UpdateYoutubeURL::*)(int, int, int)>(&UpdateYoutubeURL::Restart))
@@ -93,6 +119,9 @@ void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
       .method("GotPlayeingVedio", &UpdateYoutubeURL::GotPlayeingVedio)
       .method("nextVedioPart", &UpdateYoutubeURL::nextVedioPart)
       .method("prevVedioPart", &UpdateYoutubeURL::prevVedioPart)
+      .method("PlayPause", &UpdateYoutubeURL::PlayPause)
+      .method("Replay", &UpdateYoutubeURL::Replay)
+      .method("PartEnded", &UpdateYoutubeURL::PartEnded)
       .method("CantReachFileOnNet", &UpdateYoutubeURL::CantReachFileOnNet)
       .method("If_File_Found_ForYouTube", &UpdateYoutubeURL::If_File_Found_ForYouTube)
       .method("ReadFile_ForYouTube", &UpdateYoutubeURL::ReadFile_ForYouTube)
@@ -100,6 +129,7 @@ void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
       .method("Cant_NoNet", &UpdateYoutubeURL::Cant_NoNet)
       .method("Cant_NoLocalFile_NoNet", &UpdateYoutubeURL::Cant_NoLocalFile_NoNet)
       .field("TraceText", &UpdateYoutubeURL::TraceText, engine::Wiring::Optional)
+      .field("PlayPauseLabel", &UpdateYoutubeURL::PlayPauseLabel, engine::Wiring::Optional)
       .field("_YoutubePlayer", &UpdateYoutubeURL::_YoutubePlayer)
       .field("URLYouTubeVedios", &UpdateYoutubeURL::URLYouTubeVedios)
       .field("next_prev_btn", &UpdateYoutubeURL::next_prev_btn)

@@ -46,6 +46,15 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   void nextVedioPart();
   void prevVedioPart();
 
+  // The video view's own controls. PlayPause pauses a playing part, and plays a paused one from
+  // where it was, or an ended one from its start; Replay plays the current part from its start.
+  void PlayPause();
+  void Replay();
+  bool PartEnded() const;
+  // The play/pause control's label, kept true to the player: "II" while it plays, else "▶".
+  engine::Handle<engine::Text> PlayPauseLabel;
+  void update() override;
+
   // The online video mode: the lesson's video links file and its cache.
   engine::Routine GetDataFromInternet();
   void CantReachFileOnNet();

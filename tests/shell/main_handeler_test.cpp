@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/engine/Trace.h"
+#include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/Image.h"
@@ -167,14 +168,29 @@ TEST_F(MainHandelerTest, QuestionsOpenOverThePausedVideoAndClose) {
   EXPECT_FALSE(shown("AllLessonsPannel"));
 
   main.ShowUnitPanel();
+  engine::Mixer::open(false);  // the frame loop presents the video by engine time
+  std::filesystem::create_directories(root_ / "AppData/videos");
+  std::filesystem::copy_file(HUROOF_SOURCE_DIR "/assets/AppData/videos/u1l2w1.mp4",
+                             root_ / "AppData/videos/u1l2w1.mp4");
   tapLesson(main, 1);
+  frames(30);
+  ASSERT_TRUE(main._YoutubePlayer->isPlaying());
   main.startQuestions();
   EXPECT_TRUE(shown("AllLessonsPannel"));
   EXPECT_FALSE(main._YoutubePlayer->isPlaying());
+  const std::int64_t where = main._YoutubePlayer->frame();
+  EXPECT_GT(where, 0);
+  frames(30);
+  EXPECT_EQ(main._YoutubePlayer->frame(), where);
+  // Closing the questions left the video paused for good (issue 12): it goes on where it was.
   main.closeQuestions();
   Views expected = VideoWithQuestions;
   EXPECT_EQ(views(), expected);
-  EXPECT_FALSE(main._YoutubePlayer->isPlaying());
+  EXPECT_TRUE(main._YoutubePlayer->isPlaying());
+  frames(30);
+  EXPECT_GT(main._YoutubePlayer->frame(), where);
+  EXPECT_LT(main._YoutubePlayer->frame(), where + 60);
+  engine::Mixer::close();
 }
 
 TEST_F(MainHandelerTest, NetworkRuleDependsOnTheVideoMode) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "catalog/iStaticVars.h"
+#include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -139,6 +140,46 @@ TEST(ProgressBarSeek, PercentAndFrameTables) {
 }
 
 // The bar against the real player: its fill follows the frames, and a touch seeks.
+// An ended part could not be played again, and seeking showed a still frame (issue 12): the
+// view's play/pause and replay controls play it again from its start.
+TEST_F(VideoPartsTest, PlayPauseAndReplayPlayAnEndedPartAgain) {
+  Mixer::open(false);  // the frame loop presents the video by engine time
+  build();
+  parts_->Restart(1, 3, 3);
+  frames(10);
+  ASSERT_TRUE(player_->isPlaying());
+  parts_->PlayPause();  // pauses where it is
+  EXPECT_FALSE(player_->isPlaying());
+  const std::int64_t where = player_->frame();
+  frames(10);
+  EXPECT_EQ(player_->frame(), where);
+  parts_->PlayPause();  // goes on from there
+  frames(10);
+  EXPECT_TRUE(player_->isPlaying());
+  EXPECT_GT(player_->frame(), where);
+  EXPECT_LT(player_->frame(), where + 20);
+
+  for (auto replay : {&UpdateYoutubeURL::PlayPause, &UpdateYoutubeURL::Replay}) {
+    player_->setFrame(player_->frameCount() - 5);
+    frames(30);  // to the end of the part
+    ASSERT_FALSE(player_->isPlaying());
+    ASSERT_TRUE(parts_->PartEnded());
+    std::invoke(replay, *parts_);
+    frames(10);
+    EXPECT_TRUE(player_->isPlaying());
+    EXPECT_FALSE(parts_->PartEnded());
+    EXPECT_GT(player_->frame(), 0);
+    EXPECT_LT(player_->frame(), 20);
+    EXPECT_EQ(playing(), "AppData/videos/u1l3w1");  // the same part
+  }
+  // Replay while playing starts the part over as well.
+  frames(30);
+  parts_->Replay();
+  frames(5);
+  EXPECT_LT(player_->frame(), 10);
+  Mixer::close();
+}
+
 TEST_F(VideoPartsTest, ProgressBarFollowsAndSeeksThePlayer) {
   VideoProgressBar* bar = nullptr;
   sceneFrom([&](Scene& scene) {
