@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "ads/GoogleAdMobController.h"
+#include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "ebook/AudioPlayer.h"
 #include "platform/engine/Application.h"
@@ -94,7 +95,7 @@ void Ebook::LoadPage() {
 }
 
 void Ebook::UpdateTextPageCounter() {
-  if (CounterText) CounterText->setText(cat(currentPageID, " - ", totalPagesCounter));
+  if (CounterText) CounterText->setText(arabic::countOf(currentPageID, totalPagesCounter));
 }
 
 void Ebook::CountAllPages() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
@@ -94,7 +95,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   Trace(cat("Current paragraph ID: ", f));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
   Trace(cat("Curretn Paragraph Type is: ", currentKind()));
-  CurentStepText->setText(cat(CurrentStep, " - ", TotalSteps));
+  CurentStepText->setText(arabic::countOf(CurrentStep, TotalSteps));
 
   hideAllQestionsElelments();
   show_hide_anserCaseObject(false);

@@ -25,7 +25,7 @@ Slider& timeSlider(SceneObject& parent) {
 }
 
 Toggle& autoPlayToggle(SceneObject& parent) {
-  SceneObject& o = placed(parent, "IsAutoPlay", {0, 0.5f}, {220, 56}, {24, 0});
+  SceneObject& o = placed(parent, "IsAutoPlay", {0, 0.5f}, {220, Touch}, {24, 0});
   box(o, {0, 0, 0, 0});  // the whole row takes the click
   auto& toggle = o.addComponent<Toggle>();
   SceneObject& boxObject = placed(o, "Box", {0, 0.5f}, {48, 48});
@@ -46,7 +46,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   auto& player = o.addComponent<AudioPlayer>();
   player.TestSound = false;
 
-  SceneObject& title = topBand(o, "TitlePanel", 0, 0, 56);
+  SceneObject& title = topBand(o, "TitlePanel", 0, 0, Touch);
   box(title, Shade, 24);
   player.TitlePanel = &title;
   player.SoundNameLable =
@@ -59,7 +59,7 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   label(loading, "Label", "جار التحميل", 28, Card, true);
   player.LoadingSign = &sign;
 
-  SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, 62);
+  SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, Touch + 6);
   box(controls, Shade, 24);
   player.ContorllerCopntainer = &controls;
   player.TimeSlider = &timeSlider(controls);

@@ -11,7 +11,7 @@ class AudioPlayer;
 namespace scenes {
 
 // Height of the band in canvas units.
-inline constexpr float AudioPlayerHeight = 210;
+inline constexpr float AudioPlayerHeight = 250;
 
 // A child "AudioPlayer" of `parent` with its audio source and every control wired.
 AudioPlayer& buildAudioPlayer(engine::SceneObject& parent);

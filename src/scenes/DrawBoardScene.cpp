@@ -275,10 +275,10 @@ void buildDrawBoardScene(Scene& scene) {
   board._SizeHandeler = &sizeControl(tools, "OutlineSize", "Thickness", 230, 0.8f);
   board._AlphaHandeler = &sizeControl(tools, "Transparency", "Transparency", 350, 1);
 
-  iconButton(tools, "DeleteLastShapeBTN", {0, 0}, {84, 84}, {12, 16}, Sky,
+  iconButton(tools, "DeleteLastShapeBTN", {0, 0}, {Touch, Touch}, {4, 16}, Sky,
              std::string(Pictures) + "icons/DeleteLast", Card, 14,
              [&board] { board.DeleteLastShape(); });
-  iconButton(tools, "DeleteAllShapesBTN", {1, 0}, {84, 84}, {-12, 16}, Stop,
+  iconButton(tools, "DeleteAllShapesBTN", {1, 0}, {Touch, Touch}, {-4, 16}, Stop,
              std::string(Pictures) + "icons/DeleteAll", Card, 14,
              [&board] { board.DeleteAllShapes(); });
 }

@@ -33,7 +33,7 @@ namespace {
 constexpr float TopBar = 112;
 // The page turners beside the page are larger than the other controls: they are what a child
 // uses most.
-constexpr float Turner = 120;
+constexpr float Turner = 128;  // a main action: 64 dp
 
 // The back key leaves the book the way the back button does.
 class EbookBackKey : public CloneableComponent<EbookBackKey> {

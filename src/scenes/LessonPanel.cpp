@@ -33,12 +33,15 @@ namespace {
 // The screen is laid out for the smallest canvas the app meets: a phone in landscape (about
 // 1410 x 650 layout units) and a phone in portrait (720 units wide). Everything hangs from the
 // top except the navigation bar, which sits on the bottom edge.
+// Controls are at least `Touch` (48 dp) on their short side and the main actions (the answers,
+// the next and previous step) `MainTouch` (64 dp); see Canvas::pixelsPerDp.
+constexpr float MainTouch = 128;
 constexpr float ColumnWidth = 680;  // fits a portrait phone
-constexpr float TopBar = 84;
-constexpr float HeaderTop = 86, HeaderHeight = 50;
-constexpr float SubTextTop = 138, SubTextHeight = 96;
-constexpr float QuestionHeight = 118;
-constexpr float NavHeight = 92;
+constexpr float TopBar = 108;
+constexpr float HeaderTop = 110, HeaderHeight = 50;
+constexpr float SubTextTop = 162, SubTextHeight = 96;
+constexpr float QuestionHeight = MainTouch + 8;
+constexpr float NavHeight = MainTouch + 12;
 constexpr int AnswerCharacterLimit = 64;
 
 // The rows below the sub-text. A canvas taller than the smallest one (a phone in portrait, a
@@ -55,7 +58,7 @@ PictureRows pictureRowsFor(float canvasHeight) {
   float height =
       std::min(SmallestPicture + std::max(0.f, canvasHeight - SmallestCanvas), ColumnWidth * 3 / 4);
   float grown = height - SmallestPicture;
-  return {height, 414 + grown, 418 + grown};
+  return {height, 438 + grown, 442 + grown};
 }
 constexpr int ChoiceCount = 4;
 
@@ -77,13 +80,17 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& bar = topBand(lessonPanel, "TopBar", 0, 0, TopBar);
   box(bar, Card).raycastTarget = false;
 
-  button(bar, "CloseLessonBTN", {0, 1}, {80, 76}, {6, -4}, Stop, {"X", 40, CaptionMargin}, [] {
-    Scene* scene = SceneManager::current();
-    if (auto* main = scene ? scene->findComponent<MainHandeler>() : nullptr) main->closeQuestions();
-  });
+  // The close control has the left corner to itself, away from auto-play and repeat on the right,
+  // so a child reaching for auto-play never ends the lesson.
+  button(bar, "CloseLessonBTN", {0, 1}, {Touch, Touch}, {6, -6}, Stop, {"X", 44, CaptionMargin},
+         [] {
+           Scene* scene = SceneManager::current();
+           if (auto* main = scene ? scene->findComponent<MainHandeler>() : nullptr)
+             main->closeQuestions();
+         });
 
   // Auto-play: a check box beside its caption.
-  SceneObject& autoPlay = placed(bar, "AoutPToggleCom", {0, 1}, {150, 76}, {92, -4});
+  SceneObject& autoPlay = placed(bar, "AoutPToggleCom", {1, 1}, {160, Touch}, {-Touch - 22, -6});
   box(autoPlay, Sky, 19);
   auto& toggle = autoPlay.addComponent<Toggle>();
   SceneObject& boxObject = placed(autoPlay, "CheckBox", {0, 0.5f}, {44, 44}, {10, 0});
@@ -91,15 +98,15 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& check = panel(boxObject, "Checkmark", 8, 8, 8, 8);
   toggle.graphic = &box(check, Go, 5);
   check.getComponent<Image>()->raycastTarget = false;
-  arabicText(panel(autoPlay, "Label", 58, 4, 6, 4), 24, Card, true).setText("تِلْقَائِيّ");
+  arabicText(panel(autoPlay, "Label", 58, 4, 6, 4), 24, captionInk(Sky), true).setText("تِلْقَائِيّ");
   toggle.onValueChanged.addListener([&h](bool on) { h.SetAutoPlay(on); });
   h.AoutPToggleCom = &toggle;
 
-  button(bar, "RepeatBTN", {1, 1}, {80, 76}, {-6, -4}, Grape, {"↻", 44, CaptionMargin},
+  button(bar, "RepeatBTN", {1, 1}, {Touch, Touch}, {-6, -6}, Grape, {"↻", 48, CaptionMargin},
          [&h] { h.RepeateParagraph(); });
 
   h.LessonNameTextObject =
-      &arabicText(panel(bar, "LessonNameTextObject", 250, 4, 94, 4), 30, Ink, true);
+      &arabicText(panel(bar, "LessonNameTextObject", Touch + 16, 4, Touch + 192, 4), 30, Ink, true);
 }
 
 void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows& rows) {
@@ -108,9 +115,9 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
 
   SceneObject& tf = panel(questions, "TF_Panel");
   h.TF_Panel = &tf;
-  h.TrueButton =
-      &button(tf, "TrueButton", {0.5f, 0.5f}, {240, 100}, {140, 0}, Go, {"صَحّ", 40, CaptionMargin});
-  h.FalseButton = &button(tf, "FalseButton", {0.5f, 0.5f}, {240, 100}, {-140, 0}, Stop,
+  h.TrueButton = &button(tf, "TrueButton", {0.5f, 0.5f}, {240, MainTouch}, {140, 0}, Go,
+                         {"صَحّ", 40, CaptionMargin});
+  h.FalseButton = &button(tf, "FalseButton", {0.5f, 0.5f}, {240, MainTouch}, {-140, 0}, Stop,
                           {"خَطَأ", 40, CaptionMargin});
 
   // Choice 1 is the rightmost: the learner reads from the right.
@@ -120,7 +127,7 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
   h.MCQ_Panel = &mcq;
   for (int i = 0; i < ChoiceCount; ++i) {
     Button& b = button(mcq, "ChoiceButton" + std::to_string(i + 1), {0.5f, 0.5f},
-                       {choiceWidth, 100}, {choiceX(i), 0}, Card, {"", 30, CaptionMargin});
+                       {choiceWidth, MainTouch}, {choiceX(i), 0}, Card, {"", 30, CaptionMargin});
     h.ChoosesTextBTNArray.push_back(&b.object());
   }
 
@@ -128,7 +135,7 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
   h.MCQImgePanel = &pictures;
   for (int i = 0; i < ChoiceCount; ++i) {
     SceneObject& o = placed(pictures, "ImageChoice" + std::to_string(i + 1), {0.5f, 0.5f},
-                            {QuestionHeight * 4 / 3, QuestionHeight}, {choiceX(i), 0});
+                            {choiceWidth, MainTouch}, {choiceX(i), 0});
     auto& raw = o.addComponent<RawImage>();
     auto& b = o.addComponent<Button>();
     b.colors.highlightedColor = {0.9f, 0.95f, 1, 1};
@@ -139,17 +146,17 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
   SceneObject& complete = panel(questions, "CompleteAnsPanel");
   h.CompleteAnsPanel = &complete;
   SceneObject& field =
-      placed(complete, "CompleteInputTextField", {0.5f, 0.5f}, {320, 90}, {170, 0});
+      placed(complete, "CompleteInputTextField", {0.5f, 0.5f}, {320, Touch}, {170, 0});
   box(field, Card, 16);
   auto& input = field.addComponent<InputField>();
   // An answer is a letter or a word; the limit keeps a held key from filling the field without end.
   input.characterLimit = AnswerCharacterLimit;
   input.textComponent = &arabicText(panel(field, "Text", 16, 6, 16, 6), 34, Ink, true);
   h.CompleteInputTextField = &input;
-  h.ShowMyAnsweButton = &button(complete, "ShowMyAnsweButton", {0.5f, 0.5f}, {160, 90}, {-80, 0},
+  h.ShowMyAnsweButton = &button(complete, "ShowMyAnsweButton", {0.5f, 0.5f}, {160, Touch}, {-80, 0},
                                 Grape, {"الْجَوَاب", 28, CaptionMargin});
-  h.CheckMyAnsweButton = &button(complete, "CheckMyAnsweButton", {0.5f, 0.5f}, {160, 90}, {-255, 0},
-                                 Go, {"تَحَقَّقْ", 28, CaptionMargin});
+  h.CheckMyAnsweButton = &button(complete, "CheckMyAnsweButton", {0.5f, 0.5f}, {160, MainTouch},
+                                 {-255, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin});
 }
 
 // The connect question takes the picture and question rows: its first row at the top, the second
@@ -201,16 +208,18 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows&
 void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& bar = bottomBand(lessonPanel, "NavBar", NavHeight);
   // Forward is to the left for a right-to-left reader.
+  // The next and previous step are the main actions; the paragraph jumps are smaller.
   const float w = 136, y = 0;
-  h.PrevParagraphButton = &button(bar, "PrevParagraphButton", {0.5f, 0.5f}, {w, 80}, {285, y}, Sky,
-                                  {">>", 36, CaptionMargin});
-  h.PrevButton =
-      &button(bar, "PrevButton", {0.5f, 0.5f}, {w, 80}, {140, y}, Sky, {">", 40, CaptionMargin});
-  h.NextButton =
-      &button(bar, "NextButton", {0.5f, 0.5f}, {w, 80}, {-140, y}, Go, {"<", 40, CaptionMargin});
-  h.NextParagraphButton = &button(bar, "NextParagraphButton", {0.5f, 0.5f}, {w, 80}, {-285, y}, Go,
-                                  {"<<", 36, CaptionMargin});
-  h.CurentStepText = &text(placed(bar, "CurentStepText", {0.5f, 0.5f}, {140, 80}), 30, Ink, true);
+  h.PrevParagraphButton = &button(bar, "PrevParagraphButton", {0.5f, 0.5f}, {w, Touch}, {285, y},
+                                  Sky, {">>", 36, CaptionMargin});
+  h.PrevButton = &button(bar, "PrevButton", {0.5f, 0.5f}, {w, MainTouch}, {140, y}, Sky,
+                         {">", 44, CaptionMargin});
+  h.NextButton = &button(bar, "NextButton", {0.5f, 0.5f}, {w, MainTouch}, {-140, y}, Go,
+                         {"<", 44, CaptionMargin});
+  h.NextParagraphButton = &button(bar, "NextParagraphButton", {0.5f, 0.5f}, {w, Touch}, {-285, y},
+                                  Go, {"<<", 36, CaptionMargin});
+  h.CurentStepText =
+      &arabicText(placed(bar, "CurentStepText", {0.5f, 0.5f}, {140, MainTouch}), 30, Ink, true);
 }
 
 }  // namespace

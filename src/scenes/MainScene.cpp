@@ -35,7 +35,7 @@ using namespace palette;
 
 namespace {
 
-constexpr float ControlsHeight = 150;
+constexpr float ControlsHeight = 190;
 
 // A notice over everything: a dimmed screen, a card with a message and a close button.
 SceneObject& notice(SceneObject& parent, std::string name, std::string message, Color accent,
@@ -55,11 +55,15 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   o->addComponent<LayoutRect>();
   box(*o, Card, 28);
   o->addComponent<Button>();
-  arabicText(panel(*o, "Title", 12, 12, 12, 60), 34, Card, true);
+  // The name along the bottom; MainHandeler gives it the ink that reads best on the lesson's
+  // colour.
+  arabicText(bottomBand(*o, "Title", 44), 26, Card, true);
   // The number sits in a round badge at the top right, where a right-to-left reader starts.
-  SceneObject& badge = placed(*o, "NumberBadge", {1, 1}, {60, 60}, {-10, -10});
-  box(badge, Card, 30).raycastTarget = false;
-  label(badge, "Number", "", 32, Ink, true);
+  SceneObject& badge = placed(*o, "NumberBadge", {1, 1}, {44, 44}, {-8, -8});
+  box(badge, Card, 22).raycastTarget = false;
+  label(badge, "Number", "", 26, Ink, true);
+  // The letter itself, large above its name, for a child who cannot read the name yet.
+  arabicText(panel(*o, "Letter", 12, 40, 12, 4), 72, Card, true);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
   box(loading, Shade, 28).raycastTarget = false;
@@ -99,11 +103,12 @@ void buildMainScene(Scene& scene) {
   button(titleBar, "NextUnitBTN", {0, 0.5f}, {Touch, Touch}, {12, 0}, Sky, {"<", 48},
          [&main] { main.NextUnit(); });
 
-  SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 40, 30, 40, 280);
+  // Fourteen lessons in two rows of seven in a landscape window, each button 64 dp tall or more.
+  SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 24, 24, 24, 280);
   auto& grid = lessons.addComponent<GridLayout>();
-  grid.spacing = {24, 24};
+  grid.spacing = {16, 16};
   grid.rightToLeft = true;
-  lessons.addComponent<LessonGridFit>();
+  lessons.addComponent<LessonGridFit>().aspect = 1.2f;
   main.LessonBTNPanel = &lessons;
   main.LessonBTNPrefApp = Templates::load(LessonButtonTemplatePath);
 
@@ -177,7 +182,7 @@ void buildMainScene(Scene& scene) {
   // An invisible strip taller than the bar takes the touches and hands them up to it.
   box(panel(fill, "TouchStrip", 0, -24, 0, -24), {1, 1, 1, 0});
 
-  SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 6});
+  SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 16});
   // Right to left: the next part is on the left.
   button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {"<", 48},
          [&parts] { parts.nextVedioPart(); });
@@ -185,9 +190,11 @@ void buildMainScene(Scene& scene) {
          [&parts] { parts.prevVedioPart(); });
   parts.next_prev_btn = &nextPrev;
 
-  main._showQuestionsBTN = &button(bar, "showQuestionsBTN", {1, 0}, {300, Touch}, {-40, 6}, Go,
-                                   {"الأسئلة", 44}, [&main] { main.startQuestions(); })
-                                .object();
+  // The main action of the video view: 64 dp (Touch is 48).
+  main._showQuestionsBTN =
+      &button(bar, "showQuestionsBTN", {1, 0}, {300, 128}, {-40, 6}, Go, {"الأسئلة", 44}, [&main] {
+         main.startQuestions();
+       }).object();
 
   // Play/pause, large, and replay, at the left end of the bar.
   Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,

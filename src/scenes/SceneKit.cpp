@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/media/Picture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -110,8 +111,14 @@ Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Ve
   if (action) b.onClick.addListener(std::move(action));
   const Vec2 m = caption.margin;
   SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x, m.y);
-  arabicText(labelObject, caption.fontSize, palette::Card, true).setText(std::move(caption.words));
+  // White, or the dark ink where white reads poorly (on yellow, green, sky blue).
+  arabicText(labelObject, caption.fontSize, captionInk(color), true)
+      .setText(std::move(caption.words));
   return b;
+}
+
+Color captionInk(Color background) {
+  return moreContrasting(background, palette::Card, palette::Ink);
 }
 
 Slider& slider(SceneObject& o, Color track, Color fill, Color handle, Vec2 handleOut,

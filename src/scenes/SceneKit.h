@@ -93,7 +93,12 @@ engine::Button& iconButton(engine::SceneObject& parent, std::string name, engine
                            const std::string& picture, engine::Color ink, float inset,
                            std::function<void()> action = {});
 
-// A rounded button with a bold caption in white in a child "Label"; `action` runs on click.
+// The caption colour on a button of `background`: white or the dark ink, whichever has more
+// contrast.
+engine::Color captionInk(engine::Color background);
+
+// A rounded button with a bold caption in white or dark ink (captionInk) in a child "Label";
+// `action` runs on click.
 engine::Button& button(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Vec2 position, engine::Color color,
                        Caption caption, std::function<void()> action = {});

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ads/GoogleAdMobController.h"
+#include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
@@ -12,11 +13,13 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Resources.h"
+#include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shell/HideAfter.h"
+#include "shell/LessonLetter.h"
 #include "shell/RectTransformExtensions.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
@@ -60,14 +63,26 @@ void MainHandeler::setCurrentUnit() {
     copy.setName(cat("LessonButton", i + 1));
     auto* button = copy.getComponent<engine::Button>();
     if (button) button->onClick.addListener([this, i] { setVedioAndPlay(i); });
-    if (auto* image = copy.getComponent<engine::Image>())
-      image->color = iStaticVars::LessonButtonColeres.at(i).toColor();
+    const engine::Color colour = iStaticVars::LessonButtonColeres.at(i).toColor();
+    if (auto* image = copy.getComponent<engine::Image>()) image->color = colour;
     trace(cat("Add btn for unit: ", u, " for lesson: ", i));
-    if (copy.childCount() > 0)
-      if (auto* title = copy.child(0).getComponent<engine::Text>()) title->setText(names[i]);
+    engine::Text* number = nullptr;
     if (copy.childCount() > 1 && copy.child(1).childCount() > 0)
-      if (auto* number = copy.child(1).child(0).getComponent<engine::Text>())
-        number->setText(cat(i + 1));
+      if ((number = copy.child(1).child(0).getComponent<engine::Text>()))
+        number->setText(arabic::arabicIndicDigits(i + 1));
+    // The title and the letter take whichever of the template's two inks (the light one of the
+    // title, the dark one of the number) reads better on the lesson's colour.
+    engine::Text* title =
+        copy.childCount() > 0 ? copy.child(0).getComponent<engine::Text>() : nullptr;
+    if (title) {
+      title->setText(names[i]);
+      if (number) title->color = engine::moreContrasting(colour, title->color, number->color);
+    }
+    if (SceneObject* letterObject = copy.find("Letter"))
+      if (auto* letter = letterObject->getComponent<engine::Text>()) {
+        letter->setText(letterOfLesson(names[i]));
+        if (title) letter->color = title->color;
+      }
     if (iStaticVars::lessonsVedioURLS.at(u).at(i).at(0) == "f") {
       if (button) button->setInteractable(false);
       if (engine::Application::platform() == engine::Platform::IPhone) copy.setActive(false);

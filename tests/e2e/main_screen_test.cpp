@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "platform/text/ArabicShaper.h"
 #include "support/LocalHttpServer.h"
@@ -119,7 +120,7 @@ TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
     EXPECT_FLOAT_EQ(colour[2].get<float>(), c.b / 255.f);
     EXPECT_FLOAT_EQ(colour[3].get<float>(), 1.f);
     EXPECT_EQ(findNamed(button, "Title")->at("text"), onScreen(iStaticVars::lessonsNames[0][i]));
-    EXPECT_EQ(findNamed(button, "Number")->at("text"), std::to_string(i + 1));
+    EXPECT_EQ(findNamed(button, "Number")->at("text"), arabic::arabicIndicDigits(i + 1));
   }
   // Read from right to left: button 1 at the top right of its row.
   auto rect = [&](int i) { return (*panel)["children"][i]["rect"]; };
@@ -204,8 +205,8 @@ TEST_F(MainScreenE2E, UnavailableLessonIsDisabledAndHiddenOnIOS) {
     EXPECT_EQ(fourth["name"], "LessonButton4");
     EXPECT_FALSE(fourth["interactable"].get<bool>());
     EXPECT_EQ(fourth["shown"].get<bool>(), platform != "ios");
-    EXPECT_EQ(findNamed((*panel)["children"][4], "Number")->at("text"), "5");
-    EXPECT_EQ(findNamed((*panel)["children"][2], "Number")->at("text"), "3");
+    EXPECT_EQ(findNamed((*panel)["children"][4], "Number")->at("text"), "٥");
+    EXPECT_EQ(findNamed((*panel)["children"][2], "Number")->at("text"), "٣");
     EXPECT_NE(r.out.find("iStaticVars.CurrentLessonID = 0"), std::string::npos);
     EXPECT_FALSE(r.traced("try load unit: 0 lesson:3"));
   }

@@ -4,6 +4,7 @@
 
 #include "EbookFixture.h"
 #include "ads/GoogleAdMobController.h"
+#include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "ebook/AudioPlayer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -70,14 +71,14 @@ TEST_F(Book, TheCounterReadsZeroPagesUntilTheFirstFrameCountsThem) {
   Ebook& b = open();
   EXPECT_TRUE(traceContains("is _windows: True"));
   EXPECT_TRUE(traceContains("Ebook Started successfully"));
-  EXPECT_EQ(counter(), "1 - 0");
+  EXPECT_EQ(counter(), arabic::countOf(1, 0));
   EXPECT_TRUE(iStaticVars::ShowAds);
   EXPECT_NE(b.Portrate_CurrentPageImage->sprite, nullptr);
   EXPECT_FLOAT_EQ(b._AspectRatioFitter->aspectRatio, 40.f / 30.f);
   frames(1);
   EXPECT_TRUE(b.IsCounted);
   EXPECT_EQ(b.totalPagesCounter, 120);
-  EXPECT_EQ(counter(), "1 - 120");
+  EXPECT_EQ(counter(), arabic::countOf(1, 120));
 }
 
 TEST_F(Book, ACountdownOfOneOrLessStillCountsThePages) {
@@ -85,7 +86,7 @@ TEST_F(Book, ACountdownOfOneOrLessStillCountsThePages) {
     Ebook& b = open([start](Ebook& e) { e.CountAter = start; });
     frames(1);
     EXPECT_EQ(b.totalPagesCounter, 120) << start;
-    EXPECT_EQ(counter(), "1 - 120") << start;
+    EXPECT_EQ(counter(), arabic::countOf(1, 120)) << start;
   }
 }
 
@@ -95,7 +96,7 @@ TEST_F(Book, TurningStopsAtBothEnds) {
   b.DragingCase(1, 0.5f, 1);
   EXPECT_EQ(b.currentPageID, 1);
   b.NextPage();
-  EXPECT_EQ(counter(), "2 - 120");
+  EXPECT_EQ(counter(), arabic::countOf(2, 120));
   b.DragingCase(0, 0.5f, 1);
   EXPECT_EQ(b.currentPageID, 3);
   b.DragingCase(1, 0.5f, 1);
@@ -104,7 +105,7 @@ TEST_F(Book, TurningStopsAtBothEnds) {
   b.NextPage();
   b.DragingCase(0, 0.5f, 1);
   EXPECT_EQ(b.currentPageID, 120);
-  EXPECT_EQ(counter(), "120 - 120");
+  EXPECT_EQ(counter(), arabic::countOf(120, 120));
   b.OpenPage(500);
   EXPECT_EQ(b.currentPageID, 120);
   b.OpenPage(-2);
@@ -308,7 +309,7 @@ TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
   EXPECT_TRUE(traceContains("Page picture not found: nobook/pages/p_1"));
   EXPECT_EQ(b.Portrate_CurrentPageImage->sprite, nullptr);
   frames(1);
-  EXPECT_EQ(counter(), "1 - 0");
+  EXPECT_EQ(counter(), arabic::countOf(1, 0));
   b.NextPage();
   b.OpenPage(7);  // before any page exists, page 1 stays the one shown
   EXPECT_EQ(b.currentPageID, 1);

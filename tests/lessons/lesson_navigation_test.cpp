@@ -1,6 +1,7 @@
 #include <functional>
 #include <random>
 
+#include "arabic/ArabicDigits.h"
 #include "lessons/LessonFixture.h"
 
 namespace lesson_tests {
@@ -93,7 +94,7 @@ TEST_F(Navigation, MovesAtBothEndsAndInside) {
       EXPECT_FALSE(traceContains("We hide....All Question elements")) << c.name;
     } else {
       EXPECT_EQ(h_->CurrentIDBeforWating, -1) << c.name;
-      EXPECT_EQ(h_->CurentStepText->text(), std::to_string(c.to.step) + " - 10") << c.name;
+      EXPECT_EQ(h_->CurentStepText->text(), arabic::countOf(c.to.step, 10)) << c.name;
     }
   }
   engine::clearTraceHistory();

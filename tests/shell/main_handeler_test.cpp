@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "arabic/ArabicDigits.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
@@ -68,7 +69,7 @@ TEST_F(MainHandelerTest, StartsOnTheListOfTheDefaultUnit) {
     EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/Title"),
               onScreen(iStaticVars::lessonsNames[0][i]));
     EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/" + name + "/NumberBadge/Number"),
-              std::to_string(i + 1));
+              arabic::arabicIndicDigits(i + 1));
     EXPECT_EQ(button.getComponent<engine::Image>()->color,
               iStaticVars::LessonButtonColeres[i].toColor());
     EXPECT_TRUE(button.getComponent<engine::Button>()->interactable());
@@ -277,7 +278,7 @@ TEST_F(MainHandelerTest, UnavailableLessonIsDisabledAndHiddenOnIOS) {
     EXPECT_FALSE(fourth.getComponent<engine::Button>()->interactable());
     EXPECT_EQ(fourth.activeSelf(), platform != engine::Platform::IPhone);
     EXPECT_TRUE(main.LessonBTNPanel->find("LessonButton5")->activeSelf());
-    EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/LessonButton5/NumberBadge/Number"), "5");
+    EXPECT_EQ(textOf("UnitPanel/LessonBTNPanel/LessonButton5/NumberBadge/Number"), "٥");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,14 @@ Vec2& window() {
   static Vec2 size{1280, 720};
   return size;
 }
+
+float& platformDensity() {
+  static float density = 0;
+  return density;
+}
+
+// The short side of a phone screen in dp, for the desktop's window.
+constexpr float PhoneShortSideDp = 360;
 
 }  // namespace
 
@@ -24,6 +33,14 @@ void Canvas::setWindowSize(int width, int height) {
 }
 
 Vec2 Canvas::windowSize() { return window(); }
+
+float Canvas::pixelsPerDp() {
+  if (platformDensity() > 0) return platformDensity();
+  float shortSide = std::min(window().x, window().y);
+  return shortSide > 0 ? shortSide / PhoneShortSideDp : 1;
+}
+
+void Canvas::setPlatformDensity(float pixelsPerDp) { platformDensity() = pixelsPerDp; }
 
 float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return 1;

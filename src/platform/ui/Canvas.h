@@ -26,6 +26,14 @@ class Canvas final : public CloneableComponent<Canvas> {
   static void setWindowSize(int width, int height);
   static Vec2 windowSize();
 
+  // Window pixels per density-independent pixel (dp), the unit touch targets are measured in. A
+  // phone's backend reports the platform's density (its dots per inch over 160). The desktop has
+  // none that means anything for a finger, so its window stands for a phone screen whose short
+  // side is 360 dp: 720 x 1280 and 1280 x 720 are 2 pixels per dp, 2400 x 1080 is 3.
+  static float pixelsPerDp();
+  // 0 goes back to the desktop's rule.
+  static void setPlatformDensity(float pixelsPerDp);
+
   float scaleFactor() const;
   Vec2 size() const;  // in layout units
 

@@ -78,4 +78,20 @@ std::optional<Color> fromHex(std::string_view text) {
                           static_cast<int>(bytes[2]), static_cast<int>(bytes[3]));
 }
 
+float relativeLuminance(Color c) {
+  auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float contrastRatio(Color a, Color b) {
+  float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color moreContrasting(Color background, Color a, Color b) {
+  return contrastRatio(background, a) >= contrastRatio(background, b) ? a : b;
+}
+
 }  // namespace engine

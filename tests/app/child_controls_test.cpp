@@ -1,0 +1,186 @@
+// What a child sees and touches. Small fingers: every control of every learner's scene is at least
+// 48 dp on its short side, and the main actions (a lesson, an answer, the next step, a page) at
+// least 64 dp, at the window sizes of a phone in portrait, a desktop window and a wide phone in
+// landscape. Hidden controls count too (the lesson screen's, the notices'), at the size they are
+// shown at. And every caption on a coloured button, the lesson buttons' catalog colours included,
+// has a contrast of 3:1 or more.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Bindings.h"
+#include "catalog/iStaticVars.h"
+#include "platform/engine/Registry.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ColorSpace.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+struct WindowCase {
+  int width, height;
+};
+
+class TouchTargets : public testing_support::EngineFixture,
+                     public testing::WithParamInterface<WindowCase> {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    savedRoot_ = Resources::root();
+    Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+    app::registerBindings();
+    scenes::registerScenes();
+    backend_->resizeWindow(GetParam().width, GetParam().height, false);
+  }
+  void TearDown() override {
+    EngineFixture::TearDown();
+    Registry::clear();
+    Resources::setRoot(savedRoot_);
+  }
+  std::filesystem::path savedRoot_;
+};
+
+// What a child does most: open a lesson, answer, go on, turn a page.
+bool isMainAction(const SceneObject& o) {
+  static const std::set<std::string> names = {
+      "showQuestionsBTN", "TrueButton",    "FalseButton",   "ChoiceButton1",
+      "ChoiceButton2",    "ChoiceButton3", "ChoiceButton4", "ImageChoice1",
+      "ImageChoice2",     "ImageChoice3",  "ImageChoice4",  "CheckMyAnsweButton",
+      "NextButton",       "PrevButton",    "NextPageBTN",   "PrevPageBTN"};
+  return names.count(o.name()) > 0 || o.name().starts_with("LessonButton");
+}
+
+// The drawing board's mode bar (sixteen modes in two columns), the sliders of its tools and its
+// colour picker (twelve swatches and the code field in a pop-out beside the tools) are still
+// smaller than 48 dp: they need a layout of their own (a scrolling mode bar, a larger pop-out),
+// which is the drawing board's work. Listed here so that nothing else slips under the minimum.
+bool isKnownShortfall(const std::string& path) {
+  for (const char* part : {"DrawBoard/Canvas/ModeBar/", "DrawBoard/Canvas/ColorPicker/",
+                           "/OutlineSize/Scrollbar", "/Transparency/Scrollbar"})
+    if (path.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string pathOf(const SceneObject& o) {
+  std::string path = o.name();
+  for (const SceneObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+void collect(const SceneObject& o, std::vector<const SceneObject*>& out) {
+  // A slider is dragged along its track; its handle and touch strip are what a finger takes.
+  if (o.getComponent<Selectable>() && !o.getComponent<Slider>()) out.push_back(&o);
+  for (const auto& child : o.children()) collect(*child, out);
+}
+
+TEST_P(TouchTargets, EveryControlOfEveryLearnerSceneIsBigEnough) {
+  const float pxPerDp = Canvas::pixelsPerDp();
+  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadSceneNow(scene));
+    frames(2);
+    std::vector<const SceneObject*> controls;
+    for (const auto& top : SceneManager::current()->root().children()) collect(*top, controls);
+    ASSERT_FALSE(controls.empty());
+    for (const SceneObject* o : controls) {
+      const auto* rect = o->getComponent<LayoutRect>();
+      const Canvas* canvas = Canvas::of(*o);
+      ASSERT_TRUE(rect && canvas) << pathOf(*o);
+      Rect r = canvas->rectToWindow(rect->worldRect());
+      float shortSideDp = std::min(r.width, r.height) / pxPerDp;
+      // A control stretched to nothing is not one a child can see (an empty place holder).
+      if (r.width <= 0 && r.height <= 0) continue;
+      if (isKnownShortfall(pathOf(*o))) continue;
+      float minimum = isMainAction(*o) ? 64 : 48;
+      EXPECT_GE(shortSideDp, minimum)
+          << pathOf(*o) << " is " << r.width / pxPerDp << " x " << r.height / pxPerDp << " dp";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, TouchTargets,
+                         testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
+                                         WindowCase{2400, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+// The caption of a button is the text of its child "Label" (a lesson button's: "Title" and
+// "Letter"), over the button's own colour.
+TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
+  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadSceneNow(scene));
+    frames(2);
+    std::vector<const SceneObject*> controls;
+    for (const auto& top : SceneManager::current()->root().children()) collect(*top, controls);
+    int captions = 0, lessonCaptions = 0;
+    for (const SceneObject* o : controls) {
+      const auto* background = o->getComponent<Image>();
+      if (!background || background->color.a < 1) continue;
+      for (const auto& child : o->children()) {
+        const auto* caption = child->getComponent<Text>();
+        // An input field's placeholder is a faint hint by design, not a caption.
+        if (!caption || caption->text().empty() || child->name() == "Placeholder") continue;
+        ++captions;
+        if (o->name().starts_with("LessonButton")) ++lessonCaptions;
+        EXPECT_GE(contrastRatio(background->color, caption->color), 3.f)
+            << pathOf(*child) << " on " << textOf(background->color);
+      }
+    }
+    EXPECT_GT(captions, 0);
+    // The title and the letter of every lesson button, on every catalog colour.
+    if (scene == "Main")
+      EXPECT_EQ(lessonCaptions, 2 * static_cast<int>(iStaticVars::lessonsNames.at(0).size()));
+  }
+}
+
+// The contrast the accessibility guidelines define, at its known points.
+TEST(Contrast, FollowsTheRelativeLuminanceFormula) {
+  struct Case {
+    Color a, b;
+    float ratio;
+  } cases[] = {{{1, 1, 1, 1}, {0, 0, 0, 1}, 21},
+               {{1, 1, 1, 1}, {1, 1, 1, 1}, 1},
+               // White on the first lesson colour, the yellow of "حرف الألف".
+               {{1, 1, 1, 1}, Color::fromBytes(251, 214, 22), 1.43f}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(contrastRatio(c.a, c.b), c.ratio, 0.01f);
+    EXPECT_NEAR(contrastRatio(c.b, c.a), c.ratio, 0.01f);
+  }
+  const Color dark{0.1f, 0.1f, 0.1f, 1}, light{1, 1, 1, 1};
+  EXPECT_EQ(moreContrasting(Color::fromBytes(251, 214, 22), light, dark), dark);
+  EXPECT_EQ(moreContrasting(Color::fromBytes(150, 54, 250), light, dark), light);
+}
+
+// The desktop's density follows the window's short side; a phone's platform density wins.
+TEST(Density, DesktopWindowStandsForAPhoneScreen) {
+  struct Case {
+    int width, height;
+    float pxPerDp;
+  } cases[] = {{720, 1280, 2}, {1280, 720, 2}, {2400, 1080, 3}, {1080, 2400, 3}};
+  for (const Case& c : cases) {
+    Canvas::setWindowSize(c.width, c.height);
+    EXPECT_FLOAT_EQ(Canvas::pixelsPerDp(), c.pxPerDp) << c.width << "x" << c.height;
+  }
+  Canvas::setPlatformDensity(2.625f);
+  EXPECT_FLOAT_EQ(Canvas::pixelsPerDp(), 2.625f);
+  Canvas::setPlatformDensity(0);
+  Canvas::setWindowSize(1280, 720);
+}
+
+}  // namespace
