@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Bindings.h"
+#include "AppScenesFixture.h"
 #include "catalog/iStaticVars.h"
-#include "platform/engine/Registry.h"
-#include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
@@ -23,8 +21,6 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -34,23 +30,13 @@ struct WindowCase {
   int width, height;
 };
 
-class TouchTargets : public testing_support::EngineFixture,
+class TouchTargets : public testing_support::AppScenesFixture,
                      public testing::WithParamInterface<WindowCase> {
  protected:
   void SetUp() override {
-    EngineFixture::SetUp();
-    savedRoot_ = Resources::root();
-    Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
-    app::registerBindings();
-    scenes::registerScenes();
+    AppScenesFixture::SetUp();
     backend_->resizeWindow(GetParam().width, GetParam().height, false);
   }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    Registry::clear();
-    Resources::setRoot(savedRoot_);
-  }
-  std::filesystem::path savedRoot_;
 };
 
 // What a child does most: open a lesson, answer, go on, turn a page.
@@ -86,14 +72,20 @@ void collect(const SceneObject& o, std::vector<const SceneObject*>& out) {
   for (const auto& child : o.children()) collect(*child, out);
 }
 
+// The controls of a scene, loaded and laid out.
+std::vector<const SceneObject*> controlsOf(const std::string& scene) {
+  std::vector<const SceneObject*> controls;
+  if (!SceneManager::loadSceneNow(scene)) return controls;
+  for (int i = 0; i < 2; ++i) FrameLoop::runFrame();
+  for (const auto& top : SceneManager::current()->root().children()) collect(*top, controls);
+  return controls;
+}
+
 TEST_P(TouchTargets, EveryControlOfEveryLearnerSceneIsBigEnough) {
   const float pxPerDp = Canvas::pixelsPerDp();
   for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
     SCOPED_TRACE(scene);
-    ASSERT_TRUE(SceneManager::loadSceneNow(scene));
-    frames(2);
-    std::vector<const SceneObject*> controls;
-    for (const auto& top : SceneManager::current()->root().children()) collect(*top, controls);
+    const auto controls = controlsOf(scene);
     ASSERT_FALSE(controls.empty());
     for (const SceneObject* o : controls) {
       const auto* rect = o->getComponent<LayoutRect>();
@@ -124,10 +116,7 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, TouchTargets,
 TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
   for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
     SCOPED_TRACE(scene);
-    ASSERT_TRUE(SceneManager::loadSceneNow(scene));
-    frames(2);
-    std::vector<const SceneObject*> controls;
-    for (const auto& top : SceneManager::current()->root().children()) collect(*top, controls);
+    const auto controls = controlsOf(scene);
     int captions = 0, lessonCaptions = 0;
     for (const SceneObject* o : controls) {
       const auto* background = o->getComponent<Image>();

@@ -5,32 +5,13 @@
 
 #include <string>
 
-#include "app/Bindings.h"
-#include "platform/engine/Registry.h"
-#include "platform/store/Resources.h"
-#include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
+#include "AppScenesFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class SceneWiring : public testing_support::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    savedRoot_ = Resources::root();
-    Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
-    app::registerBindings();
-    scenes::registerScenes();
-  }
-  void TearDown() override {
-    EngineFixture::TearDown();
-    Registry::clear();
-    Resources::setRoot(savedRoot_);
-  }
-  std::filesystem::path savedRoot_;
-};
+using SceneWiring = testing_support::AppScenesFixture;
 
 TEST_F(SceneWiring, EveryRegisteredSceneAssignsItsRequiredReferences) {
   const auto names = SceneManager::sceneNames();
