@@ -2,7 +2,7 @@
 // parse, load the model with its traces and shuffles, look for every picture, show the first
 // step), beside the cost of parsing the same file with pugixml alone; and what a session of 200
 // openings, each walking the lesson to its end, costs in time and memory, since nothing there
-// clears the on-screen trace.
+// clears the on-screen trace; and a multiple-choice answer of 40,000 parts.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -114,6 +114,36 @@ BENCHMARK_CAPTURE(BM_StrartLesson, with_screen_trace, true)
 BENCHMARK_CAPTURE(BM_StrartLesson, without_screen_trace, false)
     ->Arg(200)
     ->Arg(4000)
+    ->Unit(benchmark::kMillisecond);
+
+// A lesson of one multiple-choice or connect step whose answer has this many parts: a shuffle of
+// them once took 43 s at 40,000 parts (every draw searched the parts drawn so far).
+void BM_StrartLessonManyParts(benchmark::State& state, const char* kind) {
+  Setup& s = setup();
+  std::string answer = "0";
+  for (int k = 1; k < state.range(0); ++k) answer += "_SBR_" + std::to_string(k);
+  s.writeLesson(
+      std::string("<Lesson><Paragraph><Type>") + kind +
+      "</Type><Header>h</Header><HeaderAnimation>NULLTEXT"
+      "</HeaderAnimation><CulculateAns>NO</CulculateAns><Text1>q</Text1><TextAnimation1>NULLTEXT"
+      "</TextAnimation1><Ans1>" +
+      answer + "</Ans1></Paragraph></Lesson>");
+  LessonHanderl& h = handler();
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    state.PauseTiming();
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    engine::clearTraceHistory();
+    state.ResumeTiming();
+  }
+  s.writeLesson(s.xml);
+}
+BENCHMARK_CAPTURE(BM_StrartLessonManyParts, choice, "MCQ")
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrartLessonManyParts, connect, "MCH")
+    ->Arg(40000)
     ->Unit(benchmark::kMillisecond);
 
 // A session as a learner makes it: 200 openings of a lesson of 10 paragraphs, each walked to its
