@@ -14,6 +14,20 @@ namespace {
 
 constexpr int MemoryBufferSize = 64 * 1024;
 
+// The containers of the sounds and videos the app packages (ogg, wav, mp3; mp4 and mov, webm and
+// mkv), and nut, a plain one-file container. Playlists and lists of files (hls, concat, image
+// sequences) are not among them: their entries would be opened from anywhere.
+constexpr const char* PackagedFormats = "mov,mp4,matroska,webm,ogg,wav,mp3,nut";
+
+// ffmpeg opens every file through this hook; the first open is the input itself, any later one
+// comes from inside it (a reference to another file) and is refused.
+int openOnlyTheInput(AVFormatContext* s, AVIOContext** pb, const char* url, int flags,
+                     AVDictionary** options) {
+  auto* opens = static_cast<MediaInput::Opens*>(s->opaque);
+  if (opens->count++ > 0) return AVERROR(EPERM);
+  return opens->defaultOpen(s, pb, url, flags, options);
+}
+
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
          std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
@@ -42,8 +56,8 @@ MediaInput::~MediaInput() {
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput> input,
-                                                     const std::string& url,
-                                                     const char* whitelist) {
+                                                     const std::string& url, const char* whitelist,
+                                                     const char* formats) {
   // ffmpeg's own messages would go to standard error, the trace log's sink; failures reach the
   // trace through the results instead.
   static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
@@ -58,6 +72,13 @@ Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput>
   }
   AVDictionary* options = nullptr;
   if (whitelist) av_dict_set(&options, "protocol_whitelist", whitelist, 0);
+  if (formats) {
+    av_dict_set(&options, "format_whitelist", formats, 0);
+    input->opens_.defaultOpen = format->io_open;
+    input->opens_.count = format->pb ? 1 : 0;  // bytes in memory are the input already
+    format->opaque = &input->opens_;
+    format->io_open = openOnlyTheInput;
+  }
   int code = avformat_open_input(&format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
   if (code < 0) return Failure(ffmpegError(code));  // format is freed on failure
@@ -69,7 +90,7 @@ Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput>
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openFile(const std::filesystem::path& file) {
   std::shared_ptr<MediaInput> input(new MediaInput);
-  return open(std::move(input), "file:" + file.string(), "file");
+  return open(std::move(input), "file:" + file.string(), "file", PackagedFormats);
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address,
@@ -77,7 +98,7 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address
   if (!isWebAddress(address)) return Failure("only http and https addresses are streamed");
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->cancel_ = cancel;
-  return open(std::move(input), std::string(address), "http,https,tcp,tls");
+  return open(std::move(input), std::string(address), "http,https,tcp,tls", nullptr);
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {
@@ -120,7 +141,7 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {
   input->format_->pb = input->io_;
   input->format_->flags |= AVFMT_FLAG_CUSTOM_IO;
   // No protocol may be opened from inside the bytes (playlists, references to other files).
-  return open(std::move(input), "", "none");
+  return open(std::move(input), "", "none", PackagedFormats);
 }
 
 int MediaInput::findStream(AVMediaType type) const {

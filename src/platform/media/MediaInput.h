@@ -39,13 +39,14 @@ class MediaInput {
   MediaInput& operator=(const MediaInput&) = delete;
   ~MediaInput();
 
-  // A local file, opened with the "file" protocol alone.
+  // A local file, opened with the "file" protocol alone, as one of the containers the app packages;
+  // files it refers to are not opened.
   static Result<std::shared_ptr<MediaInput>> openFile(const std::filesystem::path& file);
   // An http or https address; anything else is refused before ffmpeg sees it. `cancel`, when
   // given, aborts a blocking network read as soon as it becomes true.
   static Result<std::shared_ptr<MediaInput>> openWeb(std::string_view address,
                                                      const std::atomic<bool>* cancel = nullptr);
-  // Bytes in memory (a downloaded file); no protocol at all.
+  // Bytes in memory (a downloaded file) in one of those containers; no protocol at all.
   static Result<std::shared_ptr<MediaInput>> openBytes(std::string bytes);
 
   AVFormatContext* format() const { return format_; }
@@ -58,8 +59,17 @@ class MediaInput {
  private:
   MediaInput() = default;
   static Result<std::shared_ptr<MediaInput>> open(std::shared_ptr<MediaInput> input,
-                                                  const std::string& url, const char* whitelist);
+                                                  const std::string& url, const char* whitelist,
+                                                  const char* formats);
 
+ public:
+  // The opens a packaged input makes, and the open they go to.
+  struct Opens {
+    int count = 0;
+    int (*defaultOpen)(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) = nullptr;
+  };
+
+ private:
   struct Memory {
     std::string bytes;
     std::int64_t position = 0;
@@ -69,6 +79,7 @@ class MediaInput {
   AVIOContext* io_ = nullptr;  // our own, for bytes in memory
   std::unique_ptr<Memory> memory_;
   const std::atomic<bool>* cancel_ = nullptr;
+  Opens opens_;
 };
 
 }  // namespace engine

@@ -190,7 +190,7 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
            decoder_.queue_.size() < QueuedFrames;
   });
   if (decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_) return;
-  decoder_.queue_.push_back({index, std::move(pixels)});
+  decoder_.queue_.push_back({index, std::move(pixels), frame.width, frame.height});
   decoder_.changed_.notify_all();
 }
 

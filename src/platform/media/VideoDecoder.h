@@ -29,6 +29,9 @@ struct Voice;
 struct VideoFrame {
   std::int64_t index = 0;
   std::vector<std::uint8_t> pixels;  // RGBA
+  // The picture's own size: a stream may change size in its middle.
+  int width = 0;
+  int height = 0;
 };
 
 struct VideoInfo {

@@ -170,10 +170,8 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
   const std::int64_t target =
       av_rescale_rnd(clock_ + DueSlackNanos, rate.num, NanosPerSecond * rate.den, AV_ROUND_DOWN);
   if (auto picture = decoder_->takeUpTo(target, followEngineTime && target > shown_)) {
-    if (texture_->width != decoder_->info().width || texture_->height != decoder_->info().height) {
-      texture_->width = decoder_->info().width;
-      texture_->height = decoder_->info().height;
-    }
+    texture_->width = picture->width;
+    texture_->height = picture->height;
     decoder_->recycle(std::exchange(texture_->pixels, std::move(picture->pixels)));
     texture_->touch();
     frame_ = shown_ = picture->index;

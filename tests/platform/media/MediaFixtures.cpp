@@ -27,6 +27,13 @@ void make(const std::filesystem::path& root) {
   runTool(ff + "-f lavfi -i sine=f=550:r=44100:d=1 -c:a libmp3lame " + r + "/sounds/tone_mp3.mp3");
   runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i sine=f=440:d=3 " +
           "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/clip.mp4");
+  // Half a second at 320 x 240, then half a second at 160 x 96, in one stream of JPEG pictures.
+  runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=0.5 -c:v mjpeg " + r +
+          "/videos/big.mkv");
+  runTool(ff + "-f lavfi -i testsrc=size=160x96:rate=30:duration=0.5 -c:v mjpeg " + r +
+          "/videos/small.mkv");
+  std::ofstream(root / "videos/sizes.txt") << "file big.mkv\nfile small.mkv\n";
+  runTool(ff + "-f concat -i " + r + "/videos/sizes.txt -c copy " + r + "/videos/resized.mkv");
   runTool(ff + "-f rawvideo -pix_fmt bgr4 -s 32x24 -r 30 -i /dev/zero -frames:v 10 -c:v copy " + r +
           "/videos/no_rgba.nut");
   runTool(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.png");

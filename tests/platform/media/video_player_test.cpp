@@ -191,6 +191,20 @@ TEST_F(VideoPlayerTest, SourcesThatDoNotOpenLeaveNoPictureAndOneTraceLine) {
   }
 }
 
+// The texture kept the first size, so the smaller pictures after it showed garbled.
+TEST_F(VideoPlayerTest, APictureSizeChangeInTheStreamIsFollowed) {
+  player->setClip(loadVideoClip("videos/resized"));
+  player->play();
+  frames(2);
+  EXPECT_EQ(player->texture()->width, 320);
+  EXPECT_EQ(player->texture()->height, 240);
+  frames(40);  // past the 15 pictures of the first half
+  ASSERT_GE(player->frame(), 15);
+  EXPECT_EQ(player->texture()->width, 160);
+  EXPECT_EQ(player->texture()->height, 96);
+  EXPECT_EQ(player->texture()->pixels.size(), 160u * 96u * 4u);
+}
+
 TEST_F(VideoPlayerTest, PicturesWithoutAConverterStopThePlayerWithOneTraceLine) {
   // Such a clip used to play to its end showing nothing, without a word.
   player->setClip(std::make_shared<VideoClip>(media_test::mediaFolder() / "videos/no_rgba.nut",
