@@ -250,6 +250,8 @@ void buildDrawBoardScene(Scene& scene) {
   for (std::size_t id = 5; id < kModeNames.size(); ++id)
     if (id != 13)
       board.ShapesSprite[id] = loadPicture(std::string(Pictures) + "shapes/" + kModeNames[id]);
+  // The mask is drawn forty times its size: its hole keeps sharp edges.
+  if (board.ShapesSprite[12]) board.ShapesSprite[12]->smooth = false;
 
   // The controls, scaled with the window's height so that they keep their place and size.
   SceneObject& canvas = addCanvas(scene);

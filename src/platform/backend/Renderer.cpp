@@ -362,6 +362,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& source) {
                                   t.height);
     if (!e.texture) return nullptr;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, t.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     e.version = t.version + 1;  // forces the upload below
   }
   if (e.version != t.version) {

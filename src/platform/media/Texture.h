@@ -14,6 +14,9 @@ struct Texture {
   int height = 0;
   std::vector<std::uint8_t> pixels;  // width * height * 4 bytes, RGBA
   std::uint64_t version = 0;
+  // Drawn larger or smaller with linear filtering; false keeps hard edges between its pixels
+  // (a mask scaled forty times would have its hole's edges blurred forty pixels wide).
+  bool smooth = true;
 
   void touch() { ++version; }
 };
