@@ -156,6 +156,14 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& 
   for (std::size_t i = 0; i + 1 < children.size(); ++i)
     if (children[i]->activeSelf()) wanted.push_back(children[i]->id());
 
+  SDL_Rect inside = *intersect(clip, at.window);
+  auto drawDirectly = [&] {
+    drawOwnGraphics(object, at);
+    for (const auto& child : children) drawObject(*child, canvas, inside);
+  };
+  // With nothing older than the last child there is nothing to keep.
+  if (wanted.empty()) return drawDirectly();
+
   CacheEntry& e = caches_[&object];
   e.usedFrame = frame_;
   int w = 0, h = 0;
@@ -170,12 +178,7 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& 
     e.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                   outputWidth, outputHeight);
   }
-  SDL_Rect inside = *intersect(clip, at.window);
-  if (!e.texture) {  // no picture to be had: drawn as any object is
-    drawOwnGraphics(object, at);
-    for (const auto& child : children) drawObject(*child, canvas, inside);
-    return;
-  }
+  if (!e.texture) return drawDirectly();  // no picture to be had
   if (fresh || e.painted.size() < wanted.size()) {
     SDL_Texture* target = SDL_GetRenderTarget(sdl_);
     SDL_SetRenderTarget(sdl_, e.texture);
