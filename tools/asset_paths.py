@@ -3,7 +3,17 @@
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
+# The unit whose lessons the paths below name; the generator builds and checks one unit at a time.
 UNIT = 1
+
+
+def set_unit(unit):
+    global UNIT
+    UNIT = unit
+
+
+def catalog():
+    return ASSETS / "AppData" / "catalog.xml"
 
 
 def lesson_dir(lesson):
@@ -35,7 +45,7 @@ def choice_picture(lesson, p, s, c):
 
 
 def choice_sound(lesson, p, s, c):
-    """A connect item that is a sound."""
+    """Choice c of a step said aloud: a text choice, or a connect item that is a sound."""
     return lesson_dir(lesson) / f"S_{p}_{s}_{c}.ogg"
 
 

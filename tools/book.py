@@ -2,11 +2,9 @@
 in its four forms with a word that starts with it and the word's picture, and a page sound that
 says the letter's name and the word.
 
-The first fourteen letters come from letters.json (their start word), the other fourteen from
-book.json.
+Each page takes its letter's name, forms and start word from the lessons of both units.
 """
 
-import json
 import shutil
 
 from PIL import Image, ImageDraw
@@ -14,7 +12,7 @@ from PIL import Image, ImageDraw
 import asset_paths as paths
 import pictures
 import speech
-from content_source import CONTENT_DIR, letter_key, plain_word, split_marked, strip_marks
+from content_source import letter_key, plain_word, split_marked, strip_marks
 
 PAGE_SIZE = (800, 600)
 PAGES = 28
@@ -44,12 +42,9 @@ class Page:
 
 
 def load_pages(letters):
-    pages = [Page(l.lesson, l.letter, l.name, l.forms, l.word_at("start")["word"],
-                  l.word_at("start")["emoji"]) for l in letters]
-    data = json.loads((CONTENT_DIR / "book.json").read_text(encoding="utf-8"))
-    pages += [Page(e["page"], e["letter"], e["name"], e["forms"], e["word"], e["emoji"])
-              for e in data["letters"]]
-    return pages
+    """One page per letter of every unit, in the alphabet's order."""
+    return [Page(n, l.letter, l.name, l.forms, l.word_at("start")["word"],
+                 l.word_at("start")["emoji"]) for n, l in enumerate(letters, start=1)]
 
 
 def source_problems(pages):

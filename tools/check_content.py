@@ -8,12 +8,13 @@ import xml.etree.ElementTree as ET
 from PIL import Image
 
 import asset_paths as paths
+import speech
 
 KINDS = {"NRL", "TF", "MCQ", "COM", "MCH", "TRC", "VID"}
 SEPARATOR, NO_TEXT, IMAGE_KEYWORD, SOUND_KEYWORD = "_SBR_", "NULLTEXT", "IS_IMAGE", "IS_SOUND"
 MAX_CHOICES = 4
 MAX_PICTURE_WIDTH = 512  # the widest a picture is shown; the screen itself allows 1440
-MAX_ASSETS = 40 * 1024 * 1024
+MAX_ASSETS = 60 * 1024 * 1024
 VIDEO_SECONDS = (20.0, 60.0)
 KIND_OF_FILE = {".xml": "data", ".png": "pictures", ".ogg": "sounds", ".mp4": "videos"}
 
@@ -136,6 +137,9 @@ def lesson_problems(lesson):
                 named |= {paths.choice_sound(lesson, p, s, c)
                           for c, part in enumerate(answer.split(SEPARATOR), start=1)
                           if clean(part) == SOUND_KEYWORD}
+            if kind == "MCQ" and clean(answer.split(SEPARATOR)[0]) != IMAGE_KEYWORD:
+                named |= {paths.choice_sound(lesson, p, s, c)
+                          for c in range(1, len(answer.split(SEPARATOR)) + 1)}
     for f in sorted(named):
         if f.suffix == ".ogg" and not f.exists():
             found.append(f"sound {f.name} missing")
@@ -157,12 +161,20 @@ def sizes():
 
 
 def problems(lessons):
-    found = [f"{paths.answer_sound(r).name} missing" for r in (True, False)
-             if not paths.answer_sound(r).exists()]
+    """The lessons 1 … `lessons` of the unit the paths name."""
+    found = []
     for lesson in range(1, lessons + 1):
         found += [f"lesson {lesson}: {p}" for p in lesson_problems(lesson)]
+    return found
+
+
+def shared_problems():
+    found = [f"{paths.answer_sound(r).name} missing" for r in (True, False)
+             if not paths.answer_sound(r).exists()]
+    if not found:
+        found += speech.answer_sound_problems(paths.answer_sound(True), paths.answer_sound(False))
     if sum(sizes().values()) > MAX_ASSETS:
-        found.append("assets/ is larger than 40 MB")
+        found.append(f"assets/ is larger than {MAX_ASSETS // 1048576} MB")
     return found
 
 

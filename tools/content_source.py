@@ -12,6 +12,11 @@ _MARKS = re.compile("[\u064b-\u0652\u0670\u0640]")
 # Letter shapes a child counts as the same letter in a start/end question.
 _SAME_LETTER = str.maketrans({"أ": "ا", "إ": "ا", "آ": "ا", "ى": "ا", "ة": "ت"})
 POSITIONS = ("start", "middle", "end")
+# Letters that never join the letter after them, so the next letter takes its start shape.
+_NON_JOINING = set("اأإآدذرزوؤءةى")
+# The form (index into `forms`: alone, start, middle, end) each position teaches.
+_FORM_OF_POSITION = {"start": 1, "middle": 2, "end": 3}
+UNIT_FILES = ("letters.json", "letters2.json")
 
 
 def strip_marks(text):
@@ -31,6 +36,16 @@ def split_marked(marked):
     return m.group(1), m.group(2), m.group(3)
 
 
+def shape_in_word(before, after, joins):
+    """The form (alone 0, start 1, middle 2, end 3) a letter takes between `before` and `after`:
+    joined to the previous letter when that one joins forward, to the next when it joins itself."""
+    joined_before = bool(before) and before[-1] not in _NON_JOINING
+    joined_after = bool(after) and joins
+    if joined_before:
+        return 2 if joined_after else 3
+    return 1 if joined_after else 0
+
+
 def letter_key(ch):
     return ch.translate(_SAME_LETTER)
 
@@ -40,7 +55,8 @@ def has_letter(word, key):
 
 
 class Letter:
-    def __init__(self, entry):
+    def __init__(self, entry, unit):
+        self.unit = unit
         self.lesson = entry["lesson"]
         self.letter = entry["letter"]
         self.name = entry["name"]
@@ -50,6 +66,7 @@ class Letter:
         self.sounds = entry["sounds"]
         self.look_alikes = entry["look_alikes"]
         self.words = entry["words"]
+        self.sounds_note = entry.get("sounds_note")
 
     @property
     def of_letter(self):
@@ -95,18 +112,37 @@ class Letter:
                               "end" if not strip_marks(after) else "middle")
             if where != w["position"]:
                 found.append(f"{w['word']}: the mark is at the {where}, not the {w['position']}")
+            elif w["position"] in _FORM_OF_POSITION:
+                shape = shape_in_word(strip_marks(before), strip_marks(after), self.joins)
+                taught = _FORM_OF_POSITION[w["position"]]
+                if self.forms[shape] != self.forms[taught]:
+                    found.append(f"{w['word']}: the letter is written {self.forms[shape]} here, "
+                                 f"but the forms card shows {self.forms[taught]} for the "
+                                 f"{w['position']}")
             for field in ("meaning", "emoji"):
                 if not w.get(field):
                     found.append(f"{w['word']}: no {field}")
-        return [f"lesson {self.lesson} ({self.letter}): {p}" for p in found]
+        return [f"unit {self.unit} lesson {self.lesson} ({self.letter}): {p}" for p in found]
+
+
+def load_unit(unit):
+    """The lessons of unit `unit` (1 or 2), each a Letter, in lesson order."""
+    name = UNIT_FILES[unit - 1]
+    data = json.loads((CONTENT_DIR / name).read_text(encoding="utf-8"))
+    letters = [Letter(e, unit) for e in data["letters"]]
+    if [l.lesson for l in letters] != list(range(1, len(letters) + 1)):
+        raise ValueError(f"{name}: lessons must be numbered 1, 2, 3, ... in order")
+    return data["unit"], letters
+
+
+def load_units():
+    """[(unit name, letters)] of every unit, in order."""
+    return [load_unit(u) for u in range(1, len(UNIT_FILES) + 1)]
 
 
 def load_letters():
-    data = json.loads((CONTENT_DIR / "letters.json").read_text(encoding="utf-8"))
-    letters = [Letter(e) for e in data["letters"]]
-    if [l.lesson for l in letters] != list(range(1, len(letters) + 1)):
-        raise ValueError("letters.json: lessons must be numbered 1, 2, 3, ... in order")
-    return letters
+    """Every lesson's letter of every unit, in the alphabet's order."""
+    return [l for _, letters in load_units() for l in letters]
 
 
 def load_phrases():

@@ -20,6 +20,8 @@ class SubText:
     answer: str = NO_TEXT
     picture: dict | None = None
     choices: list = field(default_factory=list)  # picture choices, the right one first
+    # Text choices spoken when tapped, in the order of the answer's parts (the right one first).
+    spoken_choices: list = field(default_factory=list)
 
 
 @dataclass
@@ -86,6 +88,10 @@ def lesson_paragraphs(letters, me, phrases):
         SubText(say("intro_sounds"), say("intro_sounds"),
                 picture={"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]}),
     ])
+    if me.sounds_note:  # why the vowel card writes the letter otherwise (alef takes a hamza)
+        intro.subtexts.append(SubText(me.sounds_note, me.sounds_note,
+                                      picture={"card": "sounds", "sounds": me.sounds,
+                                               "labels": phrases["vowel_labels"]}))
 
     forms = Paragraph("NRL", say("forms_header"), [
         SubText(say("forms_all"), say("forms_all") + ": " + phrases["forms_spoken"],
@@ -116,12 +122,14 @@ def lesson_paragraphs(letters, me, phrases):
 
     start_words = [start] + [o.word_at("start") for o in not_starting[:MAX_CHOICES - 1]]
     start_pictures = [start] + [o.word_at("start") for o in not_starting[MAX_CHOICES - 1:]]
+    start_texts = [plain_word(w["word"]) for w in start_words]
+    names = [me.name] + me.look_alikes
     text_choices = Paragraph("MCQ", phrases["mcq_header"], [
-        SubText(say("mcq_starts"), say("mcq_starts"),
-                SEPARATOR.join(plain_word(w["word"]) for w in start_words)),
-        SubText(phrases["mcq_name"], phrases["mcq_name"],
-                SEPARATOR.join([me.name] + me.look_alikes),
-                picture={"card": "letter", "form": me.forms[0], "label": None}),
+        SubText(say("mcq_starts"), say("mcq_starts"), SEPARATOR.join(start_texts),
+                spoken_choices=start_texts),
+        SubText(phrases["mcq_name"], phrases["mcq_name"], SEPARATOR.join(names),
+                picture={"card": "letter", "form": me.forms[0], "label": None},
+                spoken_choices=names),
     ])
 
     end_words = [end] + [o.word_at("end") for o in not_ending]

@@ -1,28 +1,35 @@
 #!/usr/bin/python3
 """Builds the packaged lessons in assets/ from content/, or checks what is there.
 
-  tools/make_content.py              rebuild every lesson, its video and the answer sounds
-  tools/make_content.py --lesson 3   rebuild lesson 3 only
+  tools/make_content.py              rebuild every lesson of both units, the videos, the answer
+                                     sounds, the catalog and the book
+  tools/make_content.py --unit 2     rebuild unit 2 only
+  tools/make_content.py --unit 2 --lesson 3   rebuild lesson 3 of unit 2 only (default unit 1)
   tools/make_content.py --book       rebuild the ebook only
   tools/make_content.py --check      check the files in assets/ without rebuilding
+  tools/make_content.py --phonemes   print what the voice says for each checked name and word
 """
 
 import argparse
+import json
 import shutil
 import sys
 
 import asset_paths as paths
 import book
+import catalog
 import check_content
 import lesson_plan
 import lesson_video
 import pictures
+import pronunciation
 import speech
-from content_source import load_letters, load_phrases, source_problems
+from content_source import load_phrases, load_units, source_problems
 from lesson_xml import data_file_xml
 
 
 def build_lesson(letters, me, phrases):
+    paths.set_unit(me.unit)
     folder = paths.lesson_dir(me.lesson)
     if folder.exists():
         shutil.rmtree(folder)  # drops pictures and sounds of steps that no longer exist
@@ -37,38 +44,55 @@ def build_lesson(letters, me, phrases):
             if sub.picture:
                 pictures.save_png(pictures.render(sub.picture, pictures.PICTURE_SIZE, me.lesson),
                                   paths.subtext_picture(me.lesson, p, s))
+            for c, said in enumerate(sub.spoken_choices, start=1):
+                speech.speak_ogg(said, paths.choice_sound(me.lesson, p, s, c))
             for c, choice in enumerate(sub.choices, start=1):
                 pictures.save_png(pictures.render(choice, pictures.CHOICE_SIZE, me.lesson),
                                   paths.choice_picture(me.lesson, p, s, c))
     mp4 = paths.video(me.lesson)
     mp4.parent.mkdir(parents=True, exist_ok=True)
     seconds = lesson_video.make_video(lesson_plan.video_slides(me, phrases), me.lesson, mp4)
-    print(f"lesson {me.lesson} ({me.letter}): {sum(len(p.subtexts) for p in paragraphs)} steps, "
+    print(f"unit {me.unit} lesson {me.lesson} ({me.letter}): {sum(len(p.subtexts) for p in paragraphs)} steps, "
           f"video {seconds:.1f} s")
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
-    ap.add_argument("--lesson", type=int, help="rebuild this lesson only")
+    ap.add_argument("--unit", type=int, help="rebuild this unit only")
+    ap.add_argument("--lesson", type=int, help="rebuild this lesson only (of --unit, default 1)")
     ap.add_argument("--book", action="store_true", help="rebuild the ebook only")
     ap.add_argument("--check", action="store_true", help="check assets/ instead of building")
+    ap.add_argument("--phonemes", action="store_true",
+                    help="print the phonemes of each checked name and word, as table entries")
     args = ap.parse_args()
 
-    letters, phrases = load_letters(), load_phrases()
+    units, phrases = load_units(), load_phrases()
+    letters = [l for _, unit in units for l in unit]
+    if args.phonemes:
+        for text in pronunciation.checked_texts(letters, phrases):
+            print(f"    {json.dumps(text, ensure_ascii=False)}: "
+                  f"{json.dumps(pronunciation.phonemes(text), ensure_ascii=False)},")
+        return
     pages = book.load_pages(letters)
-    problems = source_problems(letters) + book.source_problems(pages)
+    problems = (source_problems(letters) + book.source_problems(pages) +
+                pronunciation.problems(letters, phrases))
     if not problems and args.book:
         book.build(pages)
     elif not problems and not args.check:
-        chosen = [l for l in letters if args.lesson in (None, l.lesson)]
+        unit = args.unit or (1 if args.lesson else None)
+        chosen = [l for l in letters if unit in (None, l.unit) and args.lesson in (None, l.lesson)]
         if not chosen:
-            sys.exit(f"no lesson {args.lesson} in content/letters.json")
+            sys.exit(f"no unit {unit} lesson {args.lesson} in content/")
         for me in chosen:
             build_lesson(letters, me, phrases)
-        if args.lesson is None:
+        if unit is None:
             speech.answer_sounds(paths.answer_sound(True).parent)
+            catalog.write(units)
             book.build(pages)
-    problems += check_content.problems(len(letters)) + book.problems()
+    for u, (_, unit) in enumerate(units, start=1):
+        paths.set_unit(u)
+        problems += [f"unit {u} {p}" for p in check_content.problems(len(unit))]
+    problems += (check_content.shared_problems() + catalog.problems(units) + book.problems())
     for p in problems:
         print("PROBLEM:", p)
     print(check_content.summary())

@@ -8,6 +8,7 @@
 
 #include "app/Bindings.h"
 #include "app/ScriptRunner.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   if (script.empty()) engine::keepTraceHistory(false);
   if (!platform.empty()) engine::Application::setPlatform(platform);
   engine::Resources::setRoot(resources);
+  catalog::loadPackagedCatalog();
   engine::DataFolder::setPath(data);
   iStaticVars::iS_OnLineVideos = onlineVideos;
   if (!contentServer.ends_with("/")) contentServer += "/";

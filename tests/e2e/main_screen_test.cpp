@@ -92,12 +92,20 @@ class MainScreenE2E : public ::testing::Test {
 
 TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
   auto r = run("list_view.txt", {});
-  EXPECT_NE(r.out.find("iStaticVars.units = [\"حروف الهجاء 1\"]"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("iStaticVars.CurrentUnitID = 0"), std::string::npos);
+  // The packaged catalog file lists the second unit; the arrows stop at either end.
+  EXPECT_TRUE(r.traced("Catalog file read: 2 units"));
+  EXPECT_NE(r.out.find("iStaticVars.units = [\"حروف الهجاء 1\",\"حروف الهجاء 2\"]"),
+            std::string::npos)
+      << r.out;
+  const auto unit2 = r.out.find("iStaticVars.CurrentUnitID = 1");
+  EXPECT_NE(unit2, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("iStaticVars.CurrentUnitID = 0", unit2), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("MainHandeler.CurrntLessonHaseQuestions = false"), std::string::npos);
   EXPECT_TRUE(r.traced("Current unit is: 0"));
   EXPECT_TRUE(r.traced("Add btn for unit: 0 for lesson: 0"));
   EXPECT_TRUE(r.traced("Add btn for unit: 0 for lesson: 13"));
+  EXPECT_TRUE(r.traced("Add btn for unit: 1 for lesson: 13"));
+  EXPECT_FALSE(r.traced("Current unit is: 2"));
 
   json tree = dump("list.json");
   EXPECT_EQ(views(tree), table(true, false));

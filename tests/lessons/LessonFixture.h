@@ -99,10 +99,11 @@ class LessonFixture : public testing_support::EngineFixture {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
-  // A sound of 0.62 seconds (37 or 38 frames at 60 frames per second).
+  // A sound of 0.39 seconds (24 frames at 60 frames per second): a tone of the player's test
+  // playlist, which no content rebuild changes.
   void addSound(const std::string& name) {
     std::filesystem::create_directories(lessonFolder());
-    std::filesystem::copy_file(HUROOF_SOURCE_DIR "/assets/audio/rightAns.ogg",
+    std::filesystem::copy_file(HUROOF_SOURCE_DIR "/assets/sounds/JustTestSound/Wor001.ogg",
                                lessonFolder() / (name + ".ogg"),
                                std::filesystem::copy_options::overwrite_existing);
   }

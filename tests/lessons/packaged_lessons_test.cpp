@@ -1,5 +1,5 @@
-// Every packaged lesson data file of unit 1 goes through the loader: the pictures and sounds its
-// steps name exist, and each question can be answered right.
+// Every packaged lesson data file of both units goes through the loader: the pictures and sounds
+// its steps name exist, and each question can be answered right.
 
 #include <algorithm>
 #include <set>
@@ -53,11 +53,14 @@ void expectEveryPairJoins(LessonHanderl& h, int p, int s, const std::string& fol
 
 TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
   int checked = 0;
-  for (int l = 1; l <= 14; ++l) {
-    const std::string folder = "AppData/xml0/units/unit1/lesson" + std::to_string(l);
+  for (int i = 0; i < 28; ++i) {
+    const int unit = i / 14 + 1, l = i % 14 + 1;
+    const std::string folder =
+        "AppData/xml0/units/unit" + std::to_string(unit) + "/lesson" + std::to_string(l);
     if (!exists(folder + "/data", engine::ResourceKind::Text)) continue;
     SCOPED_TRACE(folder);
     ++checked;
+    iStaticVars::CurrentUnitID = unit - 1;
     iStaticVars::CurrentLessonID = l - 1;
     LessonHanderl& h = openScreen();
     ASSERT_NO_THROW(h.StrartLesson("U", "L"));
@@ -81,6 +84,11 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
                                  engine::ResourceKind::Picture))
                   << step << " choice " << c;
           } else {
+            // Each text choice can be said aloud when tapped.
+            for (std::size_t c = 1; c <= parts.size(); ++c)
+              EXPECT_TRUE(exists(folder + "/S_" + step + "_" + std::to_string(c),
+                                 engine::ResourceKind::AudioClip))
+                  << step << " spoken choice " << c;
             // The right choice (the first part) must be told apart from the others.
             const std::set<std::string> distinct(parts.begin(), parts.end());
             EXPECT_EQ(distinct.size(), parts.size()) << step;
@@ -95,7 +103,7 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
     }
     h.UnloadLesson();
   }
-  EXPECT_GT(checked, 0);
+  EXPECT_EQ(checked, 28);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(Sounds, MissingClipsCostOneFrameEachAndEndTheSequence) {
   EXPECT_EQ(player.counter, 1);
   frames(1);  // S_1 plays
   EXPECT_TRUE(traceContains("Loading Sucsess"));
-  EXPECT_NEAR(player.CurrentAudioDuration, 0.63, 0.01);
+  EXPECT_NEAR(player.CurrentAudioDuration, 0.39, 0.01);
   EXPECT_TRUE(traceContains(engine::cat("Call Duration: ", player.CurrentAudioDuration)));
   EXPECT_TRUE(source.isPlaying());
   // The next path is tried in the frame in which the clip has ended (the mixer runs first).
@@ -55,7 +55,7 @@ TEST_F(Sounds, MissingClipsCostOneFrameEachAndEndTheSequence) {
     frames(1);
     ++playing;
   }
-  EXPECT_EQ(playing, 38);  // 0.63 seconds at 60 frames per second
+  EXPECT_EQ(playing, 24);  // 0.39 seconds at 60 frames per second
   EXPECT_TRUE(traceContains("Try to load: " + Base + "/S_1_1"));
   EXPECT_FALSE(player.EndOfAllSound);
   frames(1);
@@ -76,7 +76,7 @@ TEST_F(Sounds, AMoveCutsTheClipAndTheNextSequenceStartsNextFrame) {
   addSound("S_1");
   addSound("S_1_2");
   LessonHanderl& h = startLesson(lesson({paragraph("TF", "h", {{"a"}, {"b"}})}));
-  frames(100);  // T missing, S_1 plays 0.62 s, S_1_1 missing
+  frames(100);  // T missing, S_1 plays 0.39 s, S_1_1 missing
   frames(2);
   EXPECT_TRUE(h.Sound_Player->EndOfAllSound);
   h.UnloadLesson();

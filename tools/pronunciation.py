@@ -1,0 +1,67 @@
+"""What the voice is fed for a text, and the check that it says the lesson's names and words right.
+
+espeak-ng's Arabic drops the long vowel after a doubled letter (التَّاءِ comes out ?att:?'i), so
+every shadda followed by a short vowel is first written out as the letter twice (التْتَاءِ).
+content/pronunciation.json then holds `say`, text fragments replaced before they reach espeak-ng (an
+Arabic respelling, or phonemes in espeak-ng's own [[...]] notation), and `expect`, the phonemes
+`espeak-ng -x` must print for each letter name and word once the fragments are replaced.
+"""
+
+import functools
+import json
+import re
+import subprocess
+
+from content_source import CONTENT_DIR, plain_word
+
+TABLE = CONTENT_DIR / "pronunciation.json"
+VOICE = ["espeak-ng", "-v", "ar"]
+
+
+_VOWEL = "[\u064e\u064f\u0650]"
+# A letter with a shadda and a short vowel, in either order.
+_DOUBLED = re.compile(f"([^\\W\\d_])(?:\u0651({_VOWEL})|({_VOWEL})\u0651)")
+SUKUN = "\u0652"
+
+
+@functools.lru_cache(maxsize=1)
+def _table():
+    return json.loads(TABLE.read_text(encoding="utf-8"))
+
+
+def voice_text(text, say=None):
+    """`text` with every fragment of the table replaced (longest first), then each doubled letter
+    written twice."""
+    say = _table()["say"] if say is None else say
+    for fragment in sorted(say, key=len, reverse=True):
+        text = text.replace(fragment, say[fragment])
+    return _DOUBLED.sub(lambda m: m.group(1) + SUKUN + m.group(1) + (m.group(2) or m.group(3)),
+                        text)
+
+
+def phonemes(text, say=None):
+    out = subprocess.run(VOICE + ["-q", "-x", voice_text(text, say)], check=True,
+                         capture_output=True, text=True)
+    return " ".join(out.stdout.split())
+
+
+def checked_texts(letters, phrases):
+    """Every letter name and word of the lessons, and each respelled fragment."""
+    texts = []
+    for l in letters:
+        texts += [l.name, l.of_letter] + [plain_word(w["word"]) for w in l.words]
+    texts += [f for f in _table()["say"] if not f.startswith("[[")]
+    return list(dict.fromkeys(texts))
+
+
+def problems(letters, phrases):
+    table = _table()
+    found = []
+    for text in checked_texts(letters, phrases):
+        said = phonemes(text, table["say"])
+        if text not in table["expect"]:
+            found.append(f"pronunciation: no expected phonemes for {text!r} (espeak-ng says {said!r})")
+        elif said != table["expect"][text]:
+            found.append(f"pronunciation: {text!r} is said {said!r}, expected "
+                         f"{table['expect'][text]!r}")
+    return found
