@@ -25,6 +25,7 @@
 #include "shell/HideAfter.h"
 #include "shell/InstantiateResources.h"
 #include "shell/MainHandeler.h"
+#include "shell/PressAndHold.h"
 #include "shell/RectTransformExtensions.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
@@ -57,6 +58,7 @@ void registerBindings() {
   Registry::bindComponent<DispalyResi>("DispalyResi");
   Registry::bindComponent<Itools>("Itools");
   Registry::bindComponent<HideAfter>("HideAfter");
+  Registry::bindComponent<PressAndHold>("PressAndHold");
   Registry::bindComponent<AutoHiddenUI>("AutoHiddenUI");
   Registry::bindComponent<InstantiateResources>("InstantiateResources");
   Registry::bindStatic<FileExistence>("FileExistence");

@@ -5,6 +5,7 @@
 // hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -232,6 +233,14 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void JudgeTrace();
   std::string GetCurrentStrokesText();
 
+  // The score kept as progress (LessonProgress): the first answer to each true/false, choice and
+  // complete-the-answer step counts, a shown answer counts as a wrong first answer, and a lesson
+  // whose last step was shown is finished when it closes.
+  void CountFirstAnswer(bool right);
+  int QuestionStepsCount() const;
+  int FirstTryRightCount() const { return firstTryRight_; }
+  void RecordProgressIfFinished();
+
   // Sounds.
   void StopingSoundPlayer();
   void SendSoundsToPlay();
@@ -264,4 +273,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // Numbers the auto-play waits: a wait acts only while it is the latest, and a move or a new step
   // ends it by moving the number on.
   int autoPlayWait_ = 0;
+  // Steps answered at least once, those answered right the first time, and whether the last step
+  // has been shown.
+  std::set<int> answeredSteps_;
+  int firstTryRight_ = 0;
+  bool reachedLastStep_ = false;
 };

@@ -162,6 +162,7 @@ void LessonHanderl::readLessonXmlFile() {
 
 void LessonHanderl::UnloadLesson() {
   StopingSoundPlayer();
+  RecordProgressIfFinished();
   UnitID = 0;
   lessonID = 0;
   LessonName = "";

@@ -96,6 +96,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
   Trace(cat("Curretn Paragraph Type is: ", currentKind()));
   CurentStepText->setText(arabic::countOf(CurrentStep, TotalSteps));
+  if (CurrentStep == TotalSteps) reachedLastStep_ = true;
 
   hideAllQestionsElelments();
   show_hide_anserCaseObject(false);

@@ -167,6 +167,7 @@ void LessonHanderl::ClickOnMCQBoutton(int ClickedButtonID) {
 
 void LessonHanderl::ClickOnShowMyAnswer() {
   Trace("You Click on Show My Answer");
+  CountFirstAnswer(false);
   ShowRightAnsInComplteCase();
 }
 
@@ -214,6 +215,7 @@ bool LessonHanderl::comapirAnswers(std::string str1, std::string str2) {
 }
 
 void LessonHanderl::AnswersEffect(bool RightAnswer) {
+  CountFirstAnswer(RightAnswer);
   show(right_AnswersCaseImageObject, RightAnswer);
   show(wrog_AnswersCaseImageObject, !RightAnswer);
   if (!right_wrong_SoundEffectAudioSource) return;

@@ -22,6 +22,7 @@
 #include "shell/BackHandeler.h"
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
+#include "shell/PressAndHold.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
@@ -64,6 +65,10 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   label(badge, "Number", "", 26, Ink, true);
   // The letter itself, large above its name, for a child who cannot read the name yet.
   arabicText(panel(*o, "Letter", 12, 40, 12, 4), 72, Card, true);
+  // The stars of a finished lesson, in the top left corner; hidden until it is done.
+  SceneObject& stars = placed(*o, "Stars", {0, 1}, {120, 40}, {10, -6});
+  text(stars, 28, Card, true).alignment = TextAnchor::MiddleLeft;
+  stars.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
   box(loading, Shade, 28).raycastTarget = false;
@@ -95,6 +100,9 @@ void buildMainScene(Scene& scene) {
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
+  // The parental gate: the title held down for three seconds forgets every lesson's progress.
+  titleBar.addComponent<Button>();
+  titleBar.addComponent<PressAndHold>().onHeld.addListener([&main] { main.ResetProgress(); });
   main.UnitTitle =
       &arabicText(panel(titleBar, "UnitTitle", Touch + 30, 0, Touch + 30, 0), 60, Ink, true);
   // Right to left: the previous unit is on the right, the next on the left.

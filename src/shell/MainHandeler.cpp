@@ -7,6 +7,7 @@
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
+#include "lessons/LessonProgress.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -38,6 +39,7 @@ std::string partListText(const std::vector<std::string>& parts) {
 }  // namespace
 
 void MainHandeler::start() {
+  lessons::LessonProgress::load();
   HideYouTubePlayer();
   ShowUnitPanel();
   show(NoInternetPanel, false);
@@ -83,11 +85,34 @@ void MainHandeler::setCurrentUnit() {
         letter->setText(letterOfLesson(names[i]));
         if (title) letter->color = title->color;
       }
+    if (SceneObject* stars = copy.find("Stars"))
+      if (auto* text = stars->getComponent<engine::Text>(); text && title)
+        text->color = title->color;
     if (iStaticVars::lessonsVedioURLS.at(u).at(i).at(0) == "f") {
       if (button) button->setInteractable(false);
       if (engine::Application::platform() == engine::Platform::IPhone) copy.setActive(false);
     }
   }
+  ShowLessonProgress();
+}
+
+void MainHandeler::ShowLessonProgress() {
+  const int u = iStaticVars::CurrentUnitID;
+  for (int i = 0; i < static_cast<int>(LessonBTNPanel->childCount()); ++i) {
+    SceneObject* stars = LessonBTNPanel->child(i).find("Stars");
+    auto* text = stars ? stars->getComponent<engine::Text>() : nullptr;
+    if (!text) continue;
+    const lessons::LessonRecord record = lessons::LessonProgress::of(u, i);
+    std::string shown;
+    for (int s = 0; s < 3 && record.done; ++s) shown += s < record.stars ? "★" : "☆";
+    text->setText(shown);
+    show(stars, record.done);
+  }
+}
+
+void MainHandeler::ResetProgress() {
+  lessons::LessonProgress::reset();
+  ShowLessonProgress();
 }
 
 void MainHandeler::removeAllCildern(SceneObject& Parent) {
@@ -285,6 +310,7 @@ void MainHandeler::Do_OpenQuestions() {
 
 void MainHandeler::closeQuestions() {
   _LessonHanderl->UnloadLesson();
+  ShowLessonProgress();
   show(AllLessonsPannel, false);
   // The questions paused the video; it goes on where it was.
   _YoutubePlayer->play();
@@ -358,6 +384,7 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .method("startQuestions", &MainHandeler::startQuestions)
       .method("Do_OpenQuestions", &MainHandeler::Do_OpenQuestions)
       .method("closeQuestions", &MainHandeler::closeQuestions)
+      .method("ResetProgress", &MainHandeler::ResetProgress)
       .method("BackToMainScene", &MainHandeler::BackToMainScene)
       .method("CloseApp", &MainHandeler::CloseApp)
       .method("ChangeYoutubeQuality", &MainHandeler::ChangeYoutubeQuality)

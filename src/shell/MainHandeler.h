@@ -52,6 +52,10 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void start() override;
 
   void setCurrentUnit();
+  // Each lesson button's stars ("★★☆") once the lesson is done, from the kept progress.
+  void ShowLessonProgress();
+  // Behind the parental gate: forgets every lesson's progress.
+  void ResetProgress();
   void removeAllCildern(engine::SceneObject& Parent);
   void NextUnit();
   void PrevUnit();

@@ -126,7 +126,9 @@ TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
         // An input field's placeholder is a faint hint by design, not a caption.
         if (!caption || caption->text().empty() || child->name() == "Placeholder") continue;
         ++captions;
-        if (o->name().starts_with("LessonButton")) ++lessonCaptions;
+        if (o->name().starts_with("LessonButton") &&
+            (child->name() == "Title" || child->name() == "Letter"))
+          ++lessonCaptions;
         EXPECT_GE(contrastRatio(background->color, caption->color), 3.f)
             << pathOf(*child) << " on " << textOf(background->color);
       }

@@ -1,0 +1,49 @@
+#pragma once
+// What a learner has done, kept between runs: for each lesson whether it was finished and its best
+// stars (0 to 3, from the answers right at the first try). It lives in a small versioned file of
+// the persistent data folder, replaced atomically on every change. A damaged or unknown file is
+// reported in one error line and the progress starts afresh; nothing else is kept.
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/engine/Result.h"
+
+namespace lessons {
+
+struct LessonRecord {
+  bool done = false;
+  int stars = 0;
+  friend bool operator==(const LessonRecord&, const LessonRecord&) = default;
+};
+
+class LessonProgress {
+ public:
+  static constexpr const char* FileName = "progress.json";
+  static constexpr int Version = 1;
+
+  // Reads the file of the data folder (no file: nothing done yet).
+  static void load();
+  // The record of a lesson, by the catalog's unit and lesson indexes (from 0).
+  static LessonRecord of(int unit, int lesson);
+  // A finished lesson with the stars of this run; the best stars are kept. Written at once.
+  static void finish(int unit, int lesson, int stars);
+  // Forgets every lesson and writes the empty progress.
+  static void reset();
+
+  // Stars for `firstTry` answers right at the first try out of `questions`: 3 for all, 2 for two
+  // thirds or more, 1 otherwise; a lesson without questions earns 3.
+  static int starsFor(int firstTry, int questions);
+
+  // The file's content for a set of records, and the records a content holds.
+  using Records = std::map<std::pair<int, int>, LessonRecord>;
+  static std::string serialize(const Records& records);
+  static engine::Result<Records> parse(const std::string& content);
+
+ private:
+  static void save();
+  static Records& records();
+};
+
+}  // namespace lessons

@@ -1,0 +1,180 @@
+// The progress kept between runs: written through the data folder, read back by the next run, a
+// damaged file reported and replaced by a fresh start, and the parent's reset.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "LessonFixture.h"
+#include "catalog/iStaticVars.h"
+#include "lessons/LessonHanderl.h"
+#include "lessons/LessonProgress.h"
+#include "platform/engine/Trace.h"
+#include "platform/store/DataFolder.h"
+#include "support/RunApp.h"
+
+namespace {
+
+using lessons::LessonProgress;
+using lessons::LessonRecord;
+using namespace lesson_tests;
+
+class Progress : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = testing_support::makeTempDir("huroof-progress-");
+    saved_ = engine::DataFolder::path();
+    engine::DataFolder::setPath(dir);
+    engine::keepTraceHistory(true);
+    engine::clearTraceHistory();
+    LessonProgress::load();
+  }
+  void TearDown() override {
+    LessonProgress::reset();  // nothing kept for the next test
+    engine::DataFolder::setPath(saved_);
+    std::filesystem::remove_all(dir);
+  }
+  std::string file() const {
+    std::ifstream in(dir / LessonProgress::FileName);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void damage(const std::string& content) const {
+    std::ofstream(dir / LessonProgress::FileName) << content;
+  }
+  std::filesystem::path dir, saved_;
+};
+
+TEST_F(Progress, AFinishedLessonIsWrittenAndReadBackByTheNextRun) {
+  EXPECT_EQ(LessonProgress::of(0, 2), LessonRecord{});
+  LessonProgress::finish(0, 2, 2);
+  LessonProgress::finish(0, 2, 1);  // a poorer run keeps the best stars
+  LessonProgress::finish(1, 0, 3);
+  EXPECT_NE(file().find("\"version\": 1"), std::string::npos) << file();
+
+  LessonProgress::load();  // the next run
+  EXPECT_EQ(LessonProgress::of(0, 2), (LessonRecord{true, 2}));
+  EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 3}));
+  EXPECT_EQ(LessonProgress::of(0, 3), LessonRecord{});
+  // The writer leaves no temporary file behind.
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"cut short", R"({"version": 1, "lessons": [{"unit": 0, "les)"},
+      {"not JSON", "\x01\x02 garbage"},
+      {"no version", R"({"lessons": []})"},
+      {"a later version", R"({"version": 2, "lessons": []})"},
+      {"stars out of range", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1,
+          "done": true, "stars": 9}]})"},
+      {"a field missing", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2}]})"},
+      {"a negative lesson", R"({"version": 1, "lessons": [{"unit": 0, "lesson": -4,
+          "done": true, "stars": 2}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LessonProgress::finish(0, 0, 3);
+    damage(c.content);
+    engine::clearTraceHistory();
+    LessonProgress::load();
+    EXPECT_EQ(LessonProgress::of(0, 0), LessonRecord{});
+    bool reported = false;
+    for (const std::string& line : engine::traceHistory())
+      reported |= line.starts_with("The progress file progress.json could not be read (") &&
+                  line.ends_with("); progress starts afresh");
+    EXPECT_TRUE(reported);
+    // The fresh start is written over the damaged file at the next finished lesson.
+    LessonProgress::finish(0, 1, 1);
+    LessonProgress::load();
+    EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 1}));
+  }
+}
+
+TEST_F(Progress, AResetForgetsEveryLessonInThisRunAndTheNext) {
+  LessonProgress::finish(0, 0, 3);
+  LessonProgress::finish(0, 5, 1);
+  LessonProgress::reset();
+  EXPECT_EQ(LessonProgress::of(0, 0), LessonRecord{});
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 5), LessonRecord{});
+  EXPECT_TRUE(engine::traceContains("Progress reset"));
+}
+
+TEST(ProgressStars, FromTheAnswersRightAtTheFirstTry) {
+  struct Case {
+    int firstTry, questions, stars;
+  } cases[] = {{6, 6, 3}, {4, 6, 2}, {5, 6, 2}, {3, 6, 1}, {0, 6, 1}, {0, 0, 3}};
+  for (const Case& c : cases)
+    EXPECT_EQ(LessonProgress::starsFor(c.firstTry, c.questions), c.stars)
+        << c.firstTry << " of " << c.questions;
+}
+
+// A lesson played through: the first answer of each question step counts, a second try or a
+// shown answer does not earn it, and the lesson counts as done only once its last step was shown.
+class PlayedLesson : public LessonFixture {
+ protected:
+  void SetUp() override {
+    LessonFixture::SetUp();
+    data_ = testing_support::makeTempDir("huroof-progress-");
+    saved_ = engine::DataFolder::path();
+    engine::DataFolder::setPath(data_);
+    LessonProgress::load();
+    iStaticVars::CurrentUnitID = 0;  // the fixture's lesson is unit 1, lesson 1 on disk
+    iStaticVars::CurrentLessonID = 0;
+  }
+  void TearDown() override {
+    LessonProgress::reset();  // nothing kept for the next test
+    engine::DataFolder::setPath(saved_);
+    std::filesystem::remove_all(data_);
+    LessonFixture::TearDown();
+  }
+  LessonHanderl& play() {
+    return startLesson(
+        lesson({paragraph("NRL", "h", {{"a"}}), paragraph("TF", "h", {{"q1", "YES"}, {"q2", "NO"}}),
+                paragraph("COM", "h", {{"q3", "باب"}})}));
+  }
+  void next(LessonHanderl& h) {
+    openGuard();
+    h.NextParagraph();
+  }
+  std::filesystem::path data_, saved_;
+};
+
+TEST_F(PlayedLesson, FirstTriesGiveTheStarsOfAFinishedLesson) {
+  LessonHanderl& h = play();
+  EXPECT_EQ(h.QuestionStepsCount(), 3);
+  next(h);
+  h.ClickOnTrueBoutton();  // right at once
+  next(h);
+  h.ClickOnTrueBoutton();   // wrong first ...
+  h.ClickOnFalseBoutton();  // ... right second: no first try
+  next(h);
+  h.ClickOnShowMyAnswer();  // shown, then checked: no first try either
+  h.ClickOnCheckMyAnswer();
+  EXPECT_EQ(h.FirstTryRightCount(), 1);
+  h.UnloadLesson();
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 1}));
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 1}));
+}
+
+TEST_F(PlayedLesson, ALessonClosedBeforeItsLastStepIsNotDone) {
+  LessonHanderl& h = play();
+  next(h);
+  h.ClickOnTrueBoutton();
+  h.UnloadLesson();
+  EXPECT_EQ(LessonProgress::of(0, 0), LessonRecord{});
+  EXPECT_FALSE(std::filesystem::exists(data_ / LessonProgress::FileName));
+}
+
+}  // namespace
