@@ -6,12 +6,23 @@
 #include "video/NetChcker.h"
 
 void runaddafter::update() {
-  if (iStaticVars::ShowAds) return;
+  if (iStaticVars::ShowAds || checking_) return;
   if (counterForRunAds < iStaticVars::timeWithnonet) {
     ++counterForRunAds;
     return;
   }
-  if (NetChcker::CheckNow()) {
+  startRoutine(enableAdsAfterNetworkCheck());
+}
+
+engine::Routine runaddafter::enableAdsAfterNetworkCheck() {
+  checking_ = true;
+  engine::PendingGetRef probe = NetChcker::StartCheck();
+  co_await engine::WaitFor{probe->done};
+  checking_ = false;
+  const bool reachable = NetChcker::FinishCheck(*probe);
+  // Ads went on some other way while the probe ran: nothing is left to switch on.
+  if (iStaticVars::ShowAds) co_return;
+  if (reachable) {
     engine::trace("************************************** Ads is Enabaled");
     iStaticVars::ShowAds = true;
     // Ads stay on whatever happens while the screen makes room for them.

@@ -70,6 +70,9 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   static void bind(engine::ClassBinder<UpdateYoutubeURL>& b);
 
  private:
+  // The rest of the online Restart, once the network check has answered.
+  engine::Routine fetchAfterNetworkCheck();
+
   // Counts the lessons started, so a links file that arrives after the learner has moved on
   // (another lesson, or back to the list) is recognised and dropped.
   int lessonsStarted_ = 0;

@@ -1,6 +1,7 @@
-// The online video mode of UpdateYoutubeURL: a lesson's video links file is fetched from the
-// content server off the main thread, its addresses become the lesson's parts, and a copy is kept
-// in the links cache file of the persistent data folder, which serves when the server fails.
+// The online video mode of UpdateYoutubeURL: once a network check has found the web reachable, a
+// lesson's video links file is fetched from the content server, both off the main thread; its
+// addresses become the lesson's parts, and a copy is kept in the links cache file of the
+// persistent data folder, which serves when the server fails.
 
 #include <string>
 #include <vector>
@@ -54,7 +55,23 @@ void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
                          ReadWrtieTextFile::extintion);
   trace(cat("LinksFileWebPath: ", LinksFileWebPath));
   LinksFileLocalName = URLPathFileName;
-  if (NetChcker::CheckNow())
+  startRoutine(fetchAfterNetworkCheck());
+}
+
+// The window keeps drawing while the probe runs on its own thread; the fetch goes on when the
+// probe answers or times out, as it would after a blocking check.
+engine::Routine UpdateYoutubeURL::fetchAfterNetworkCheck() {
+  const int lesson = lessonsStarted_;
+  const std::string key = LinksFileLocalName;
+  engine::PendingGetRef probe = NetChcker::StartCheck();
+  co_await engine::WaitFor{probe->done};
+  const bool reachable = NetChcker::FinishCheck(*probe);
+  // A later lesson has made its own check and fetches its own file.
+  if (lesson != lessonsStarted_) {
+    trace(cat("Dropped the network check of ", key, ", which answered after another lesson began"));
+    co_return;
+  }
+  if (reachable)
     startRoutine(GetDataFromInternet());
   else
     Cant_NoNet();

@@ -140,9 +140,10 @@ TEST_F(MainScreenE2E, AdsOnAPhoneSwitchOnAndCoverTheLessonUntilClosed) {
   LocalHttpServer server({204, ""});
   auto r = run("ads_android.txt", {{"@PROBE@", json(server.url("/generate_204")).dump()}},
                {"--platform", "android"});
-  EXPECT_NE(r.out.find("iStaticVars.ShowAds = false\niStaticVars.ShowAds = true"),
-            std::string::npos)
-      << r.out;
+  // Off for the ten frames of the count, on once the network check has answered.
+  auto off = r.out.find("iStaticVars.ShowAds = false\nwait-trace: ");
+  ASSERT_NE(off, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("frames\niStaticVars.ShowAds = true", off), std::string::npos) << r.out;
   EXPECT_NE(r.trace.find("error: Interstitial ad is not ready yet.\n"), std::string::npos);
   EXPECT_NE(r.out.find("VideoPlayer.isPlaying = true"), std::string::npos) << r.out;
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ads/GoogleAdMobController.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
@@ -49,6 +52,27 @@ class AdPolicy : public testing_support::ShellFixture {
     return startMain();
   }
   void answered() { frames(static_cast<int>(SimulatedAdNetwork::loadSeconds * 60) + 1); }
+
+  runaddafter& autoEnable() {
+    return *engine::SceneManager::current()->findComponent<runaddafter>();
+  }
+  // The auto-enable component's network check runs off the main thread: frames go on until it
+  // has answered and the component has acted on the answer.
+  void untilTheCheckAnswers() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (autoEnable().checking() && std::chrono::steady_clock::now() < giveUp) {
+      frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(autoEnable().checking()) << "the auto-enable check never answered";
+  }
+  // Frames as the component counts them: those that only wait for a check's answer are not.
+  void countedFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      untilTheCheckAnswers();
+    }
+  }
   bool fullScreenAd() { return adNetwork_->views().fullScreenShown(); }
 
   int savedTimeWithnonet_ = 0;
@@ -67,7 +91,7 @@ TEST_F(AdPolicy, AReachableNetworkSwitchesAdsOnInTheFrameAfterTheCount) {
   EXPECT_EQ(auto_.counterForRunAds, 5);
   EXPECT_FALSE(iStaticVars::ShowAds);
   EXPECT_EQ(server.requests(), 0);
-  frames(1);
+  countedFrames(1);
   EXPECT_TRUE(iStaticVars::ShowAds);
   EXPECT_EQ(server.requests(), 1);
   EXPECT_TRUE(traceContains("************************************** Ads is Enabaled"));
@@ -86,7 +110,7 @@ TEST_F(AdPolicy, WithoutNetworkOneCheckEveryCount) {
   probe(server);
   iStaticVars::timeWithnonet = 5;
   startMain();
-  frames(29);  // 30 frames: a check on the sixth of every six
+  countedFrames(29);  // 30 frames: a check on the sixth of every six
   EXPECT_EQ(server.requests(), 5);
   EXPECT_FALSE(iStaticVars::ShowAds);
   EXPECT_FALSE(shown("TarvelButton"));
@@ -98,20 +122,69 @@ TEST_F(AdPolicy, DisablingAdsIsUndoneInTheNextFrameWhileTheNetworkAnswers) {
   engine::Application::setPlatform(Platform::Android);
   iStaticVars::timeWithnonet = 3;
   MainHandeler& main = startMain();
-  frames(4);
+  countedFrames(4);
   ASSERT_TRUE(iStaticVars::ShowAds);
   answered();
   main.DisbleAds();
   EXPECT_FALSE(iStaticVars::ShowAds);
   EXPECT_FALSE(shown("TarvelButton"));
   EXPECT_EQ(bottoms(main), (std::vector<float>{0, 0, 0}));
-  frames(1);
+  countedFrames(1);
   EXPECT_EQ(adNetwork_->views().bannersShown(), 0);  // the banner went with it
   EXPECT_TRUE(iStaticVars::ShowAds);
   EXPECT_TRUE(shown("TarvelButton"));
   EXPECT_EQ(bottoms(main), (std::vector<float>{100, 100, 100}));
   answered();
   EXPECT_EQ(adNetwork_->views().bannersShown(), 1);
+}
+
+// A silent network froze the window for the whole time-out of the check every `timeWithnonet`
+// frames. The probe now runs off the main thread: frames go on, no second check starts meanwhile,
+// and the count starts again when the probe times out.
+TEST_F(AdPolicy, FramesGoOnWhileTheAutoEnableProbeIsSilent) {
+  LocalHttpServer silent({200, "", true});
+  probe(silent);
+  NetChcker::ProbeTimeoutMs = 700;
+  iStaticVars::timeWithnonet = 3;
+  startMain();
+  frames(3);  // the count reaches 3, then the check starts
+  ASSERT_TRUE(autoEnable().checking());
+
+  const std::int64_t firstFrame = engine::Time::frameCount();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (autoEnable().checking() && std::chrono::steady_clock::now() < giveUp) {
+    EXPECT_EQ(autoEnable().counterForRunAds, 3);
+    frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_FALSE(autoEnable().checking());
+  // 700 ms of waiting at 2 ms a frame and more: the frames went on.
+  EXPECT_GT(engine::Time::frameCount() - firstFrame, 60);
+  EXPECT_EQ(silent.requests(), 1);
+  EXPECT_FALSE(NetChcker::NetFound);
+  EXPECT_FALSE(iStaticVars::ShowAds);
+  EXPECT_EQ(autoEnable().counterForRunAds, 0);
+  frames(3);
+  EXPECT_FALSE(autoEnable().checking());
+  frames(1);
+  EXPECT_TRUE(autoEnable().checking());  // the next check, `timeWithnonet` frames later
+}
+
+// Ads switched on while the probe ran are not switched on a second time by its answer.
+TEST_F(AdPolicy, AnAnswerAfterAdsWentOnMeanwhileChangesNothing) {
+  LocalHttpServer slow({LocalHttpServer::Reply{204, "", false, -1, false, "text/plain",
+                                               std::chrono::milliseconds(300)}});
+  probe(slow);
+  engine::Application::setPlatform(Platform::Android);
+  iStaticVars::timeWithnonet = 1;
+  MainHandeler& main = startMain();
+  frames(1);
+  ASSERT_TRUE(autoEnable().checking());
+  main.EnableAds();
+  untilTheCheckAnswers();
+  EXPECT_TRUE(NetChcker::NetFound);
+  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_FALSE(traceContains("************************************** Ads is Enabaled"));
 }
 
 TEST_F(AdPolicy, ALessonTapWithoutAnInterstitialWarnsAndSaysSoASecondLater) {

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "catalog/iStaticVars.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
 #include "video/VideoProgressBar.h"
 
@@ -19,6 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace engine;
+using testing_support::LocalHttpServer;
 
 // A resource root with the one packaged clip copied under the names of a three-part lesson.
 class VideoPartsTest : public testing_support::EngineFixture {
@@ -32,10 +39,17 @@ class VideoPartsTest : public testing_support::EngineFixture {
     for (int w = 1; w <= 3; ++w)
       fs::copy_file(clip, root_ / ("AppData/videos/u1l3w" + std::to_string(w) + ".mp4"));
     Resources::setRoot(root_);
+    savedData_ = DataFolder::path();
+    DataFolder::setPath(root_ / "data");
+    savedProbe_ = NetChcker::ProbeAddress;
   }
   void TearDown() override {
     EngineFixture::TearDown();
     Resources::setRoot(savedRoot_);
+    DataFolder::setPath(savedData_);
+    NetChcker::ProbeAddress = savedProbe_;
+    NetChcker::ProbeTimeoutMs = 3000;
+    iStaticVars::iS_OnLineVideos = false;
     fs::remove_all(root_);
   }
 
@@ -50,12 +64,40 @@ class VideoPartsTest : public testing_support::EngineFixture {
       parts_->_YoutubePlayer = player_;
       controls_ = &video.addChild("next_prev_btn");
       parts_->next_prev_btn = controls_;
+      parts_->PleaseUpdateApp = &video.addChild("PleaseUpdateApp");
     });
+  }
+
+  // The video component of the online video mode, its links files at `content`.
+  void buildOnline(const LocalHttpServer& content) {
+    iStaticVars::iS_OnLineVideos = true;
+    build();
+    parts_->PrePath = content.url("/links/");
+  }
+  std::string linksFile(const LocalHttpServer& content, const std::string& key) const {
+    return content.url("/links/") + Application::identifier() + "/" + key + ".txt";
+  }
+  // Frames, a little apart in real time, until the trace log holds `line`; how many ran.
+  int framesUntilTraced(const std::string& line) {
+    int n = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!traceContains(line) && std::chrono::steady_clock::now() < giveUp) {
+      frames(1);
+      ++n;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(traceContains(line)) << "never traced: " << line;
+    return n;
+  }
+  static std::ptrdiff_t at(const std::string& line) {
+    const auto history = traceHistory();
+    return std::find(history.begin(), history.end(), line) - history.begin();
   }
 
   std::string playing() const { return player_->clip() ? player_->clip()->name() : "(none)"; }
 
-  fs::path root_, savedRoot_;
+  fs::path root_, savedRoot_, savedData_;
+  std::string savedProbe_;
   UpdateYoutubeURL* parts_ = nullptr;
   VideoPlayer* player_ = nullptr;
   SceneObject* controls_ = nullptr;
@@ -113,6 +155,65 @@ TEST_F(VideoPartsTest, OnlineModeLeavesLocalRestartAlone) {
   EXPECT_TRUE(parts_->URLYouTubeVedios->empty());
   EXPECT_FALSE(
       traceContains("------------------> Genrate Video File Local URL <------------------ "));
+}
+
+// A silent network froze the window for the whole time-out of the check before the links file
+// was fetched. The probe now runs off the main thread: frames go on, and when the probe times out
+// the lesson ends with "NO INTERNET" as before, the links file neither fetched nor read from the
+// cache.
+TEST_F(VideoPartsTest, FramesGoOnWhileTheLinksFilesProbeIsSilent) {
+  LocalHttpServer silent({200, "", true});
+  LocalHttpServer content({200, "http://127.0.0.1:9/a.mp4"});
+  NetChcker::ProbeAddress = silent.url("/probe");
+  NetChcker::ProbeTimeoutMs = 700;
+  buildOnline(content);
+  parts_->PleaseUpdateApp->setActive(true);
+  clearTraceHistory();
+  parts_->Restart("u1l3");
+  EXPECT_FALSE(parts_->PleaseUpdateApp->activeSelf());
+  EXPECT_EQ(parts_->LinksFileLocalName, "u1l3");
+  EXPECT_TRUE(traceContains("LinksFileWebPath: " + linksFile(content, "u1l3")));
+
+  // 700 ms of waiting at 2 ms a frame and more: the frames went on.
+  EXPECT_GT(framesUntilTraced("NO INTERNET"), 60);
+  EXPECT_LT(at("LinksFileWebPath: " + linksFile(content, "u1l3")), at("NO INTERNET"));
+  EXPECT_FALSE(NetChcker::NetFound);
+  frames(30);  // past the 0.2 s a fetch would wait
+  EXPECT_EQ(content.requests(), 0);
+  EXPECT_EQ(silent.requests(), 1);
+  EXPECT_FALSE(traceContains("------------------> Check File Existence: " +
+                             (root_ / "data/u1l3.txt").string()));
+  EXPECT_FALSE(parts_->PleaseUpdateApp->activeSelf());
+  EXPECT_TRUE(parts_->URLYouTubeVedios->empty());
+}
+
+// A lesson started while the check of the one before is still running takes over: the earlier
+// check's late answer starts nothing, and the later lesson is fetched once, as after a blocking
+// check.
+TEST_F(VideoPartsTest, ALaterLessonTakesOverFromOneWhoseCheckIsRunning) {
+  LocalHttpServer probe({LocalHttpServer::Reply{200, "", true}, LocalHttpServer::Reply{204, ""}});
+  LocalHttpServer content({200, "http://127.0.0.1:9/a.mp4"});
+  NetChcker::ProbeAddress = probe.url("/probe");
+  NetChcker::ProbeTimeoutMs = 300;
+  buildOnline(content);
+  clearTraceHistory();
+  parts_->Restart("u1l1");
+  // The first check, which gets no answer, has reached the server before the second starts.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (probe.requests() < 1 && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  parts_->Restart("u1l2");
+
+  framesUntilTraced("Data Saved Sucsess");
+  framesUntilTraced("Dropped the network check of u1l1, which answered after another lesson began");
+  frames(30);
+  EXPECT_EQ(content.requests(), 1);
+  EXPECT_EQ(*parts_->URLYouTubeVedios, std::vector<std::string>{"http://127.0.0.1:9/a.mp4"});
+  EXPECT_EQ(DataFolder::read("u1l2.txt").value(), "http://127.0.0.1:9/a.mp4\n");
+  EXPECT_FALSE(DataFolder::exists("u1l1.txt"));
+  EXPECT_FALSE(traceContains("NO INTERNET"));
+  EXPECT_LT(at("LinksFileWebPath: " + linksFile(content, "u1l2")),
+            at("Found on Internet: http://127.0.0.1:9/a.mp4"));
 }
 
 TEST(VideoPartPath, NumbersAreOneBased) {
