@@ -66,6 +66,8 @@ engine::Routine UpdateYoutubeURL::fetchAfterNetworkCheck() {
   engine::PendingGetRef probe = NetChcker::StartCheck();
   co_await engine::WaitFor{probe->done};
   const bool reachable = NetChcker::FinishCheck(*probe);
+  // Scripts wait for this line before they go on with the lesson.
+  trace(cat("Links file ", key, ": the network check answered"));
   // A later lesson has made its own check and fetches its own file.
   if (lesson != lessonsStarted_) {
     trace(cat("Dropped the network check of ", key, ", which answered after another lesson began"));

@@ -210,7 +210,7 @@ TEST_F(OnlineVideoE2E, ALinksFileThatComesAfterTheLessonWasLeftIsDropped) {
         {Reply{200, A, false, -1, false, "text/plain", std::chrono::milliseconds(600)},
          Reply{200, B}});
     std::string script =
-        "frames 1\nclick LessonButton1\nwait-trace \"Lesson tap 1: the network check "
+        "frames 1\nclick LessonButton1\nwait-trace \"Links file u1l1: the network check "
         "answered\"\nframes 3\n"
         "get UpdateYoutubeURL.URLYouTubeVedios\nclick BackBTN\n";
     if (another) script += "click LessonButton2\nwait-trace \"Data Saved Sucsess\"\n";
@@ -220,7 +220,7 @@ TEST_F(OnlineVideoE2E, ALinksFileThatComesAfterTheLessonWasLeftIsDropped) {
     auto r = run(script, content.url("/links/"));
     ASSERT_EQ(r.status, 0) << r.err;
     // While the server took its time, frames went on: nothing waited on the network.
-    // (The first wait is the tap's network check.)
+    // (The first wait is the network checks of the tap and of the links file.)
     auto waited = r.out.find("wait-trace: ", r.out.find("wait-trace: ") + 1);
     ASSERT_NE(waited, std::string::npos);
     EXPECT_GT(std::stol(r.out.substr(waited + 12)), 10) << r.out;

@@ -176,7 +176,9 @@ TEST_F(VideoPartsTest, FramesGoOnWhileTheLinksFilesProbeIsSilent) {
 
   // 700 ms of waiting at 2 ms a frame and more: the frames went on.
   EXPECT_GT(framesUntilTraced("NO INTERNET"), 60);
-  EXPECT_LT(at("LinksFileWebPath: " + linksFile(content, "u1l3")), at("NO INTERNET"));
+  EXPECT_LT(at("LinksFileWebPath: " + linksFile(content, "u1l3")),
+            at("Links file u1l3: the network check answered"));
+  EXPECT_LT(at("Links file u1l3: the network check answered"), at("NO INTERNET"));
   EXPECT_FALSE(NetChcker::NetFound);
   frames(30);  // past the 0.2 s a fetch would wait
   EXPECT_EQ(content.requests(), 0);
