@@ -168,7 +168,9 @@ TEST_F(Render, TextIsRasterizedOnlyWhenWhatItShowsChanges) {
 TEST_F(Render, ACachedDrawingShowsChildrenAddedAtItsEndAndForgetsRemovedOnes) {
   SceneObject* board = nullptr;
   sceneFrom([&](Scene& scene) {
-    board = &element(canvas(scene), "Board", 100, 100, 400, 200);
+    SceneObject& c = canvas(scene);
+    c.getComponent<Canvas>()->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    board = &element(c, "Board", 100, 100, 400, 200);
     solid(*board, {1, 1, 1, 1});
     board->addComponent<RenderCache>();
   });
@@ -192,6 +194,12 @@ TEST_F(Render, ACachedDrawingShowsChildrenAddedAtItsEndAndForgetsRemovedOnes) {
   draw();
   EXPECT_EQ(pixel(130, 170), (Rgb{255, 255, 255}));
   EXPECT_EQ(pixel(180, 170), (Rgb{0, 255, 0}));
+  // A new window size makes the picture anew, at the new size.
+  backend_->resizeWindow(1000, 600, false);
+  draw();
+  EXPECT_EQ(pixel(180, 170), (Rgb{0, 255, 0}));
+  EXPECT_EQ(pixel(130, 170), (Rgb{255, 255, 255}));
+  backend_->resizeWindow(1280, 720, false);
   // A child that reaches past the board is cut at its edge.
   add("D", 380, {1, 0, 0, 1});
   draw();
