@@ -54,11 +54,12 @@ struct PictureRows {
 };
 
 PictureRows pictureRowsFor(float canvasHeight) {
-  constexpr float SmallestCanvas = 650, SmallestPicture = 176;
-  float height =
-      std::min(SmallestPicture + std::max(0.f, canvasHeight - SmallestCanvas), ColumnWidth * 3 / 4);
-  float grown = height - SmallestPicture;
-  return {height, 438 + grown, 442 + grown};
+  // The picture takes what the rows above it, the question row and the navigation bar leave, so
+  // the question row never reaches under the bar (a wide phone's canvas is 644 units tall).
+  constexpr float PictureTop = SubTextTop + SubTextHeight + 4, Gap = 4, SmallestPicture = 80;
+  float height = std::clamp(canvasHeight - NavHeight - QuestionHeight - Gap - PictureTop - Gap,
+                            SmallestPicture, ColumnWidth * 3 / 4);
+  return {height, PictureTop + height, PictureTop + height + Gap};
 }
 constexpr int ChoiceCount = 4;
 
