@@ -1,6 +1,6 @@
-// FixMe on a long Arabic text in a box that wraps by measured width, beside the shaper alone on
-// the same text: what the layout adds to shaping. Text is measured by the engine's estimate (half
-// the font size a character), so the figures do not depend on the fonts installed.
+// FixMe on a long Arabic text in a box that wraps by measured width, with the real fonts, beside
+// the shaper alone on the same text: what the layout adds to shaping. Three sizes, each ten times
+// the last, so that growth faster than the text shows.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "arabic/FixMyArabic.h"
+#include "platform/backend/FontMeasure.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/text/ArabicShaper.h"
@@ -17,12 +18,12 @@
 
 namespace {
 
-// 1,000 words of lesson-like text in one paragraph: lam-alef, non-joining letters, marks, digits.
-std::string thousandWords() {
-  const std::array<const char*, 8> words = {"السلام", "عليكم", "مدرسة", "كَتَبَ",
-                                            "الولد",  "الدرس", "2024",  "لأن"};
+// Lesson-like text in one paragraph: lam-alef, non-joining letters, marks, digits.
+std::string words(std::size_t count) {
+  const std::array<const char*, 8> vocabulary = {"السلام", "عليكم", "مدرسة", "كَتَبَ",
+                                                 "الولد",  "الدرس", "2024",  "لأن"};
   std::string text;
-  for (std::size_t i = 0; i < 1000; ++i) text += (i ? " " : "") + std::string(words[i % 8]);
+  for (std::size_t i = 0; i < count; ++i) text += (i ? " " : "") + std::string(vocabulary[i % 8]);
   return text;
 }
 
@@ -44,7 +45,8 @@ struct Box {
 };
 
 void fixMe(benchmark::State& state, bool manualNewLine) {
-  const std::string raw = thousandWords();
+  engine::installFontMeasure();
+  const std::string raw = words(static_cast<std::size_t>(state.range(0)));
   Box box(manualNewLine);
   for (auto _ : state) {
     box.text->setText(raw);
@@ -57,16 +59,24 @@ void fixMe(benchmark::State& state, bool manualNewLine) {
 }
 
 void shaperAlone(benchmark::State& state) {
-  const std::string raw = thousandWords();
+  const std::string raw = words(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(text::shapeArabic(raw, {.keepMarks = true, .arabicDigits = true}));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(raw.size()));
 }
 
-BENCHMARK_CAPTURE(fixMe, measuredWrapping, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(fixMe, wordCountWrapping, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(shaperAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(fixMe, measuredWrapping, false)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(fixMe, wordCountWrapping, true)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(shaperAlone)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

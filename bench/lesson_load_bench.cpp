@@ -1,8 +1,9 @@
-// Cost of starting a lesson of 200 or 4,000 paragraphs of five sub-texts (StrartLesson: read,
+// Cost of starting a lesson of 40, 400 or 4,000 paragraphs of five sub-texts (StrartLesson: read,
 // parse, load the model with its traces and shuffles, look for every picture, show the first
 // step), beside the cost of parsing the same file with pugixml alone; and what a session of 200
-// openings, each walking the lesson to its end, costs in time and memory, since nothing there
-// clears the on-screen trace; and a multiple-choice answer of 40,000 parts.
+// openings, each walking the lesson to its end, costs in time and memory; and a multiple-choice
+// answer of 40,000 parts. Nothing clears the on-screen trace between openings, as nothing does in
+// the app, so its growth counts.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
 
@@ -64,6 +66,7 @@ struct Setup {
     writeLesson(xml);
     engine::Resources::setRoot(root);
     engine::setTraceFile(root / "trace.log");
+    engine::keepTraceHistory(false);  // as the app runs without a script
     engine::Mixer::open(false);
     iStaticVars::CurrentUnitID = 0;
     iStaticVars::CurrentLessonID = 0;
@@ -78,9 +81,25 @@ struct Setup {
   void writeLesson(const std::string& text) { std::ofstream(lessonFile(root)) << text; }
 };
 
-Setup& setup() {
-  static Setup s;
+// Made on first use and taken down by main() before the engine's own statics go.
+std::unique_ptr<Setup>& theSetup() {
+  static std::unique_ptr<Setup> s;
   return s;
+}
+
+Setup& setup() {
+  if (!theSetup()) theSetup() = std::make_unique<Setup>();
+  return *theSetup();
+}
+
+void tearDown() {
+  if (!theSetup()) return;
+  engine::SceneManager::unload();
+  engine::Mixer::close();
+  engine::FrameLoop::clearSystems();
+  engine::FrameLoop::setBackend(nullptr);
+  std::filesystem::remove_all(theSetup()->root);
+  theSetup().reset();
 }
 
 LessonHanderl& handler() {
@@ -98,8 +117,6 @@ void BM_StrartLesson(benchmark::State& state, bool screenTrace) {
     h->StrartLesson("Unit", "Lesson");
     state.PauseTiming();
     h->UnloadLesson();
-    if (trace) trace->setText("");
-    engine::clearTraceHistory();
     state.ResumeTiming();
   }
   h->TraceTXT = trace;
@@ -108,11 +125,13 @@ void BM_StrartLesson(benchmark::State& state, bool screenTrace) {
                           static_cast<int64_t>(xml.size()));
 }
 BENCHMARK_CAPTURE(BM_StrartLesson, with_screen_trace, true)
-    ->Arg(200)
+    ->Arg(40)
+    ->Arg(400)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StrartLesson, without_screen_trace, false)
-    ->Arg(200)
+    ->Arg(40)
+    ->Arg(400)
     ->Arg(4000)
     ->Unit(benchmark::kMillisecond);
 
@@ -166,8 +185,6 @@ void BM_Session200Openings(benchmark::State& state) {
     h.StrartLesson("Unit", "Lesson");
     h.UnloadLesson();
     h.TraceTXT->setText("");
-    engine::clearTraceHistory();
-    engine::keepTraceHistory(false);  // as the app runs without a script
     const double heapBefore = heapInUse();
     for (int opening = 1; opening <= 200; ++opening) {
       const auto start = Clock::now();
@@ -183,7 +200,6 @@ void BM_Session200Openings(benchmark::State& state) {
       if (opening >= 113) late += ms / 88;
     }
     heapGrowth = heapInUse() - heapBefore;
-    engine::keepTraceHistory(true);
   }
   const double runs = static_cast<double>(state.iterations());
   state.counters["ms_per_opening_1_14"] = early / runs;
@@ -195,7 +211,7 @@ void BM_Session200Openings(benchmark::State& state) {
 BENCHMARK(BM_Session200Openings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_PugixmlParseOnly(benchmark::State& state) {
-  const std::string& xml = setup().xml;
+  const std::string xml = bigLesson(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     pugi::xml_document document;
     benchmark::DoNotOptimize(document.load_buffer(xml.data(), xml.size()));
@@ -203,8 +219,14 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));
 }
-BENCHMARK(BM_PugixmlParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlParseOnly)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  tearDown();
+}

@@ -1,15 +1,16 @@
-// Decoding one clip with the video player, as fast as the decoder goes, against
-// `ffmpeg -i CLIP -f null -` on the same clip, and the ratio of the two (player / ffmpeg).
-// The clip (10 s of 1280x720 at 30 fps, H.264 with an AAC sound track) is made with ffmpeg at
-// start-up in a temporary folder.
+// Decoding a packaged lesson clip with the video player, as fast as the decoder goes, against
+// ffmpeg's own decoding of it: `ffmpeg -benchmark -i CLIP -f null -`, and the same with the
+// player's conversion to RGBA, each timed by the real time ffmpeg reports for its decoding alone
+// (after start-up and opening the file, so the process start is not counted against ffmpeg).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/engine/SceneObject.h"
@@ -21,21 +22,19 @@ namespace {
 
 using namespace engine;
 
-std::filesystem::path& clipFile() {
-  static std::filesystem::path file;
-  return file;
-}
+const std::filesystem::path Clip =
+    std::filesystem::path(HUROOF_SOURCE_DIR) / "assets/AppData/videos/u1l1w1.mp4";
 
 void BM_VideoPlayerDecode(benchmark::State& state) {
   Mixer::open(false);
   SceneObject holder("Video");
   auto& player = holder.addComponent<VideoPlayer>();
-  auto clip = std::make_shared<VideoClip>(clipFile(), "bench");
+  auto clip = std::make_shared<VideoClip>(Clip, "bench");
   std::int64_t frames = 0;
   for (auto _ : state) {
     player.setClip(clip);
     player.play();
-    // One clip frame of engine time per step: headless presentation waits for each frame.
+    // Steps of engine time shorter than a clip frame: headless presentation waits for each frame.
     while (player.isPlaying()) {
       Time::advance(1'000'000'000 / 30);
       Mixer::update();
@@ -46,50 +45,41 @@ void BM_VideoPlayerDecode(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
   Mixer::close();
 }
-BENCHMARK(BM_VideoPlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_VideoPlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
-void BM_FfmpegNull(benchmark::State& state) {
-  const std::string command =
-      "ffmpeg -nostdin -loglevel error -i " + clipFile().string() + " -f null - >/dev/null 2>&1";
-  for (auto _ : state)
-    if (std::system(command.c_str()) != 0) state.SkipWithError("ffmpeg failed");
+// ffmpeg's "bench: ... rtime=S" line: the real time of its decoding, in seconds; negative when
+// ffmpeg failed.
+double ffmpegDecodeSeconds(const std::string& filters) {
+  const std::string command = "ffmpeg -nostdin -benchmark -i '" + Clip.string() + "' " + filters +
+                              " -f null - 2>&1 >/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return -1;
+  std::array<char, 512> line{};
+  double seconds = -1;
+  while (std::fgets(line.data(), line.size(), pipe.get()))
+    if (const char* rtime = std::strstr(line.data(), "rtime=")) seconds = std::atof(rtime + 6);
+  return seconds;
 }
-BENCHMARK(BM_FfmpegNull)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 
-// Prints the usual table, then the ratio of the two mean times.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration)
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+void ffmpegDecode(benchmark::State& state, const char* filters) {
+  for (auto _ : state) {
+    const double seconds = ffmpegDecodeSeconds(filters);
+    if (seconds < 0) {
+      state.SkipWithError("ffmpeg failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
-  std::map<std::string, double> times;
-};
+}
+BENCHMARK_CAPTURE(ffmpegDecode, decodeOnly, "")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1);
+BENCHMARK_CAPTURE(ffmpegDecode, toRgba, "-vf scale=flags=neighbor,format=rgba")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("huroof-bench-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  clipFile() = folder / "clip.mp4";
-  const std::string make =
-      "ffmpeg -nostdin -y -loglevel error -f lavfi -i testsrc2=size=1280x720:rate=30:duration=10 "
-      "-f lavfi -i sine=f=440:d=10 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest " +
-      clipFile().string();
-  if (std::system(make.c_str()) != 0) {
-    std::fprintf(stderr, "could not make the clip with ffmpeg\n");
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto player = reporter.times.find("BM_VideoPlayerDecode");
-  const auto ffmpeg = reporter.times.find("BM_FfmpegNull");
-  if (player != reporter.times.end() && ffmpeg != reporter.times.end())
-    std::printf("player / ffmpeg -f null: %.2f\n", player->second / ffmpeg->second);
-  benchmark::Shutdown();
-  std::filesystem::remove_all(folder);
-}
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+// Start to first frame: the app run headless with a script of one frame of the main screen, from
+// the start of its process to its exit, beside an empty SDL program that draws one frame the same
+// way (empty_sdl_program).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+const std::filesystem::path Build(HUROOF_BINARY_DIR);
+
+// Runs the program to its end with its output dropped; false when it could not start or failed.
+bool runProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void timeProgram(benchmark::State& state, const std::vector<std::string>& args) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (!runProgram(args)) {
+      state.SkipWithError(("could not run " + args.front()).c_str());
+      break;
+    }
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+void BM_AppFirstFrame(benchmark::State& state) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("huroof-startup-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "first-frame.script") << "frames 1\n";
+  timeProgram(state,
+              {(Build / "huroof").string(), "--headless", "--script",
+               (folder / "first-frame.script").string(), "--data", (folder / "data").string(),
+               "--resources", std::string(HUROOF_SOURCE_DIR) + "/assets", "--trace",
+               (folder / "trace.log").string()});
+  std::filesystem::remove_all(folder);
+}
+
+void BM_EmptySdlProgram(benchmark::State& state) {
+  timeProgram(state, {(Build / "bench/empty_sdl_program").string()});
+}
+
+BENCHMARK(BM_AppFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+BENCHMARK(BM_EmptySdlProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks of a build and prints one Markdown table: each figure beside its anchor,
+measured in the same run, and their ratio, from the median of several repetitions. With --before,
+the same benchmarks of a second build run too (alternating with this one's, so both see the same
+machine) and the table shows both. Times are CPU time of the benchmark's thread, except where the
+work runs on other threads or processes (video decoding, start-up), which are timed by the clock.
+
+    tools/bench_table.py build/release [--before OTHER_BUILD] [--repetitions 5]
+"""
+
+import argparse
+import json
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+# (row, figure, anchor, goal): a figure or an anchor is (program, benchmark, counter or None); a
+# missing anchor means the figure stands alone. The ratio is figure / anchor.
+ROWS = [
+    ("main screen: update per frame (µs)", ("frame_bench", "update/mainScreen", None),
+     ("frame_bench", "BM_EmptyFrame", None), "update under 20 µs"),
+    ("main screen: draw per frame (µs)", ("frame_bench", "draw/mainScreen", None),
+     ("frame_bench", "BM_EmptyFrame", None), ""),
+    ("lesson step: update per frame (µs)", ("frame_bench", "update/lessonStep", None),
+     ("frame_bench", "update/mainScreen", None), ""),
+    ("lesson step: draw per frame (µs), beside the main screen's", ("frame_bench", "draw/lessonStep", None),
+     ("frame_bench", "draw/mainScreen", None), "at most 1.0"),
+    ("FixMe, measured wrapping, 1,000 words (µs), beside shaping them", ("fixmyarabic_bench", "fixMe/measuredWrapping/1000", None),
+     ("fixmyarabic_bench", "shaperAlone/1000", None), ""),
+    ("FixMe, measured wrapping: 1,000 words beside 100", ("fixmyarabic_bench", "fixMe/measuredWrapping/1000", None),
+     ("fixmyarabic_bench", "fixMe/measuredWrapping/100", None), "at most 11"),
+    ("FixMe, measured wrapping: 10,000 words beside 1,000", ("fixmyarabic_bench", "fixMe/measuredWrapping/10000", None),
+     ("fixmyarabic_bench", "fixMe/measuredWrapping/1000", None), "at most 11"),
+    ("FixMe, word-count wrapping: 10,000 words beside 1,000", ("fixmyarabic_bench", "fixMe/wordCountWrapping/10000", None),
+     ("fixmyarabic_bench", "fixMe/wordCountWrapping/1000", None), "at most 11"),
+    ("shaping 1,000 words on one line (µs)", ("shaper_bench", "shapeThousandWords/oneLine", None),
+     None, "at most 1.0 x ICU (not measured)"),
+    ("lesson load, 400 paragraphs (ms), beside pugixml parsing it", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
+     ("lesson_load_bench", "BM_PugixmlParseOnly/400", None), ""),
+    ("lesson load: 400 paragraphs beside 40", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
+     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/40", None), "at most 11"),
+    ("lesson load: 4,000 paragraphs beside 400", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/4000", None),
+     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None), "at most 11"),
+    ("session of 200 openings: ms per opening 113-200 beside 1-14", ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_113_200"),
+     ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_1_14"), "about 1.0"),
+    ("video player decoding a lesson clip (ms), beside ffmpeg's decoding", ("video_decode_bench", "BM_VideoPlayerDecode", None),
+     ("video_decode_bench", "ffmpegDecode/decodeOnly", None), ""),
+    ("video player decoding a lesson clip (ms), beside ffmpeg decoding to RGBA", ("video_decode_bench", "BM_VideoPlayerDecode", None),
+     ("video_decode_bench", "ffmpegDecode/toRgba", None), ""),
+    ("start to first headless frame (ms), beside an empty SDL program", ("startup_bench", "BM_AppFirstFrame", None),
+     ("startup_bench", "BM_EmptySdlProgram", None), "at most 3"),
+]
+
+RUN_OPTIONS = re.compile(r"/(min_time|real_time|manual_time|iterations|repeats)[^/]*")
+
+
+def run(program, repetitions):
+    """{benchmark name: {"time": median time, counters...}} of one benchmark program."""
+    if not program.exists():
+        return None
+    out = subprocess.run(
+        [str(program), "--benchmark_format=json", f"--benchmark_repetitions={repetitions}",
+         "--benchmark_report_aggregates_only=true"],
+        capture_output=True, text=True, check=False)
+    if out.returncode != 0:
+        print(f"{program.name} exited with {out.returncode}", file=sys.stderr)
+    start = out.stdout.find("{")
+    if start < 0:
+        return {}
+    medians = {}
+    for b in json.loads(out.stdout[start:])["benchmarks"]:
+        if b.get("aggregate_name", "median") != "median":
+            continue
+        run_name = b.get("run_name", b["name"])
+        # Work on threads or in other processes is timed by the clock; the rest by the CPU time
+        # of its thread, which a busy machine disturbs less.
+        clock = "real_time" if re.search(r"/(real|manual)_time", run_name) else "cpu_time"
+        medians[RUN_OPTIONS.sub("", run_name)] = dict(b, time=b[clock])
+    return medians
+
+
+def value(results, figure):
+    program, name, counter = figure
+    found = results.get(program)
+    if not found:
+        return None
+    entry = found.get(name)
+    if entry is None:
+        return None
+    return entry.get(counter) if counter else entry["time"]
+
+
+def measure(build, programs, repetitions):
+    return {p: run(Path(build) / "bench" / p, repetitions) for p in programs}
+
+
+def cell(results, row):
+    _, figure, anchor, _ = row
+    f = value(results, figure)
+    a = value(results, anchor) if anchor else None
+    if f is None:
+        return "-", "-", "-"
+    if a is None:
+        return f"{f:.4g}", "-", "-"
+    return f"{f:.4g}", f"{a:.4g}", f"{f / a:.2f}" if a else "-"
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--before", help="a second build, measured in the same run")
+    parser.add_argument("--repetitions", type=int, default=5)
+    args = parser.parse_args()
+    programs = sorted({r[1][0] for r in ROWS} | {r[2][0] for r in ROWS if r[2]})
+    after, before = {}, {}
+    for p in programs:  # alternating, so that both builds see the same machine
+        if args.before:
+            before.update(measure(args.before, [p], args.repetitions))
+        after.update(measure(args.build, [p], args.repetitions))
+    if args.before:
+        print("| figure | before | anchor | ratio | after | anchor | ratio | goal |")
+        print("|---|---|---|---|---|---|---|---|")
+        for row in ROWS:
+            print("| " + " | ".join([row[0], *cell(before, row), *cell(after, row), row[3]]) + " |")
+    else:
+        print("| figure | value | anchor | ratio | goal |")
+        print("|---|---|---|---|---|")
+        for row in ROWS:
+            print("| " + " | ".join([row[0], *cell(after, row), row[3]]) + " |")
+
+
+if __name__ == "__main__":
+    main()
