@@ -7,48 +7,68 @@
 namespace engine {
 namespace {
 
-// A line being built: where it starts and where its last fitting word ends.
+// Emits lines in text order, counting code points as it goes, so that numbering the lines costs
+// one pass over the text.
 struct Cursor {
   const std::string& text;
   std::vector<TextLine>& out;
   int fontSize;
+  std::size_t countedBytes = 0;
+  int countedChars = 0;
 
-  void emit(std::size_t start, std::size_t end) {
+  void emit(std::size_t start, std::size_t end, float width) {
+    countedChars += static_cast<int>(
+        utf8Length(std::string_view(text).substr(countedBytes, start - countedBytes)));
+    countedBytes = start;
     TextLine line;
     line.startByte = start;
     line.byteLength = end - start;
-    line.startCharIdx = static_cast<int>(utf8Length(std::string_view(text).substr(0, start)));
-    line.width =
-        TextMeasure::current().width(std::string_view(text).substr(start, end - start), fontSize);
+    line.startCharIdx = countedChars;
+    line.width = width;
     out.push_back(line);
   }
 };
 
-// Lays out one paragraph (no line breaks inside) from byte `begin` to `end`.
+// A run between two spaces (or a paragraph's edge), possibly empty, and its measured width.
+struct Word {
+  std::size_t begin, end;
+  float width;
+};
+
+// Lays out one paragraph (no line breaks inside) from byte `begin` to `end`. Each word is
+// measured once; a run of words is as wide as its words and the spaces between them, since the
+// measure adds up piece by piece.
 void breakParagraph(Cursor& c, std::size_t begin, std::size_t end, float maxWidth, bool wrap) {
   const TextMeasure& measure = TextMeasure::current();
   std::string_view all(c.text);
-  std::size_t lineStart = begin;
-  while (true) {
-    if (!wrap || measure.width(all.substr(lineStart, end - lineStart), c.fontSize) <= maxWidth) {
-      c.emit(lineStart, end);
-      return;
+  const float whole = measure.width(all.substr(begin, end - begin), c.fontSize);
+  if (!wrap || whole <= maxWidth) {
+    c.emit(begin, end, whole);
+    return;
+  }
+  std::vector<Word> words;
+  for (std::size_t at = begin;;) {
+    std::size_t space = all.find(' ', at);
+    if (space == std::string_view::npos || space > end) space = end;
+    words.push_back({at, space, measure.width(all.substr(at, space - at), c.fontSize)});
+    if (space == end) break;
+    at = space + 1;
+  }
+  const float spaceWidth = measure.width(" ", c.fontSize);
+  for (std::size_t first = 0; first < words.size();) {
+    // The longest run of whole words from `first` that fits; the first word alone when none does.
+    std::size_t last = first;
+    float width = words[first].width;
+    while (last + 1 < words.size() && width + spaceWidth + words[last + 1].width <= maxWidth) {
+      width += spaceWidth + words[last + 1].width;
+      ++last;
     }
-    // The longest run of whole words from lineStart that fits.
-    std::size_t fitEnd = std::string_view::npos;
-    for (std::size_t space = all.find(' ', lineStart);
-         space != std::string_view::npos && space < end; space = all.find(' ', space + 1)) {
-      if (measure.width(all.substr(lineStart, space - lineStart), c.fontSize) > maxWidth) break;
-      fitEnd = space;
+    if (last == first && words[first].begin == words[first].end && first + 1 < words.size()) {
+      ++last;  // a line that starts at a space takes the word after it too
+      width += spaceWidth + words[last].width;
     }
-    if (fitEnd == std::string_view::npos || fitEnd == lineStart) {
-      // The first word alone is too wide: it takes the line.
-      std::size_t space = all.find(' ', lineStart + 1);
-      fitEnd = space == std::string_view::npos || space > end ? end : space;
-    }
-    c.emit(lineStart, fitEnd);
-    if (fitEnd >= end) return;
-    lineStart = fitEnd + 1;  // the breaking space belongs to no line
+    c.emit(words[first].begin, words[last].end, width);
+    first = last + 1;  // the breaking space belongs to no line
   }
 }
 

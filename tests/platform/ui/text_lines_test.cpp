@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/backend/FontMeasure.h"
 #include "platform/engine/SceneObject.h"
@@ -103,6 +104,40 @@ TEST_F(TextLines, AWordWiderThanTheRectangleTakesALineOfItsOwn) {
   EXPECT_EQ(lineText(lines[1]), "extraordinarily");
   EXPECT_GT(lines[1].width, 60);
   EXPECT_EQ(lines[2].startCharIdx, 18);
+}
+
+// Runs of blanks, with the estimate's measure (half the font size a character: 10 units at 20):
+// each space that breaks a line belongs to no line, a line that starts at a space keeps it and
+// takes the next word too, and a paragraph that ends in a breaking space ends in an empty line.
+TEST(TextLineBreaking, BlanksAtTheEdgesOfLines) {
+  TextMeasure::install(nullptr);
+  struct Case {
+    std::string text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"ab  cd", 30, {"ab ", "cd"}},
+      {" abc", 20, {" abc"}},
+      {"abc ", 30, {"abc", ""}},
+      {"a b c d", 30, {"a b", "c d"}},
+      {"ab cd\nef gh ij", 50, {"ab cd", "ef gh", "ij"}},
+      {"abcdef g", 30, {"abcdef", "g"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string& text = c.text;
+    std::vector<std::string> got;
+    int chars = 0;
+    for (const TextLine& line : breakLines(text, 20, c.width, true)) {
+      got.push_back(text.substr(line.startByte, line.byteLength));
+      EXPECT_EQ(line.width, 10.f * static_cast<float>(line.byteLength));
+      EXPECT_GE(line.startCharIdx, chars);
+      chars = line.startCharIdx;
+      EXPECT_EQ(static_cast<std::size_t>(line.startCharIdx), line.startByte);
+    }
+    EXPECT_EQ(got, c.lines);
+  }
 }
 
 }  // namespace
