@@ -98,9 +98,125 @@ void Renderer::draw(Scene& scene) {
   SDL_SetRenderDrawColor(sdl_, byteOf(clearColor.r), byteOf(clearColor.g), byteOf(clearColor.b),
                          255);
   SDL_RenderClear(sdl_);
+  items_.clear();
+  covered_.clear();
+  collect(scene.root(), nullptr, std::nullopt, false);
+  if (skipCovered) markCovered();
+  drawn_ = 0;
   drawObject(scene.root(), nullptr, std::nullopt);
   SDL_RenderSetClipRect(sdl_, nullptr);
   dropUnused();
+}
+
+// The frame's graphics in the order drawObject draws them.
+void Renderer::collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip,
+                       bool cached) {
+  if (!object.activeSelf()) return;
+  if (auto* own = object.getComponent<Canvas>()) canvas = own;
+  auto* rect = object.getComponent<LayoutRect>();
+  if (canvas && rect) {
+    Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
+    if (object.getComponent<RenderCache>()) {
+      cached = true;
+      clip = intersect(clip, at.window);
+    }
+    collectOwnGraphics(object, at, clip, cached);
+    if (object.getComponent<RectMask>()) {
+      clip = intersect(clip, at.window);
+      if (clip->w <= 0 || clip->h <= 0) return;
+    }
+  }
+  for (const auto& child : object.children()) collect(*child, canvas, clip, cached);
+}
+
+void Renderer::collectOwnGraphics(SceneObject& object, const Placement& at,
+                                  std::optional<SDL_Rect> clip, bool cached) {
+  auto* outline = object.getComponent<Outline>();
+  for (const auto& component : object.components()) {
+    auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (!graphic || !graphic->enabled()) continue;
+    Color color = graphic->drawColor();
+    if (outline && outline->enabled()) {
+      Color effect = outline->effectColor;
+      if (outline->useGraphicAlpha) effect.a *= color.a;
+      Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
+      for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
+        Placement copy = at;
+        copy.shift = shift;
+        copy.window.x += shift.x;
+        copy.window.y += shift.y;
+        items_.push_back({graphic, copy, effect, clip, cached});
+      }
+    }
+    items_.push_back({graphic, at, color, clip, cached});
+  }
+}
+
+namespace {
+
+SDL_Rect clipped(SDL_Rect r, const std::optional<SDL_Rect>& clip) {
+  SDL_Rect both{0, 0, 0, 0};
+  if (clip && !SDL_IntersectRect(&r, &*clip, &both)) return {0, 0, 0, 0};
+  return clip ? both : r;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
+// From the front to the back: an item is covered when the pixels it may touch lie inside what
+// one plain opaque rectangle drawn after it surely paints. What a picture may touch is taken a
+// few pixels wider than its rectangle, whatever the renderer's rounding. A render cache's picture
+// is drawn whole, so what it holds is neither skipped nor counted as covering. A graphic is
+// skipped when all its copies are covered.
+void Renderer::markCovered() {
+  int outputWidth = 0, outputHeight = 0;
+  SDL_GetRendererOutputSize(sdl_, &outputWidth, &outputHeight);
+  const SDL_Rect output{0, 0, outputWidth, outputHeight};
+  std::vector<SDL_Rect> opaque;
+  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+    if (item->cached) continue;
+    const Rect& r = item->at.window;
+    const bool boxed = dynamic_cast<Image*>(item->graphic) ||
+                       dynamic_cast<RawImage*>(item->graphic) ||
+                       dynamic_cast<CircleWidget*>(item->graphic);
+    SDL_Rect reach = output;  // a text or a line may reach past its rectangle
+    if (boxed) {
+      int x0 = static_cast<int>(std::floor(r.x)) - 2, y0 = static_cast<int>(std::floor(r.y)) - 2;
+      int x1 = static_cast<int>(std::ceil(r.right())) + 2;
+      int y1 = static_cast<int>(std::ceil(r.top())) + 2;
+      SDL_Rect own{x0, y0, x1 - x0, y1 - y0};
+      if (!SDL_IntersectRect(&own, &output, &reach)) reach = {0, 0, 0, 0};
+    }
+    reach = clipped(reach, item->clip);
+    item->covered = std::any_of(opaque.begin(), opaque.end(),
+                                [&](const SDL_Rect& o) { return contains(o, reach); });
+    if (item->covered) continue;
+    auto* image = dynamic_cast<Image*>(item->graphic);
+    const bool plainOpaque = image && !image->sprite && image->cornerRadius <= 0 &&
+                             (image->type != Image::Type::Filled || image->fillAmount >= 1) &&
+                             byteOf(item->color.a) == 255;
+    if (!plainOpaque) continue;
+    // Whether the renderer truncates or rounds an edge, it paints at least these pixels.
+    int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
+    int x1 = static_cast<int>(std::floor(r.x) + std::floor(r.width));
+    int y1 = static_cast<int>(std::floor(r.y) + std::floor(r.height));
+    SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
+    inner = clipped(inner, item->clip);
+    if (inner.w > 0 && inner.h > 0) opaque.push_back(inner);
+  }
+  // An outline's copies and their graphic are neighbours in the list.
+  for (std::size_t i = 0; i < items_.size();) {
+    std::size_t end = i;
+    bool all = true;
+    for (; end < items_.size() && items_[end].graphic == items_[i].graphic; ++end)
+      all = all && items_[end].covered;
+    if (all) covered_.insert(items_[i].graphic);
+    i = end;
+  }
 }
 
 void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip) {
@@ -127,7 +243,7 @@ void Renderer::drawOwnGraphics(SceneObject& object, const Placement& at) {
   auto* outline = object.getComponent<Outline>();
   for (const auto& component : object.components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (!graphic || !graphic->enabled()) continue;
+    if (!graphic || !graphic->enabled() || covered_.contains(graphic)) continue;
     Color color = graphic->drawColor();
     if (outline && outline->enabled()) {
       Color effect = outline->effectColor;
@@ -139,9 +255,11 @@ void Renderer::drawOwnGraphics(SceneObject& object, const Placement& at) {
         copy.window.x += shift.x;
         copy.window.y += shift.y;
         drawGraphic(*graphic, copy, effect);
+        ++drawn_;
       }
     }
     drawGraphic(*graphic, at, color);
+    ++drawn_;
   }
 }
 

@@ -2,9 +2,11 @@
 // Draws a scene's user interface through an SDL renderer (a window's, or the software renderer of
 // an offscreen surface): shown objects back to front in tree order, each graphic in its layout
 // rectangle with its draw colour (colour, fade alpha and selectable tint), masks clipping their
-// descendants. Pictures are uploaded when first drawn and again when their version changes; a
-// text is rasterized only when its text, size, alignment or width changes, and its colour comes
-// from the texture's modulation. Cache entries not drawn in a frame are dropped after it.
+// descendants. What an opaque plain rectangle drawn later covers whole is not drawn at all (an open
+// lesson hides the video view under it). Pictures are uploaded when first drawn and again when
+// their version changes; a text is rasterized only when its text, size, alignment or width changes,
+// and its colour comes from the texture's modulation. Cache entries not drawn in a frame are
+// dropped after it.
 
 #include <SDL2/SDL.h>
 
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/backend/Fonts.h"
@@ -39,12 +42,16 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   Color clearColor{0.12f, 0.12f, 0.14f, 1};
+  // False draws covered graphics too, to compare frames.
+  bool skipCovered = true;
 
   // Clears the target and draws the scene; the caller presents or reads back.
   void draw(Scene& scene);
 
   // How many times texts were rasterized so far (the text cache's misses).
   std::uint64_t textRasterCount() const { return textRasters_; }
+  // How many graphics (an outline's copies each one) the last frame drew.
+  std::size_t drawnCount() const { return drawn_; }
 
  private:
   struct Placement {
@@ -52,6 +59,15 @@ class Renderer {
     float scale;
     Rect window;  // the element's rectangle in window pixels
     Vec2 shift;   // pixels, for outline copies
+  };
+  // One graphic of the frame (an outline's copy is one of its own), in drawing order.
+  struct Item {
+    Graphic* graphic;
+    Placement at;
+    Color color;
+    std::optional<SDL_Rect> clip;
+    bool cached = false;  // painted on a render cache's picture, which keeps it
+    bool covered = false;
   };
   struct TextureEntry {
     std::weak_ptr<Texture> source;
@@ -80,6 +96,10 @@ class Renderer {
     std::uint64_t usedFrame = 0;
   };
 
+  void collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip, bool cached);
+  void collectOwnGraphics(SceneObject& object, const Placement& at, std::optional<SDL_Rect> clip,
+                          bool cached);
+  void markCovered();
   void drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip);
   // The object's own graphics (none of its children).
   void drawOwnGraphics(SceneObject& object, const Placement& at);
@@ -103,6 +123,9 @@ class Renderer {
   std::unordered_map<const SceneObject*, CacheEntry> caches_;
   std::uint64_t frame_ = 0;
   std::uint64_t textRasters_ = 0;
+  std::vector<Item> items_;  // this frame's, kept to reuse their memory
+  std::unordered_set<const Graphic*> covered_;
+  std::size_t drawn_ = 0;
 };
 
 }  // namespace engine
