@@ -61,7 +61,7 @@ SDL_Surface* HeadlessBackend::draw(Scene& scene) {
       offscreen_->surface->h != h)
     offscreen_ = std::make_unique<Offscreen>(w, h);
   if (!offscreen_->renderer) return nullptr;
-  applyLayout(scene.root());
+  applyShownLayout(scene.root());
   offscreen_->renderer->draw(scene);
   return offscreen_->surface;
 }

@@ -23,7 +23,10 @@ SceneObject::SceneObject(std::string name)
 SceneObject::~SceneObject() {
   // Children go first, then components in reverse order of addition, as they were built.
   children_.clear();
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    lookups_.clear();  // what a component's destructor looks up must not find one already gone
+    components_.pop_back();
+  }
   ObjectDatabase::remove(id_);
 }
 
@@ -135,6 +138,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
   assert(component && !component->owner_ && "a component belongs to one object");
   component->owner_ = this;
   Component& added = *components_.emplace_back(std::move(component));
+  lookups_.clear();
   if (Scene* s = scene(); s && s->running()) Scene::startComponent(added);
   return added;
 }

@@ -94,6 +94,13 @@ class SceneObject {
   Scene* scene_ = nullptr;  // set on the root of a scene only
   std::vector<std::unique_ptr<SceneObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // getComponent's answers, kept until the components change: the frame's passes ask every
+  // object for the same few types each frame, and a search by dynamic_cast is dear.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  mutable std::vector<Lookup> lookups_;
 };
 
 // Shows or hides an object. A reference that holds nothing (an optional one left empty by the
@@ -109,16 +116,21 @@ T& SceneObject::addComponent(Args&&... args) {
 
 template <typename T>
 T* SceneObject::getComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& lookup : lookups_)
+    if (lookup.type == type) return static_cast<T*>(lookup.found);
+  T* found = nullptr;
   // A final class is found by its exact type, which is much cheaper than a cast that searches the
-  // class tree, and the layout and drawing passes ask every object for several such kinds.
-  if constexpr (std::is_final_v<T>) {
-    for (const auto& c : components_)
-      if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
-  } else {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  // class tree.
+  for (const auto& c : components_) {
+    if constexpr (std::is_final_v<T>)
+      found = typeid(*c) == typeid(T) ? static_cast<T*>(c.get()) : nullptr;
+    else
+      found = dynamic_cast<T*>(c.get());
+    if (found) break;
   }
-  return nullptr;
+  lookups_.push_back({type, found});
+  return found;
 }
 
 template <typename T>

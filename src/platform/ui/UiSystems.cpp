@@ -10,18 +10,26 @@
 
 namespace engine {
 
-void applyLayout(SceneObject& object) {
+namespace {
+
+void layOut(SceneObject& object, bool shownOnly) {
+  if (shownOnly && !object.activeSelf()) return;
   if (auto* grid = object.getComponent<GridLayout>()) grid->apply();
   if (auto* fitter = object.getComponent<AspectRatioFitter>()) fitter->apply();
-  for (const auto& child : object.children()) applyLayout(*child);
+  for (const auto& child : object.children()) layOut(*child, shownOnly);
 }
+
+}  // namespace
+
+void applyLayout(SceneObject& root) { layOut(root, false); }
+void applyShownLayout(SceneObject& root) { layOut(root, true); }
 
 void installUiSystems() {
   FrameLoop::addSystem(EventSystem::process);
   FrameLoop::addSystem(Graphic::advanceFades);
   FrameLoop::addSystem(Selectable::advanceTints);
   FrameLoop::addPreRender([] {
-    if (Scene* scene = SceneManager::current()) applyLayout(scene->root());
+    if (Scene* scene = SceneManager::current()) applyShownLayout(scene->root());
   });
 }
 

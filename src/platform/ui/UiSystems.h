@@ -10,5 +10,8 @@ void installUiSystems();
 
 // Applies grid layouts and aspect-ratio fitters from the root down, parents before children.
 void applyLayout(SceneObject& root);
+// The same for what is shown only, as drawing needs it: a hidden subtree is laid out when it is
+// shown, before it is drawn.
+void applyShownLayout(SceneObject& root);
 
 }  // namespace engine
