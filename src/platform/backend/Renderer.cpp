@@ -92,20 +92,81 @@ Renderer::~Renderer() {
 }
 
 void Renderer::draw(Scene& scene) {
+  collectFrame(scene);
+  drawCollected();
+}
+
+bool Renderer::drawIfChanged(Scene& scene) {
+  collectFrame(scene);
+  if (drawnLook_ == collectedLook()) return false;
+  drawCollected();
+  return true;
+}
+
+void Renderer::collectFrame(Scene& scene) {
+  root_ = &scene.root();
+  items_.clear();
+  covered_.clear();
+  collect(scene.root(), nullptr, std::nullopt, false);
+  if (skipCovered) markCovered();
+}
+
+void Renderer::drawCollected() {
   ++frame_;
+  drawnLook_ = collectedLook();
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, byteOf(clearColor.r), byteOf(clearColor.g), byteOf(clearColor.b),
                          255);
   SDL_RenderClear(sdl_);
-  items_.clear();
-  covered_.clear();
-  collect(scene.root(), nullptr, std::nullopt, false);
-  if (skipCovered) markCovered();
   drawn_ = 0;
-  drawObject(scene.root(), nullptr, std::nullopt);
+  drawObject(*root_, nullptr, std::nullopt);
   SDL_RenderSetClipRect(sdl_, nullptr);
   dropUnused();
+}
+
+// Everything drawGraphic reads, folded into one number (FNV-1a over the values' bytes).
+std::uint64_t Renderer::collectedLook() const {
+  std::uint64_t h = 14695981039346656037ull;
+  auto add = [&h](const auto& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  };
+  auto addTexture = [&](const std::shared_ptr<Texture>& t) {
+    add(t.get());
+    if (!t) return;
+    add(t->version), add(t->width), add(t->height);
+    // A new picture made where a freed one was is not the picture drawn there.
+    auto drawn = textures_.find(t.get());
+    if (drawn != textures_.end() && drawn->second.source.lock() != t) add(frame_);
+  };
+  add(clearColor);
+  add(skipCovered);
+  for (const Item& item : items_) {
+    if (item.covered) continue;
+    add(item.graphic);
+    add(item.at.scale), add(item.at.window), add(item.at.shift), add(item.color);
+    add(item.clip.has_value());
+    if (item.clip) add(*item.clip);
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      addTexture(image->sprite);
+      add(image->type), add(image->fillAmount), add(image->preserveAspect);
+      add(image->cornerRadius);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
+      addTexture(raw->texture);
+    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      add(text->revision()), add(text->fontSize), add(text->bold), add(text->alignment);
+      add(text->wrap);
+    } else if (auto* line = dynamic_cast<const LineWidget*>(item.graphic)) {
+      add(line->thickness);
+      add(line->points.size());
+      for (Vec2 point : line->points) add(point);
+      if (auto* rect = line->rect()) add(rect->position());
+    } else if (auto* circle = dynamic_cast<const CircleWidget*>(item.graphic)) {
+      add(circle->fill), add(circle->thickness);
+    }
+  }
+  return h;
 }
 
 // The frame's graphics in the order drawObject draws them.

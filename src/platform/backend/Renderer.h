@@ -47,6 +47,10 @@ class Renderer {
 
   // Clears the target and draws the scene; the caller presents or reads back.
   void draw(Scene& scene);
+  // Draws the scene only when what it shows differs from the last frame drawn: any graphic's
+  // place, colour, clip, text, picture (or its version: a video's new frame), line or ring. False
+  // when nothing changed and the target still holds that frame.
+  bool drawIfChanged(Scene& scene);
 
   // How many times texts were rasterized so far (the text cache's misses).
   std::uint64_t textRasterCount() const { return textRasters_; }
@@ -100,6 +104,9 @@ class Renderer {
   void collectOwnGraphics(SceneObject& object, const Placement& at, std::optional<SDL_Rect> clip,
                           bool cached);
   void markCovered();
+  void collectFrame(Scene& scene);
+  void drawCollected();
+  std::uint64_t collectedLook() const;
   void drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip);
   // The object's own graphics (none of its children).
   void drawOwnGraphics(SceneObject& object, const Placement& at);
@@ -125,6 +132,8 @@ class Renderer {
   std::uint64_t textRasters_ = 0;
   std::vector<Item> items_;  // this frame's, kept to reuse their memory
   std::unordered_set<const Graphic*> covered_;
+  SceneObject* root_ = nullptr;             // of the scene collected
+  std::optional<std::uint64_t> drawnLook_;  // what the last frame drawn showed, in one number
   std::size_t drawn_ = 0;
 };
 

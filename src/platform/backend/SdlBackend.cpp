@@ -119,6 +119,7 @@ void SdlBackend::pollEvents() {
         Application::quit();
         break;
       case SDL_WINDOWEVENT:
+        redraw_ = true;  // shown, exposed, resized: the window's pixels may be gone
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = e.window.data1, h = e.window.data2;
           WindowSize shape = Screen::shapeFor({w, h});
@@ -181,9 +182,16 @@ void SdlBackend::pollEvents() {
   }
 }
 
+// A frame that would show what the window shows already is neither drawn nor presented, so a
+// screen at rest costs only its per-frame work.
 void SdlBackend::render(Scene& scene) {
-  renderer_->draw(scene);
-  SDL_RenderPresent(sdl_);
+  if (redraw_) {
+    renderer_->draw(scene);
+    SDL_RenderPresent(sdl_);
+  } else if (renderer_->drawIfChanged(scene)) {
+    SDL_RenderPresent(sdl_);
+  }
+  redraw_ = false;
   // Frames are paced to about 60 a second rather than spinning a core without vertical sync.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                  SDL_GetPerformanceFrequency();
@@ -191,7 +199,7 @@ void SdlBackend::render(Scene& scene) {
 }
 
 Result<void> SdlBackend::screenshot(Scene& scene, const std::filesystem::path& file) {
-  applyLayout(scene.root());
+  applyShownLayout(scene.root());
   renderer_->draw(scene);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -202,6 +210,7 @@ Result<void> SdlBackend::screenshot(Scene& scene, const std::filesystem::path& f
           : Failure(std::string("cannot read the window's pixels: ") + SDL_GetError());
   SDL_FreeSurface(surface);
   SDL_RenderPresent(sdl_);
+  redraw_ = true;  // the back buffer after a present is undefined
   return saved;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The desktop backend: a resizable SDL window, drawn every frame with an accelerated renderer (or
-// the software one when there is none or it is OpenGL rasterized on the CPU), real time, and SDL's
-// events turned into the input state: the mouse and touch as the pointer, text input events as
-// typed text (so an input method's Arabic arrives whole), Backspace and Return as "\b" and "\n",
-// Escape and the Android back key as the back key, window resizes as the canvas's window size.
-// A resize that goes against a fixed orientation (Screen) turns the window back to its shape.
-// Web addresses open in the system's browser (SDL_OpenURL).
+// The desktop backend: a resizable SDL window, drawn when what it shows changes, with an
+// accelerated renderer (or the software one when there is none or it is OpenGL rasterized on the
+// CPU), real time, and SDL's events turned into the input state: the mouse and touch as the
+// pointer, text input events as typed text (so an input method's Arabic arrives whole), Backspace
+// and Return as "\b" and "\n", Escape and the Android back key as the back key, window resizes as
+// the canvas's window size. A resize that goes against a fixed orientation (Screen) turns the
+// window back to its shape. Web addresses open in the system's browser (SDL_OpenURL).
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +47,7 @@ class SdlBackend : public Backend {
   int width_ = 0;
   int height_ = 0;
   std::uint64_t lastCounter_ = 0;
+  bool redraw_ = true;  // draw and present the next frame whatever it shows
   int fingers_ = 0;
 };
 

@@ -208,3 +208,52 @@ TEST_F(Render, ACachedDrawingShowsChildrenAddedAtItsEndAndForgetsRemovedOnes) {
 }
 
 }  // namespace
+
+// The window draws a frame only when it would differ from the last one drawn: each change of
+// what is seen draws once, and a frame with no change draws nothing.
+TEST_F(Render, AFrameIsDrawnOnlyWhenWhatItShowsChanges) {
+  auto picture = std::make_shared<Texture>();
+  picture->width = picture->height = 2;
+  picture->pixels.assign(16, 255);
+  Text* text = nullptr;
+  Image* box = nullptr;
+  RawImage* video = nullptr;
+  SceneObject* moving = nullptr;
+  sceneFrom([&](Scene& scene) {
+    SceneObject& c = canvas(scene);
+    text = &element(c, "Label", 100, 100, 400, 60).addComponent<Text>();
+    text->setText("Huroof");
+    moving = &element(c, "Box", 100, 300, 50, 50);
+    box = &solid(*moving, {1, 0, 0, 1});
+    video = &element(c, "Video", 300, 300, 64, 64).addComponent<RawImage>();
+    video->texture = picture;
+  });
+  draw();  // makes the renderer, and draws the first frame
+  Renderer& renderer = *backend_->renderer();
+  Scene& scene = *SceneManager::current();
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+  } changes[] = {
+      {"text", [&] { text->setText("other"); }},
+      {"colour",
+       [&] {
+         box->color = {0, 1, 0, 1};
+       }},
+      {"fade", [&] { box->setFadeAlpha(0.5f); }},
+      {"place",
+       [&] {
+         moving->getComponent<LayoutRect>()->setAnchoredPosition({120, -300});
+       }},
+      {"a video's new frame", [&] { picture->touch(); }},
+      {"a new picture", [&] { video->texture = std::make_shared<Texture>(*picture); }},
+      {"hidden", [&] { moving->setActive(false); }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.change);
+    EXPECT_FALSE(renderer.drawIfChanged(scene));
+    c.apply();
+    EXPECT_TRUE(renderer.drawIfChanged(scene));
+  }
+  EXPECT_FALSE(renderer.drawIfChanged(scene));
+}
