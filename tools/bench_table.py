@@ -36,6 +36,8 @@ ROWS = [
      ("fixmyarabic_bench", "fixMe/wordCountWrapping/1000", None), "at most 11"),
     ("shaping 1,000 words on one line (µs)", ("shaper_bench", "shapeThousandWords/oneLine", None),
      None, "at most 1.0 x ICU (not measured)"),
+    ("shaping as FixMe does: 10,000 words beside 1,000", ("fixmyarabic_bench", "shaperAlone/10000", None),
+     ("fixmyarabic_bench", "shaperAlone/1000", None), ""),
     ("lesson load, 400 paragraphs (ms), beside pugixml parsing it", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
      ("lesson_load_bench", "BM_PugixmlParseOnly/400", None), ""),
     ("lesson load: 400 paragraphs beside 40", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
@@ -50,6 +52,10 @@ ROWS = [
      ("video_decode_bench", "ffmpegDecode/toRgba", None), ""),
     ("start to first headless frame (ms), beside an empty SDL program", ("startup_bench", "BM_AppFirstFrame", None),
      ("startup_bench", "BM_EmptySdlProgram", None), "at most 3"),
+    ("longest frame of a lesson tap with a silent probe, in ms", ("lesson_tap_bench", "BM_LongestFrameOfALessonTapWithASilentProbe", "longest_frame_ms"),
+     None, "under a frame (16.7 ms)"),
+    ("drawing board frame with 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesFrame", None),
+     ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
 ]
 
 RUN_OPTIONS = re.compile(r"/(min_time|real_time|manual_time|iterations|repeats)[^/]*")
@@ -76,7 +82,8 @@ def run(program, repetitions):
         # Work on threads or in other processes is timed by the clock; the rest by the CPU time
         # of its thread, which a busy machine disturbs less.
         clock = "real_time" if re.search(r"/(real|manual)_time", run_name) else "cpu_time"
-        medians[RUN_OPTIONS.sub("", run_name)] = dict(b, time=b[clock])
+        scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[b.get("time_unit", "ns")]
+        medians[RUN_OPTIONS.sub("", run_name)] = dict(b, time=b[clock] * scale)  # µs
     return medians
 
 
@@ -96,9 +103,11 @@ def measure(build, programs, repetitions):
 
 
 def cell(results, row):
-    _, figure, anchor, _ = row
+    label, figure, anchor, _ = row
     f = value(results, figure)
     a = value(results, anchor) if anchor else None
+    if "(ms)" in label:  # times are kept in µs
+        f, a = (None if v is None else v / 1000 for v in (f, a))
     if f is None:
         return "-", "-", "-"
     if a is None:

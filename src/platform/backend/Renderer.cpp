@@ -190,8 +190,10 @@ void Renderer::collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Re
   for (const auto& child : object.children()) collect(*child, canvas, clip, cached);
 }
 
-void Renderer::collectOwnGraphics(SceneObject& object, const Placement& at,
-                                  std::optional<SDL_Rect> clip, bool cached) {
+// Calls paint(graphic, placement, colour) for each enabled graphic of the object, in order, an
+// outline's four shifted copies before their graphic.
+template <class Paint>
+void Renderer::forEachCopy(SceneObject& object, const Placement& at, Paint&& paint) {
   auto* outline = object.getComponent<Outline>();
   for (const auto& component : object.components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -206,11 +208,18 @@ void Renderer::collectOwnGraphics(SceneObject& object, const Placement& at,
         copy.shift = shift;
         copy.window.x += shift.x;
         copy.window.y += shift.y;
-        items_.push_back({graphic, copy, effect, clip, cached});
+        paint(*graphic, copy, effect);
       }
     }
-    items_.push_back({graphic, at, color, clip, cached});
+    paint(*graphic, at, color);
   }
+}
+
+void Renderer::collectOwnGraphics(SceneObject& object, const Placement& at,
+                                  std::optional<SDL_Rect> clip, bool cached) {
+  forEachCopy(object, at, [&](Graphic& graphic, const Placement& place, Color color) {
+    items_.push_back({&graphic, place, color, clip, cached});
+  });
 }
 
 namespace {
@@ -301,27 +310,11 @@ void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL
 }
 
 void Renderer::drawOwnGraphics(SceneObject& object, const Placement& at) {
-  auto* outline = object.getComponent<Outline>();
-  for (const auto& component : object.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(component.get());
-    if (!graphic || !graphic->enabled() || covered_.contains(graphic)) continue;
-    Color color = graphic->drawColor();
-    if (outline && outline->enabled()) {
-      Color effect = outline->effectColor;
-      if (outline->useGraphicAlpha) effect.a *= color.a;
-      Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
-      for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
-        Placement copy = at;
-        copy.shift = shift;
-        copy.window.x += shift.x;
-        copy.window.y += shift.y;
-        drawGraphic(*graphic, copy, effect);
-        ++drawn_;
-      }
-    }
-    drawGraphic(*graphic, at, color);
+  forEachCopy(object, at, [&](Graphic& graphic, const Placement& place, Color color) {
+    if (covered_.contains(&graphic)) return;
+    drawGraphic(graphic, place, color);
     ++drawn_;
-  }
+  });
 }
 
 void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& at,

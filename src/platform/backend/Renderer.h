@@ -104,6 +104,8 @@ class Renderer {
   void collectOwnGraphics(SceneObject& object, const Placement& at, std::optional<SDL_Rect> clip,
                           bool cached);
   void markCovered();
+  template <class Paint>
+  void forEachCopy(SceneObject& object, const Placement& at, Paint&& paint);
   void collectFrame(Scene& scene);
   void drawCollected();
   std::uint64_t collectedLook() const;
