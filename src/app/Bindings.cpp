@@ -11,6 +11,7 @@
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
 #include "lessons/LessonHanderl.h"
+#include "lessons/PraisePopup.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/TraceBoard.h"
 #include "lessons/UIAnimation.h"
@@ -68,6 +69,7 @@ void registerBindings() {
   Registry::bindComponent<SoundPlayer>("SoundPlayer");
   Registry::bindComponent<TraceBoard>("TraceBoard");
   Registry::bindStatic<UIAnimation>("UIAnimation");
+  Registry::bindComponent<PraisePopup>("PraisePopup");
   // Video lessons.
   Registry::bindStatic<NetChcker>("NetChcker");
   Registry::bindComponent<UpdateYoutubeURL>("UpdateYoutubeURL");

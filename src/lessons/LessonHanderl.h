@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/PraisePopup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/media/Texture.h"
@@ -52,6 +53,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<engine::Handle<engine::Button>> ChoRawImageBTNsArray;
   engine::Handle<engine::SceneObject> CompleteAnsPanel;
   engine::Handle<engine::SceneObject> right_AnswersCaseImageObject;
+  // Pops up after a right answer (optional: a screen may have none).
+  engine::Handle<PraisePopup> Praise;
   engine::Handle<engine::SceneObject> wrog_AnswersCaseImageObject;
   engine::Handle<engine::Button> NextButton;
   engine::Handle<engine::Button> PrevButton;
@@ -278,4 +281,6 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::set<int> answeredSteps_;
   int firstTryRight_ = 0;
   bool reachedLastStep_ = false;
+  // The step whose answer the show-answer control filled in: checking it earns no reward.
+  int answerShownStep_ = -1;
 };

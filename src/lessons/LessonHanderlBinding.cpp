@@ -60,6 +60,7 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("MCQImgePanel", &H::MCQImgePanel)
       .field("CompleteAnsPanel", &H::CompleteAnsPanel)
       .field("right_AnswersCaseImageObject", &H::right_AnswersCaseImageObject)
+      .field("Praise", &H::Praise, engine::Wiring::Optional)
       .field("wrog_AnswersCaseImageObject", &H::wrog_AnswersCaseImageObject)
       .field("NextButton", &H::NextButton)
       .field("PrevButton", &H::PrevButton)

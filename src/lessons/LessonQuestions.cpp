@@ -168,6 +168,7 @@ void LessonHanderl::ClickOnMCQBoutton(int ClickedButtonID) {
 void LessonHanderl::ClickOnShowMyAnswer() {
   Trace("You Click on Show My Answer");
   CountFirstAnswer(false);
+  answerShownStep_ = CurrentStep;
   ShowRightAnsInComplteCase();
 }
 
@@ -216,8 +217,21 @@ bool LessonHanderl::comapirAnswers(std::string str1, std::string str2) {
 
 void LessonHanderl::AnswersEffect(bool RightAnswer) {
   CountFirstAnswer(RightAnswer);
+  if (RightAnswer && answerShownStep_ == CurrentStep) {
+    // The control filled the answer in: it is shown, not won.
+    Trace("The answer was shown: no reward");
+    show(right_AnswersCaseImageObject, false);
+    show(wrog_AnswersCaseImageObject, false);
+    return;
+  }
   show(right_AnswersCaseImageObject, RightAnswer);
   show(wrog_AnswersCaseImageObject, !RightAnswer);
+  if (Praise) {
+    if (RightAnswer)
+      Praise->Play();
+    else
+      show(&Praise->object(), false);
+  }
   if (!right_wrong_SoundEffectAudioSource) return;
   engine::AudioClipRef clip =
       engine::loadAudioClip(RightAnswer ? "audio/rightAns" : "audio/wrongAns");

@@ -45,4 +45,5 @@ void LessonHanderl::RecordProgressIfFinished() {
   answeredSteps_.clear();
   firstTryRight_ = 0;
   reachedLastStep_ = false;
+  answerShownStep_ = -1;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lessons/LessonHanderl.h"
+#include "lessons/PraisePopup.h"
 #include "lessons/SoundPlayer.h"
 #include "lessons/TraceBoard.h"
 #include "platform/engine/Scene.h"
@@ -275,6 +276,15 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.TraceStarsText = &text(stars, 60, Sun, true);
   stars.setActive(false);
   buildNavigation(lessonPanel, h);
+
+  // The praise after a right answer, over the middle of the picture; the words suit a girl and a
+  // boy alike ("great work").
+  SceneObject& praise = placed(lessonPanel, "Praise", {0.5f, 1}, {420, 120},
+                               {0, -(rows.pictureBottom - rows.pictureHeight / 2)});
+  box(praise, Sun, 40).raycastTarget = false;
+  label(praise, "Words", "عَمَلٌ رَائِعٌ!", 56, captionInk(Sun), true);
+  h.Praise = &praise.addComponent<PraisePopup>();
+  praise.setActive(false);
 
   SceneObject& effects = lessonPanel.addChild("right_wrong_SoundEffectGameObgict");
   effects.addComponent<AudioSource>().playOnAwake = false;

@@ -168,6 +168,24 @@ TEST_F(PlayedLesson, FirstTriesGiveTheStarsOfAFinishedLesson) {
   EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 1}));
 }
 
+TEST_F(PlayedLesson, ARightAnswerPopsThePraiseAndAShownAnswerEarnsNone) {
+  LessonHanderl& h = play();
+  next(h);
+  h.ClickOnTrueBoutton();
+  EXPECT_TRUE(shown("Praise"));
+  frames(120);  // it hides itself after 1.6 s
+  EXPECT_FALSE(shown("Praise"));
+  next(h);
+  h.ClickOnTrueBoutton();  // wrong
+  EXPECT_FALSE(shown("Praise"));
+  next(h);
+  h.ClickOnShowMyAnswer();
+  h.ClickOnCheckMyAnswer();
+  EXPECT_FALSE(shown("Praise"));
+  EXPECT_FALSE(shown("right_AnswersCaseImageObject"));
+  EXPECT_GE(traceIndex("The answer was shown: no reward"), 0);
+}
+
 TEST_F(PlayedLesson, ALessonClosedBeforeItsLastStepIsNotDone) {
   LessonHanderl& h = play();
   next(h);

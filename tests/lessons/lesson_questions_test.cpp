@@ -220,9 +220,12 @@ TEST_F(Questions, CompleteTheAnswer) {
   EXPECT_TRUE(traceContains("You Click on Show My Answer"));
   EXPECT_EQ(h.CompleteInputTextField->text(), "Baa");
   h.CheckMyAnsweButton->press();
-  EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+  // A shown answer is checked as right but earns no mark, sound or praise.
+  EXPECT_FALSE(shown("right_AnswersCaseImageObject"));
+  EXPECT_FALSE(shown("wrog_AnswersCaseImageObject"));
   EXPECT_TRUE(traceContains(
       "You Click on Check My Answer And your answer is: Baa And right answer is: Baa"));
+  EXPECT_TRUE(traceContains("The answer was shown: no reward"));
   openGuard();
   h.NextParagraph();
   EXPECT_EQ(h.CompleteInputTextField->text(), "");

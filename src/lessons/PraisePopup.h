@@ -1,0 +1,25 @@
+#pragma once
+// The praise a child sees after a right answer: a badge that pops up from half its size with a
+// small overshoot, holds, and hides itself.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Registry.h"
+#include "platform/ui/Geometry.h"
+
+class PraisePopup : public engine::CloneableComponent<PraisePopup> {
+ public:
+  float growSeconds = 0.35f;
+  float shownSeconds = 1.6f;
+  float elapsed = 0;
+
+  // Shows the badge and starts the pop from the beginning.
+  void Play();
+  void update() override;
+
+  static void bind(engine::ClassBinder<PraisePopup>& b);
+
+ private:
+  void applyScale(float scale);
+  engine::Vec2 fullSize_{};
+  int fullFont_ = 0;
+};
