@@ -71,11 +71,31 @@ def _answer_problems(kind, answer, lesson, p, s):
         if len(set(texts)) != len(texts):
             found.append("two connect items read the same, so a right pair could look wrong")
         return found
+    if kind == "TRC":
+        return _stroke_problems(lesson, p, s)
     if kind == "COM" and not any(part.strip() for part in parts):
         return ["no accepted answer"]
     if kind == "NRL" and answer != NO_TEXT:
         return ["a plain step's answer should be NULLTEXT"]
     return []
+
+
+_CHECKPOINT = re.compile(r"-?\d+(\.\d+)?,-?\d+(\.\d+)?")
+
+
+def _stroke_problems(lesson, p, s):
+    """A tracing step needs its letter's picture and its strokes in the form the screen reads."""
+    found = []
+    if not paths.subtext_picture(lesson, p, s).exists():
+        found.append("a tracing step without its letter's picture")
+    par = ET.parse(paths.data_file(lesson)).getroot().findall("Paragraph")[p - 1]
+    el = par.find(f"Strokes{s}")
+    text = clean(el.text or "") if el is not None else ""
+    strokes = [stroke.split() for stroke in text.split(";")]
+    if not text or any(not stroke or not all(_CHECKPOINT.fullmatch(c) for c in stroke)
+                       for stroke in strokes):
+        found.append("a tracing step without strokes the screen can read")
+    return found
 
 
 def _picture_problems(png):

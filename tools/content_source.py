@@ -17,6 +17,7 @@ _NON_JOINING = set("اأإآدذرزوؤءةى")
 # The form (index into `forms`: alone, start, middle, end) each position teaches.
 _FORM_OF_POSITION = {"start": 1, "middle": 2, "end": 3}
 UNIT_FILES = ("letters.json", "letters2.json")
+TRACED_FORMS = {"alone": 0, "start": 1}  # the forms a lesson traces, by their index in `forms`
 
 
 def strip_marks(text):
@@ -67,6 +68,9 @@ class Letter:
         self.look_alikes = entry["look_alikes"]
         self.words = entry["words"]
         self.sounds_note = entry.get("sounds_note")
+        # Per form ("alone", "start"): strokes in writing order, each a list of [x, y] checkpoints
+        # in fractions of the trace card, origin top left; a dot is a stroke of one checkpoint.
+        self.strokes = entry.get("strokes", {})
 
     @property
     def of_letter(self):
@@ -97,6 +101,11 @@ class Letter:
             found.append("needs three look-alike letter names")
         if len(self.words) < 3:
             found.append("needs three or more words")
+        for form, strokes in self.strokes.items():
+            if form not in TRACED_FORMS:
+                found.append(f"strokes for an unknown form {form!r}")
+            elif not strokes or any(len(s) == 0 for s in strokes):
+                found.append(f"the {form} form has an empty stroke")
         for position in POSITIONS:
             if not any(w["position"] == position for w in self.words):
                 found.append(f"has no word with the letter at the {position}")

@@ -6,7 +6,7 @@ plan can be checked and rendered separately.
 
 from dataclasses import dataclass, field
 
-from content_source import POSITIONS, has_letter, letter_key, plain_word
+from content_source import POSITIONS, TRACED_FORMS, has_letter, letter_key, plain_word
 
 SEPARATOR = "_SBR_"
 NO_TEXT = "NULLTEXT"
@@ -22,6 +22,7 @@ class SubText:
     choices: list = field(default_factory=list)  # picture choices, the right one first
     # Text choices spoken when tapped, in the order of the answer's parts (the right one first).
     spoken_choices: list = field(default_factory=list)
+    strokes: list | None = None  # of a tracing step, over its picture
 
 
 @dataclass
@@ -165,7 +166,15 @@ def lesson_paragraphs(letters, me, phrases):
             say("connect_forms"), say("connect_forms"),
             SEPARATOR.join(me.forms[1:] + [plain_word(w["word"]) for w in placed])))
 
-    return [intro, forms, words, true_false, text_choices, picture_choices, complete, connect]
+    # Tracing: the letter alone, and at the start of a word where that form differs.
+    tracing = Paragraph("TRC", phrases["trace_header"], [
+        SubText(NO_TEXT, say("trace_" + form), picture={"card": "trace", "form": me.forms[index]},
+                strokes=me.strokes[form])
+        for form, index in TRACED_FORMS.items() if form in me.strokes
+    ])
+
+    return [intro, forms, words, true_false, text_choices, picture_choices, complete, connect,
+            tracing]
 
 
 def lesson_greeting(me, phrases):

@@ -3,6 +3,7 @@
 import xml.etree.ElementTree as ET
 
 from lesson_plan import NO_TEXT
+from strokes import data_text
 
 
 def data_file_xml(paragraphs):
@@ -18,5 +19,7 @@ def data_file_xml(paragraphs):
             ET.SubElement(el, f"Text{n}").text = s.text
             ET.SubElement(el, f"TextAnimation{n}").text = NO_TEXT
             ET.SubElement(el, f"Ans{n}").text = s.answer
+            if s.strokes:
+                ET.SubElement(el, f"Strokes{n}").text = data_text(s.strokes)
     ET.indent(root, space="  ")
     return '<?xml version="1.0" encoding="utf-8"?>\n' + ET.tostring(root, encoding="unicode") + "\n"

@@ -24,6 +24,7 @@ import lesson_video
 import pictures
 import pronunciation
 import speech
+import strokes
 from content_source import load_phrases, load_units, source_problems
 from lesson_xml import data_file_xml
 
@@ -56,6 +57,19 @@ def build_lesson(letters, me, phrases):
           f"video {seconds:.1f} s")
 
 
+def stroke_problems(letters):
+    """Checkpoints that miss the ink of the letter they are written for."""
+    found = []
+    for me in letters:
+        for form, paths in me.strokes.items():
+            index = lesson_plan.TRACED_FORMS.get(form)
+            if index is None:
+                continue  # the source check names it
+            found += [f"lesson {me.lesson} ({me.letter}): {form} stroke {s} checkpoint {c} is off "
+                      f"the letter's ink" for s, c in strokes.off_ink(me.forms[index], paths)]
+    return found
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--unit", type=int, help="rebuild this unit only")
@@ -75,7 +89,7 @@ def main():
         return
     pages = book.load_pages(letters)
     problems = (source_problems(letters) + book.source_problems(pages) +
-                pronunciation.problems(letters, phrases))
+                pronunciation.problems(letters, phrases) + stroke_problems(letters))
     if not problems and args.book:
         book.build(pages)
     elif not problems and not args.check:

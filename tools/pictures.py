@@ -21,6 +21,7 @@ EMOJI_SIZE = 109  # the only size of the font's colour bitmaps
 INK = "#1d3557"
 MARK = "#d62828"
 VOWEL_COLOURS = ("#d62828", "#2a9d8f", "#7b2cbf")
+FAINT = "#c9d3e0"  # the letter a child traces over
 PICTURE_SIZE = (512, 384)
 CHOICE_SIZE = (256, 256)
 
@@ -134,6 +135,19 @@ def _word_card(canvas, spec, k):
     _paste_centred(canvas, word, w / 2, h * 0.77)
 
 
+def trace_glyph(form, size):
+    """The letter to trace, as the trace card draws it: its ink and where it lies on the card."""
+    w, h = size
+    k = min(w / PICTURE_SIZE[0], h / PICTURE_SIZE[1])
+    glyph = _fit(text(form, round(420 * k), FAINT), w * 0.86, h * 0.9)
+    return glyph, (round(w / 2 - glyph.width / 2), round(h / 2 - glyph.height / 2))
+
+
+def _trace_card(canvas, spec, k):
+    glyph, at = trace_glyph(spec["form"], canvas.size)
+    canvas.alpha_composite(glyph, at)
+
+
 def _emoji_card(canvas, spec, k):
     w, h = canvas.size
     _paste_centred(canvas, _fit(emoji(spec["emoji"], round(h * 0.72)), w * 0.8, h * 0.72),
@@ -141,7 +155,7 @@ def _emoji_card(canvas, spec, k):
 
 
 _CARDS = {"letter": _letter_card, "sounds": _sounds_card, "forms": _forms_card,
-          "word": _word_card, "emoji": _emoji_card}
+          "word": _word_card, "emoji": _emoji_card, "trace": _trace_card}
 
 
 def render(spec, size, lesson):

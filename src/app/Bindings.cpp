@@ -10,6 +10,7 @@
 #include "drawing/SizeHandeler.h"
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
+#include "lessons/ConnectDrag.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/PraisePopup.h"
 #include "lessons/SoundPlayer.h"
@@ -68,6 +69,7 @@ void registerBindings() {
   Registry::bindComponent<LessonHanderl>("LessonHanderl");
   Registry::bindComponent<SoundPlayer>("SoundPlayer");
   Registry::bindComponent<TraceBoard>("TraceBoard");
+  Registry::bindComponent<ConnectDrag>("ConnectDrag");
   Registry::bindStatic<UIAnimation>("UIAnimation");
   Registry::bindComponent<PraisePopup>("PraisePopup");
   // Video lessons.

@@ -200,6 +200,11 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   if (++connectedPairs_ == connectPairCount_) Trace("All pairs connected");
 }
 
+void LessonHanderl::ConnectDragged(int FromID, int ToID) {
+  if (connectSelected_ != FromID) ClickOnConnectBoutton(FromID);
+  if (connectSelected_ == FromID) ClickOnConnectBoutton(ToID);
+}
+
 void LessonHanderl::Connect2ObjectWithLine(int Object1_ID, int Object2_ID) {
   engine::SceneObject* a = connectPlace(Object1_ID);
   engine::SceneObject* b = connectPlace(Object2_ID);

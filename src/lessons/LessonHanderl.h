@@ -229,6 +229,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void HideOrShowOutLine(engine::SceneObject* GObj, bool Hide);
   int ShiftIfConnectLesThanMax(int maxLe, int CurrentLe);
   int ConnectedPairsCount() const { return connectedPairs_; }
+  // A drag from one item to another: the first is chosen (unless it already is), the second tapped.
+  void ConnectDragged(int FromID, int ToID);
 
   // Tracing steps: the stroke paths of the step ("Strokes" + N beside "Text" + N) on the board,
   // judged after every pen stroke.

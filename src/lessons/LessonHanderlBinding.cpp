@@ -43,6 +43,7 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .method("HideAllConnectOutLine", &H::HideAllConnectOutLine)
       .method("ShiftIfConnectLesThanMax", &H::ShiftIfConnectLesThanMax)
       .method("ConnectedPairsCount", &H::ConnectedPairsCount)
+      .method("ConnectDragged", &H::ConnectDragged)
       .method("ShowTraceQuestion", &H::ShowTraceQuestion)
       .method("JudgeTrace", &H::JudgeTrace)
       .method("GetCurrentStrokesText", &H::GetCurrentStrokesText)

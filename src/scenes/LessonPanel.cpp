@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "lessons/ConnectDrag.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/PraisePopup.h"
 #include "lessons/SoundPlayer.h"
@@ -190,6 +191,9 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows&
                                  {itemWidth, ConnectItemHeight}, {itemX(i), 0});
       box(item, Card, 16);
       item.addComponent<Button>();
+      auto& drag = item.addComponent<ConnectDrag>();
+      drag._LessonHanderl = &h;
+      drag.PlaceID = firstNumber + i;
       auto& outline = item.addComponent<Outline>();
       outline.effectColor = Ink;
       outline.effectDistance = {0, 0};

@@ -2,6 +2,7 @@
 // the lines of the joined pairs, and the items that are pictures or sounds.
 
 #include "lessons/LessonFixture.h"
+#include "platform/engine/Input.h"
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Outline.h"
 
@@ -22,6 +23,9 @@ class Connect : public LessonFixture {
     h.setUpScreenForCurrentParagraph();
     return h;
   }
+
+ public:
+  void runFrames(int n) { frames(n); }
 };
 
 std::string itemText(int place) {
@@ -138,6 +142,46 @@ TEST_F(Connect, SelectingAgainAndASecondTapOnTheSameItem) {
   // An empty place is no item.
   h.ClickOnConnectBoutton(4);
   EXPECT_TRUE(outlined(6));
+}
+
+// The centre of an item in window pixels.
+engine::Vec2 windowCentre(int place) {
+  auto* item = engine::SceneManager::current()->find("ConnectItem" + std::to_string(place));
+  const engine::Rect r = engine::Canvas::of(*item)->rectToWindow(
+      item->getComponent<engine::LayoutRect>()->worldRect());
+  return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+void dragPointer(Connect& t, engine::Vec2 from, engine::Vec2 to) {
+  engine::Input::movePointer({from.x, from.y});
+  t.runFrames(1);
+  engine::Input::pressPointer({from.x, from.y});
+  t.runFrames(1);
+  for (float k : {0.3f, 0.6f, 1.f}) {
+    engine::Input::movePointer({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+    t.runFrames(1);
+  }
+  engine::Input::releasePointer({to.x, to.y});
+  t.runFrames(1);
+}
+
+TEST_F(Connect, DraggingFromOneItemToAnotherJoinsThem) {
+  LessonHanderl& h = threePairs();
+  frames(1);
+  dragPointer(*this, windowCentre(2), windowCentre(5));  // a to B: wrong
+  EXPECT_TRUE(traceContains("Wrong Answer"));
+  dragPointer(*this, windowCentre(7), windowCentre(2));  // A to a, from the second row
+  EXPECT_TRUE(traceContains("Right Answer"));
+  EXPECT_EQ(h.ConnectedPairsCount(), 1);
+  EXPECT_EQ(linesDrawn(h), 1);
+
+  // A drag that ends where it began is a tap: it chooses the item.
+  dragPointer(*this, windowCentre(1), {windowCentre(1).x + 5, windowCentre(1).y});
+  EXPECT_TRUE(outlined(1));
+  // One that ends off every item leaves the choice as it is.
+  dragPointer(*this, windowCentre(3), {20, 360});
+  EXPECT_TRUE(outlined(1));
+  EXPECT_EQ(h.ConnectedPairsCount(), 1);
 }
 
 TEST_F(Connect, ShortRowsTakeTheMiddlePlaces) {

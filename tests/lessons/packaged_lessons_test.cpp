@@ -6,6 +6,7 @@
 
 #include "lessons/LessonFixture.h"
 #include "lessons/LessonText.h"
+#include "lessons/TraceStrokes.h"
 #include "platform/text/Split.h"
 
 namespace lesson_tests {
@@ -49,6 +50,19 @@ void expectEveryPairJoins(LessonHanderl& h, int p, int s, const std::string& fol
     h.ClickOnConnectBoutton(h.maxConnectNumber + 1 + shift + partner);
   }
   EXPECT_EQ(h.ConnectedPairsCount(), m) << step;
+}
+
+// Shows the tracing step over its letter's picture; a trace along its own checkpoints is judged
+// done with three stars.
+void expectTheLetterTraces(LessonHanderl& h, int p, int s, const std::string& folder,
+                           const std::string& step) {
+  EXPECT_TRUE(exists(folder + "/P_" + step, engine::ResourceKind::Picture)) << step;
+  h.CurrentParagraphID = p;
+  h.CurrentSubTextOfParagraphID = s;
+  h.setUpScreenForCurrentParagraph();
+  const auto strokes = lessons::parseTraceStrokes(h.GetCurrentStrokesText());
+  ASSERT_TRUE(strokes) << step;
+  EXPECT_EQ(lessons::judgeTrace(*strokes, *strokes).stars, 3) << step;
 }
 
 TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
@@ -98,6 +112,8 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
           EXPECT_FALSE(lessons::removeExtraSpaces(parts[0]).empty()) << step;
         } else if (kind == "MCH") {
           expectEveryPairJoins(h, p, s, folder, step);
+        } else if (kind == "TRC") {
+          expectTheLetterTraces(h, p, s, folder, step);
         }
       }
     }
