@@ -28,16 +28,6 @@ float distanceToPath(Vec2 p, const TracePath& path) {
   return best;
 }
 
-// How far a run of pen points passes from a checkpoint: between samples too, so a fast finger
-// that jumps over a checkpoint still covers it.
-float passDistance(Vec2 checkpoint, const TracePath& pen, std::size_t from, std::size_t to) {
-  float best = std::numeric_limits<float>::max();
-  for (std::size_t i = from; i < to; ++i)
-    best = std::min(best, i + 1 < to ? distanceToSegment(checkpoint, pen[i], pen[i + 1])
-                                     : distance(checkpoint, pen[i]));
-  return best;
-}
-
 // One letter stroke being traced: its checkpoints covered so far, and the pen's distances.
 struct StrokeProgress {
   std::size_t covered = 0;
@@ -49,10 +39,16 @@ struct StrokeProgress {
 // Follows one pen stroke along the letter stroke from its covered checkpoints on.
 TraceFault follow(const TracePath& stroke, const TracePath& pen, StrokeProgress& progress,
                   const TraceTolerance& tolerance) {
-  std::size_t at = 0;  // pen points before `at` are spent on covered checkpoints
+  std::size_t at = 0;  // the pen point where the last checkpoint was covered
   for (std::size_t i = 0; i < pen.size(); ++i) {
-    while (progress.covered < stroke.size() &&
-           passDistance(stroke[progress.covered], pen, at, i + 1) <= tolerance.near) {
+    // The pen's way since `at` was weighed against the checkpoint point by point already, so only
+    // its newest piece can bring it within reach: between samples too, so a fast finger that
+    // jumps over a checkpoint still covers it.
+    while (progress.covered < stroke.size()) {
+      const Vec2 checkpoint = stroke[progress.covered];
+      float reach = distance(checkpoint, pen[i]);
+      if (i > at) reach = std::min(reach, distanceToSegment(checkpoint, pen[i - 1], pen[i]));
+      if (reach > tolerance.near) break;
       ++progress.covered;
       at = i;
     }
