@@ -96,8 +96,8 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
 
   const json plain = dump("plain.json");
   EXPECT_TRUE(shown(plain, "AllLessonsPannel"));
-  // "١ من ١٨", laid out right to left.
-  EXPECT_EQ((*findNamed(plain, "CurentStepText"))["text"], "١٨ ﻦﻣ ١");
+  // "١ من ١٩", laid out right to left.
+  EXPECT_EQ((*findNamed(plain, "CurentStepText"))["text"], "١٩ ﻦﻣ ١");
   EXPECT_FALSE(shown(plain, "TF_Panel"));
   // Auto-play went through the plain steps 1 to 6, each after its sounds.
   for (const char* line : {"Try to load: AppData/xml0/units/unit1/lesson2/T", "Loading Sucsess",
