@@ -162,16 +162,15 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
                                  {-255, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin});
 }
 
-// The connect question takes the picture and question rows: its first row at the top, the second
-// at the bottom, and the lines of the joined pairs between and behind them.
+// The connect question takes the picture and question rows down to the navigation bar: its first
+// row at the top, the second at the bottom, and the lines of the joined pairs between and behind
+// them.
 constexpr float ConnectTop = SubTextTop + SubTextHeight + 8;
 constexpr float ConnectItemHeight = 124;
 constexpr float ConnectLineWidth = 8;
 
-void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows& rows) {
-  SceneObject& connect =
-      placed(lessonPanel, "ConnectPanel", {0.5f, 1},
-             {ColumnWidth, rows.questionTop + QuestionHeight - ConnectTop}, {0, -ConnectTop});
+void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
+  SceneObject& connect = panel(lessonPanel, "ConnectPanel", 0, NavHeight + 8, 0, ConnectTop);
   h.ConnectPanel = &connect;
   SceneObject& lines = panel(connect, "ConnectLines");
   for (int i = 0; i < ChoiceCount; ++i) {
@@ -270,7 +269,7 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   board.setActive(false);
 
   buildQuestions(lessonPanel, h, rows);
-  buildConnect(lessonPanel, h, rows);
+  buildConnect(lessonPanel, h);
   h.right_AnswersCaseImageObject =
       &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
   h.wrog_AnswersCaseImageObject =
