@@ -173,8 +173,9 @@ def lesson_paragraphs(letters, me, phrases):
         for form, index in TRACED_FORMS.items() if form in me.strokes
     ])
 
-    return [intro, forms, words, true_false, text_choices, picture_choices, complete, connect,
-            tracing]
+    paragraphs = [intro, forms, words, true_false, text_choices, picture_choices, complete,
+                  connect]
+    return paragraphs + ([tracing] if tracing.subtexts else [])
 
 
 def lesson_greeting(me, phrases):

@@ -267,6 +267,10 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   box(board, {1, 1, 1, 0});  // takes the pen, shows nothing
   h.LetterTraceBoard = &board.addComponent<TraceBoard>();
   board.setActive(false);
+  // The stars a traced letter earns, just below the picture.
+  SceneObject& stars = placed(picture, "TraceStarsText", {0.5f, 0}, {300, 64}, {0, -36});
+  h.TraceStarsText = &text(stars, 60, Sun, true);
+  stars.setActive(false);
 
   buildQuestions(lessonPanel, h, rows);
   buildConnect(lessonPanel, h);
@@ -274,10 +278,6 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
       &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
   h.wrog_AnswersCaseImageObject =
       &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", rows);
-  SceneObject& stars = placed(lessonPanel, "TraceStarsText", {0.5f, 1}, {300, 70},
-                              {0, -(rows.questionTop + QuestionHeight / 2)});
-  h.TraceStarsText = &text(stars, 60, Sun, true);
-  stars.setActive(false);
   buildNavigation(lessonPanel, h);
 
   // The praise after a right answer, over the middle of the picture; the words suit a girl and a
