@@ -285,4 +285,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool reachedLastStep_ = false;
   // The step whose answer the show-answer control filled in: checking it earns no reward.
   int answerShownStep_ = -1;
+  // The answer the learner chose, for the marks to stand beside; where the screen put them.
+  void placeMarks(engine::SceneObject* chosen);
+  engine::SceneObject* chosenAnswer_ = nullptr;
+  engine::Vec2 markHome_{};
+  bool markHomeKnown_ = false;
 };

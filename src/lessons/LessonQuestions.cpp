@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
@@ -13,6 +14,7 @@
 #include "platform/text/Split.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -136,6 +138,7 @@ void LessonHanderl::ClickOnTrueBoutton() {
   const std::vector<std::string> answers = GetCurrentAnswersArray();
   const bool right = !answers.empty() && answers[0] == Right_Xml_KeyWord;
   Trace(right ? "Right Answer" : "Wrong Answer");
+  chosenAnswer_ = &TrueButton->object();
   AnswersEffect(right);
 }
 
@@ -144,6 +147,7 @@ void LessonHanderl::ClickOnFalseBoutton() {
   const std::vector<std::string> answers = GetCurrentAnswersArray();
   const bool right = !answers.empty() && answers[0] == False_Xml_KeyWord;
   Trace(right ? "Right Answer" : "Wrong Answer");
+  chosenAnswer_ = &FalseButton->object();
   AnswersEffect(right);
 }
 
@@ -159,6 +163,13 @@ void LessonHanderl::ClickOnMCQBoutton(int ClickedButtonID) {
   Trace(cat("You Click on MCQ button No.: ", ClickedButtonID));
   const bool right = Get_Radomized_Right_Answer_ID() + 1 == ClickedButtonID;
   Trace(right ? "Right Answer" : "Wrong Answer");
+  const std::size_t k = static_cast<std::size_t>(ClickedButtonID - 1);
+  if (ClickedButtonID >= 1) {
+    if (IsImageMCQQestion() && k < ChoRawImageBTNsArray.size() && ChoRawImageBTNsArray[k])
+      chosenAnswer_ = &ChoRawImageBTNsArray[k]->object();
+    else if (k < ChoosesTextBTNArray.size())
+      chosenAnswer_ = ChoosesTextBTNArray[k].get();
+  }
   AnswersEffect(right);
   if (ClickedButtonID >= 1 && ClickedButtonID <= static_cast<int>(ChoosesTextBTN_CompArray.size()))
     ChangeBouttonColor(ChoosesTextBTN_CompArray[ClickedButtonID - 1],
@@ -217,6 +228,7 @@ bool LessonHanderl::comapirAnswers(std::string str1, std::string str2) {
 
 void LessonHanderl::AnswersEffect(bool RightAnswer) {
   CountFirstAnswer(RightAnswer);
+  placeMarks(std::exchange(chosenAnswer_, nullptr));
   if (RightAnswer && answerShownStep_ == CurrentStep) {
     // The control filled the answer in: it is shown, not won.
     Trace("The answer was shown: no reward");
@@ -237,6 +249,24 @@ void LessonHanderl::AnswersEffect(bool RightAnswer) {
       engine::loadAudioClip(RightAnswer ? "audio/rightAns" : "audio/wrongAns");
   right_wrong_SoundEffectAudioSource->setClip(clip);
   if (clip) right_wrong_SoundEffectAudioSource->play();
+}
+
+// The right or wrong mark stands on the top left corner of the chosen answer, where the child
+// looks; without one (a typed answer, a connect pair) it goes back where the screen put it.
+void LessonHanderl::placeMarks(engine::SceneObject* chosen) {
+  auto* at = chosen ? chosen->getComponent<engine::LayoutRect>() : nullptr;
+  for (engine::SceneObject* mark :
+       {right_AnswersCaseImageObject.get(), wrog_AnswersCaseImageObject.get()}) {
+    auto* rect = mark ? mark->getComponent<engine::LayoutRect>() : nullptr;
+    if (!rect) continue;
+    if (!markHomeKnown_) markHome_ = rect->localPosition();
+    if (at)
+      rect->setPosition({at->worldRect().left() + 12 + (rect->pivot.x - 0.5f) * rect->width(),
+                         at->worldRect().top() - 12 + (rect->pivot.y - 0.5f) * rect->height()});
+    else
+      rect->setLocalPosition(markHome_);
+  }
+  markHomeKnown_ = true;
 }
 
 void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {

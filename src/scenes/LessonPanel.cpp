@@ -280,10 +280,9 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
       &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", rows);
   buildNavigation(lessonPanel, h);
 
-  // The praise after a right answer, over the middle of the picture; the words suit a girl and a
-  // boy alike ("great work").
-  SceneObject& praise = placed(lessonPanel, "Praise", {0.5f, 1}, {420, 120},
-                               {0, -(rows.pictureBottom - rows.pictureHeight / 2)});
+  // The praise after a right answer, over the header and the question's text for a moment, clear
+  // of the answers and their marks; the words suit a girl and a boy alike ("great work").
+  SceneObject& praise = placed(lessonPanel, "Praise", {0.5f, 1}, {420, 120}, {0, -HeaderTop - 14});
   box(praise, Sun, 40).raycastTarget = false;
   label(praise, "Words", "عَمَلٌ رَائِعٌ!", 56, captionInk(Sun), true);
   h.Praise = &praise.addComponent<PraisePopup>();

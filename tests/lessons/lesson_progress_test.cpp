@@ -14,6 +14,7 @@
 #include "lessons/LessonProgress.h"
 #include "platform/engine/Trace.h"
 #include "platform/store/DataFolder.h"
+#include "platform/ui/LayoutRect.h"
 #include "support/RunApp.h"
 
 namespace {
@@ -173,11 +174,20 @@ TEST_F(PlayedLesson, ARightAnswerPopsThePraiseAndAShownAnswerEarnsNone) {
   next(h);
   h.ClickOnTrueBoutton();
   EXPECT_TRUE(shown("Praise"));
+  // The mark stands on the chosen answer's top left corner.
+  auto rectOf = [&](const std::string& name) {
+    return find(name)->getComponent<engine::LayoutRect>()->worldRect();
+  };
+  const engine::Rect chosen = rectOf("TrueButton"), mark = rectOf("right_AnswersCaseImageObject");
+  EXPECT_NEAR(mark.center().x, chosen.left() + 12, 0.5f);
+  EXPECT_NEAR(mark.center().y, chosen.top() - 12, 0.5f);
   frames(120);  // it hides itself after 1.6 s
   EXPECT_FALSE(shown("Praise"));
   next(h);
   h.ClickOnTrueBoutton();  // wrong
   EXPECT_FALSE(shown("Praise"));
+  EXPECT_TRUE(shown("wrog_AnswersCaseImageObject"));
+  EXPECT_NEAR(rectOf("wrog_AnswersCaseImageObject").center().x, chosen.left() + 12, 0.5f);
   next(h);
   h.ClickOnShowMyAnswer();
   h.ClickOnCheckMyAnswer();
