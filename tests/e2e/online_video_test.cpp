@@ -155,8 +155,15 @@ TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp)
     Reply reply;
     std::string error;         // the text after "Error .. ", when the download counts as failed
     std::vector<bool> caches;  // without a cache file, with one
+    bool refused = false;      // nothing listens where the links file is
   };
   const Case cases[] = {
+      {"a refused connection", Reply{}, "", {false, true}, true},
+      // Read no further than the bound, and the frames go on meanwhile.
+      {"a body of 100 MB",
+       Reply{200, std::string(100 << 20, 'a')},
+       "the links file is larger than 1048576 bytes",
+       {true}},
       {"an error status", Reply{404, "missing"}, "HTTP status 404", {false, true}},
       {"an HTML page",
        Reply{200, "<!DOCTYPE html><html><body>Not here</body></html>", false, -1, false,
@@ -178,12 +185,16 @@ TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp)
       fs::remove_all(data_);
       if (withCache) writeFile(data_ / "u1l1.txt", B + "\n");
       LocalHttpServer content(c.reply);
+      const std::string server =
+          c.refused
+              ? "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/links/"
+              : content.url("/links/");
       const char* waitFor =
           withCache ? "Total vedios = 1" : "Can't find file LOCL AND (NO INTERNET OR BAD URL)";
       auto r = run(std::string("frames 1\nclick LessonButton1\nwait-trace \"") + waitFor +
                        "\"\nget UpdateYoutubeURL.URLYouTubeVedios\ndump " +
                        (out_ / "after.json").string() + "\n",
-                   content.url("/links/"));
+                   server);
       ASSERT_EQ(r.status, 0) << r.err;
       if (!c.error.empty()) {
         EXPECT_TRUE(r.traced("Error .. " + c.error));

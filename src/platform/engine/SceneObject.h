@@ -114,6 +114,13 @@ T& SceneObject::addComponent(Args&&... args) {
   return static_cast<T&>(addComponent(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
+// Whether a component is exactly of kind T. A template of its own, so that the component's type
+// is complete where it is used (clang checks a non-dependent typeid where it is written).
+template <typename T, typename C>
+bool isExactly(const C& component) {
+  return typeid(component) == typeid(T);
+}
+
 template <typename T>
 T* SceneObject::getComponent() const {
   const std::type_info* type = &typeid(T);
@@ -124,7 +131,7 @@ T* SceneObject::getComponent() const {
   // class tree.
   for (const auto& c : components_) {
     if constexpr (std::is_final_v<T>)
-      found = typeid(*c) == typeid(T) ? static_cast<T*>(c.get()) : nullptr;
+      found = isExactly<T>(*c) ? static_cast<T*>(c.get()) : nullptr;
     else
       found = dynamic_cast<T*>(c.get());
     if (found) break;
