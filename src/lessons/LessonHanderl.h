@@ -202,6 +202,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<std::string> GetCurrentAnswersArray();
   bool IsImageMCQQestion();
   void SetMCQText();
+  void SpeakPressedChoices();
   void EmptyCompleteText();
   void ClickOnTrueBoutton();
   void ClickOnFalseBoutton();
@@ -285,6 +286,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool reachedLastStep_ = false;
   // The step whose answer the show-answer control filled in: checking it earns no reward.
   int answerShownStep_ = -1;
+  // Text choices pressed in the last frame, each said aloud when its press begins.
+  void speakChoice(std::size_t place);
+  std::vector<bool> choicePressed_;
   // The answer the learner chose, for the marks to stand beside; where the screen put them.
   void placeMarks(engine::SceneObject* chosen);
   engine::SceneObject* chosenAnswer_ = nullptr;

@@ -150,6 +150,7 @@ void LessonHanderl::update() {
     ++autoPlayWait_;
     startRoutine(WaitingNextParagraph());
   }
+  SpeakPressedChoices();
   ++CurrntNumberofFrameWaitttingAfterNextParagraph;
   canGoNextOrPrevLesson =
       CurrntNumberofFrameWaitttingAfterNextParagraph >= NumberofFrameWaitttingAfterNextParagraph;

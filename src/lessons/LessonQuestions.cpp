@@ -7,6 +7,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
+#include "lessons/SoundPlayer.h"
 #include "lessons/TraceBoard.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
@@ -89,6 +90,33 @@ bool LessonHanderl::IsImageMCQQestion() {
 static std::vector<std::string> choiceOrder(const LessonHanderl& h, int f) {
   return text::splitAt(h.RandomIdsForMCQChoswes_2D_List[f][h.CurrentSubTextOfParagraphID],
                        h.Xml_Seperator);
+}
+
+// A text choice is said aloud as soon as it is pressed, so a child who cannot read hears each
+// word before choosing; the answer is given when the press ends on it (a click), and a finger
+// slid off the choice gives none.
+void LessonHanderl::SpeakPressedChoices() {
+  choicePressed_.resize(ChoosesTextBTN_CompArray.size(), false);
+  const bool shown = MCQ_Panel && MCQ_Panel->activeInHierarchy();
+  for (std::size_t k = 0; k < ChoosesTextBTN_CompArray.size(); ++k) {
+    engine::Button* b = ChoosesTextBTN_CompArray[k].get();
+    const bool pressed = shown && b && b->state() == engine::Selectable::State::Pressed;
+    if (pressed && !choicePressed_[k] && !IsImageMCQQestion()) speakChoice(k);
+    choicePressed_[k] = pressed;
+  }
+}
+
+void LessonHanderl::speakChoice(std::size_t place) {
+  if (!Sound_Player || !currentStepLoaded()) return;
+  const std::vector<std::string> order = choiceOrder(*this, fileIndex());
+  int part = -1;
+  if (place < order.size())
+    std::from_chars(order[place].data(), order[place].data() + order[place].size(), part);
+  if (part < 0) return;
+  const std::string sound = cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
+                                CurrentSubTextOfParagraphID + 1, "_", part + 1);
+  Trace(cat("Say choice ", place + 1, ": ", sound));
+  Sound_Player->PlaySounds({sound});
 }
 
 void LessonHanderl::SetMCQText() {

@@ -1,4 +1,8 @@
 #include "lessons/LessonFixture.h"
+#include "platform/engine/Input.h"
+#include "platform/text/Split.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRect.h"
 
 namespace lesson_tests {
 namespace {
@@ -229,6 +233,30 @@ TEST_F(Questions, CompleteTheAnswer) {
   openGuard();
   h.NextParagraph();
   EXPECT_EQ(h.CompleteInputTextField->text(), "");
+}
+
+// A text choice is said aloud when a finger comes down on it, before any answer; the answer comes
+// with the click, and a finger slid off the choice gives none.
+TEST_F(Questions, ATextChoiceIsSpokenWhenPressedAndAnsweredOnlyWhenReleasedOnIt) {
+  LessonHanderl& h = startLesson(lesson({paragraph("MCQ", "h", {{"q", "one_SBR_two_SBR_three"}})}));
+  frames(1);
+  const auto order = text::splitAt(h.RandomIdsForMCQChoswes_2D_List[0][0], "_SBR_");
+  engine::SceneObject& choice = *h.ChoosesTextBTNArray[1];
+  const engine::Rect r = engine::Canvas::of(choice)->rectToWindow(
+      choice.getComponent<engine::LayoutRect>()->worldRect());
+  engine::clearTraceHistory();
+  engine::Input::pressPointer({r.x + r.width / 2, r.y + r.height / 2});
+  frames(2);
+  // Its own sound, by the answer part it shows: S_paragraph_step_part.
+  const std::string said =
+      cat("Say choice 2: AppData/xml0/units/unit1/lesson1/S_1_1_", std::stoi(order[1]) + 1);
+  EXPECT_GE(traceIndex(said), 0) << said;
+  frames(5);
+  EXPECT_EQ(traceIndex(said, traceIndex(said) + 1), -1) << "said once per press";
+  engine::Input::releasePointer({1, 1});  // slid off: no answer
+  frames(2);
+  EXPECT_FALSE(traceContains("You Click on MCQ button No.: 2"));
+  EXPECT_FALSE(shown("right_AnswersCaseImageObject") || shown("wrog_AnswersCaseImageObject"));
 }
 
 }  // namespace
