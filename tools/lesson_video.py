@@ -46,7 +46,8 @@ def make_video(slides, lesson, mp4):
                         "-i", str(tmp / "voice.wav"), "-vf", "fps=15,format=yuv420p",
                         "-c:v", "libx264", "-preset", "slow", "-tune", "stillimage", "-crf", "30",
                         "-maxrate", "300k", "-bufsize", "600k", "-g", "45",
-                        "-c:a", "aac", "-b:a", "48k", "-ac", "1", "-shortest",
+                        "-af", speech.loudnorm(speech.SPEECH_LUFS),
+                        "-c:a", "aac", "-b:a", "48k", "-ac", "1", "-ar", "22050", "-shortest",
                         "-map_metadata", "-1", "-fflags", "+bitexact", "-movflags", "+faststart",
                         str(mp4)], check=True)
     return sum(lengths)
