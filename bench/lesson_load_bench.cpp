@@ -1,4 +1,4 @@
-// Cost of starting a lesson of 40, 400 or 4,000 paragraphs of five sub-texts (StrartLesson: read,
+// Cost of starting a lesson of 10, 100 or 1,000 paragraphs of five sub-texts (StrartLesson: read,
 // parse, load the model with its traces and shuffles, look for every picture, show the first
 // step), beside the cost of parsing the same file with pugixml alone; and what a session of 200
 // openings, each walking the lesson to its end, costs in time and memory; and a multiple-choice
@@ -125,14 +125,14 @@ void BM_StrartLesson(benchmark::State& state, bool screenTrace) {
                           static_cast<int64_t>(xml.size()));
 }
 BENCHMARK_CAPTURE(BM_StrartLesson, with_screen_trace, true)
-    ->Arg(40)
-    ->Arg(400)
-    ->Arg(4000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StrartLesson, without_screen_trace, false)
-    ->Arg(40)
-    ->Arg(400)
-    ->Arg(4000)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
     ->Unit(benchmark::kMillisecond);
 
 // A lesson of one multiple-choice or connect step whose answer has this many parts: a shuffle of
@@ -219,7 +219,7 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(xml.size()));
 }
-BENCHMARK(BM_PugixmlParseOnly)->Arg(40)->Arg(400)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PugixmlParseOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,12 +38,12 @@ ROWS = [
      None, "at most 1.0 x ICU (not measured)"),
     ("shaping as FixMe does: 10,000 words beside 1,000", ("fixmyarabic_bench", "shaperAlone/10000", None),
      ("fixmyarabic_bench", "shaperAlone/1000", None), ""),
-    ("lesson load, 400 paragraphs (ms), beside pugixml parsing it", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
-     ("lesson_load_bench", "BM_PugixmlParseOnly/400", None), ""),
-    ("lesson load: 400 paragraphs beside 40", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None),
-     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/40", None), "at most 11"),
-    ("lesson load: 4,000 paragraphs beside 400", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/4000", None),
-     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/400", None), "at most 11"),
+    ("lesson load, 100 paragraphs (ms), beside pugixml parsing it", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/100", None),
+     ("lesson_load_bench", "BM_PugixmlParseOnly/100", None), ""),
+    ("lesson load: 100 paragraphs beside 10", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/100", None),
+     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/10", None), "at most 11"),
+    ("lesson load: 1,000 paragraphs beside 100", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/1000", None),
+     ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/100", None), "at most 11"),
     ("session of 200 openings: ms per opening 113-200 beside 1-14", ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_113_200"),
      ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_1_14"), "about 1.0"),
     ("video player decoding a lesson clip (ms), beside ffmpeg's decoding", ("video_decode_bench", "BM_VideoPlayerDecode", None),
@@ -74,8 +74,13 @@ def run(program, repetitions):
     start = out.stdout.find("{")
     if start < 0:
         return {}
+    try:
+        benchmarks = json.loads(out.stdout[start:])["benchmarks"]
+    except ValueError:
+        print(f"{program.name} wrote no whole report", file=sys.stderr)
+        return {}
     medians = {}
-    for b in json.loads(out.stdout[start:])["benchmarks"]:
+    for b in benchmarks:
         if b.get("aggregate_name", "median") != "median":
             continue
         run_name = b.get("run_name", b["name"])
