@@ -107,6 +107,10 @@ def measure(build, programs, repetitions):
     return {p: run(Path(build) / "bench" / p, repetitions) for p in programs}
 
 
+def number(v):
+    return f"{v:.0f}" if abs(v) >= 1000 else f"{v:.4g}"
+
+
 def cell(results, row):
     label, figure, anchor, _ = row
     f = value(results, figure)
@@ -116,8 +120,8 @@ def cell(results, row):
     if f is None:
         return "-", "-", "-"
     if a is None:
-        return f"{f:.4g}", "-", "-"
-    return f"{f:.4g}", f"{a:.4g}", f"{f / a:.2f}" if a else "-"
+        return number(f), "-", "-"
+    return number(f), number(a), f"{f / a:.2f}" if a else "-"
 
 
 def main():
