@@ -55,6 +55,10 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::Handle<engine::SceneObject> right_AnswersCaseImageObject;
   // Pops up after a right answer (optional: a screen may have none).
   engine::Handle<PraisePopup> Praise;
+  // The closing step after the last one: the stars of this run, praise, the way back to the list
+  // and on to the next letter (optional: a screen may have none).
+  engine::Handle<engine::SceneObject> LessonEndPanel;
+  engine::Handle<engine::Text> LessonEndStars;
   engine::Handle<engine::SceneObject> wrog_AnswersCaseImageObject;
   engine::Handle<engine::Button> NextButton;
   engine::Handle<engine::Button> PrevButton;
@@ -246,6 +250,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   int QuestionStepsCount() const;
   int FirstTryRightCount() const { return firstTryRight_; }
   void RecordProgressIfFinished();
+  // The stars this run has earned so far, and the closing step that shows them.
+  int StarsSoFar() const;
+  void ShowLessonEnd();
 
   // Sounds.
   void StopingSoundPlayer();

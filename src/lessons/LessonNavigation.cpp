@@ -74,6 +74,7 @@ void LessonHanderl::NextParagraph() {
     ++CurrentStep;
   } else if (CurrentParagraphID >= CountOfParagraphes - 1) {
     Trace("No More Paragraphes or sub pragraphes");
+    ShowLessonEnd();
     return;
   } else {
     ++CurrentParagraphID;

@@ -5,7 +5,9 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
+#include "platform/ui/Text.h"
 
 using engine::cat;
 
@@ -37,11 +39,26 @@ int LessonHanderl::QuestionStepsCount() const {
   return steps;
 }
 
+int LessonHanderl::StarsSoFar() const {
+  return lessons::LessonProgress::starsFor(firstTryRight_, QuestionStepsCount());
+}
+
+void LessonHanderl::ShowLessonEnd() {
+  reachedLastStep_ = true;
+  Trace(cat("The lesson is done: ", StarsSoFar(), " stars"));
+  if (!LessonEndPanel) return;
+  if (LessonEndStars) {
+    std::string shown;
+    for (int s = 0; s < 3; ++s) shown += s < StarsSoFar() ? "★" : "☆";
+    LessonEndStars->setText(shown);
+  }
+  engine::show(LessonEndPanel, true);
+}
+
 void LessonHanderl::RecordProgressIfFinished() {
+  engine::show(LessonEndPanel, false);
   if (reachedLastStep_ && UnitID > 0 && lessonID > 0)
-    lessons::LessonProgress::finish(
-        UnitID - 1, lessonID - 1,
-        lessons::LessonProgress::starsFor(firstTryRight_, QuestionStepsCount()));
+    lessons::LessonProgress::finish(UnitID - 1, lessonID - 1, StarsSoFar());
   answeredSteps_.clear();
   firstTryRight_ = 0;
   reachedLastStep_ = false;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "catalog/iStaticVars.h"
 #include "lessons/ConnectDrag.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/PraisePopup.h"
@@ -227,6 +228,38 @@ void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
       &arabicText(placed(bar, "CurentStepText", {0.5f, 0.5f}, {140, MainTouch}), 30, Ink, true);
 }
 
+// The closing step: a card with the stars of this run and praise, and the ways on.
+void buildLessonEnd(SceneObject& lessonPanel, LessonHanderl& h) {
+  SceneObject& end = panel(lessonPanel, "LessonEndPanel");
+  box(end, Shade);  // also keeps touches from the step below
+  SceneObject& card = placed(end, "Card", {0.5f, 0.5f}, {640, 520});
+  box(card, Card, 40);
+  h.LessonEndStars =
+      &text(topBand(card, "Stars", 20, 30, 130), 110, Color::fromBytes(230, 160, 0), true);
+  label(topBand(card, "PraiseBand", 20, 170, 90), "Praise", "انْتَهَى الدَّرْسُ! أَحْسَنْتَ، أَحْسَنْتِ!", 40, Ink,
+        true);
+  auto mainScreen = [] {
+    Scene* scene = SceneManager::current();
+    return scene ? scene->findComponent<MainHandeler>() : nullptr;
+  };
+  button(card, "EndBackToListBTN", {0.5f, 0}, {260, MainTouch}, {145, 40}, Sky,
+         {"الْقَائِمَة", 40, CaptionMargin}, [mainScreen] {
+           if (auto* main = mainScreen()) {
+             main->closeQuestions();
+             main->ShowUnitPanel();
+           }
+         });
+  button(card, "EndNextLetterBTN", {0.5f, 0}, {260, MainTouch}, {-145, 40}, Go,
+         {"الْحَرْفُ التَّالِي", 36, CaptionMargin}, [mainScreen] {
+           if (auto* main = mainScreen()) {
+             main->closeQuestions();
+             main->setVedioAndPlay(iStaticVars::CurrentLessonID + 1);
+           }
+         });
+  end.setActive(false);
+  h.LessonEndPanel = &end;
+}
+
 }  // namespace
 
 SceneObject& buildLessonPanel(SceneObject& parent) {
@@ -300,6 +333,8 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.TraceTXT = &text(trace, 14, Ink);
   player.TraceTXT = h.TraceTXT;
   trace.setActive(false);
+
+  buildLessonEnd(lessonPanel, h);
 
   SceneObject& backdrop = panel(lessonPanel, "FullScreenBackdrop");
   box(backdrop, DeepShade);

@@ -196,6 +196,22 @@ TEST_F(PlayedLesson, ARightAnswerPopsThePraiseAndAShownAnswerEarnsNone) {
   EXPECT_GE(traceIndex("The answer was shown: no reward"), 0);
 }
 
+TEST_F(PlayedLesson, NextOnTheLastStepShowsTheClosingStepWithTheStars) {
+  LessonHanderl& h = play();
+  next(h);
+  h.ClickOnTrueBoutton();  // right
+  next(h);
+  h.ClickOnFalseBoutton();  // right
+  next(h);
+  EXPECT_FALSE(shown("LessonEndPanel"));
+  next(h);  // on the last step: the closing step
+  EXPECT_TRUE(shown("LessonEndPanel"));
+  EXPECT_EQ(h.LessonEndStars->text(), "★★☆");  // two of three first answers right
+  h.UnloadLesson();
+  EXPECT_FALSE(shown("LessonEndPanel"));
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 2}));
+}
+
 TEST_F(PlayedLesson, ALessonClosedBeforeItsLastStepIsNotDone) {
   LessonHanderl& h = play();
   next(h);
