@@ -40,6 +40,7 @@ class Paragraph:
 class Slide:
     picture: dict
     spoken: str
+    strokes: list | None = None  # written over the picture, stroke by stroke, while it is spoken
 
 
 def _fill(template, letter, word=None):
@@ -189,6 +190,11 @@ def video_slides(me, phrases):
     slides = [
         Slide({"card": "letter", "form": me.forms[0], "label": me.name},
               say("greeting") + ". " + say("intro_letter")),
+    ]
+    if "alone" in me.strokes:
+        slides.append(Slide({"card": "trace", "form": me.forms[0]}, say("writing"),
+                            strokes=me.strokes["alone"]))
+    slides += [
         Slide({"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]},
               say("intro_sounds")),
         Slide({"card": "forms", "forms": me.forms, "labels": phrases["form_labels"]},

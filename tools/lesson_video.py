@@ -1,4 +1,5 @@
-"""Makes a lesson's video: one still card per slide, held while its sentence is spoken."""
+"""Makes a lesson's video: one still card per slide, held while its sentence is spoken, or, for a
+slide with strokes, the letter written stroke by stroke while it is spoken."""
 
 import subprocess
 import tempfile
@@ -9,6 +10,8 @@ import speech
 
 VIDEO_SIZE = (640, 360)
 MIN_SLIDE, PAUSE = 3.0, 0.9  # seconds; a pause after each sentence lets a child repeat it
+FPS = 15
+WRITING_SECONDS = 4.0  # the least a letter takes to be written
 MIN_VIDEO, MAX_VIDEO = 20.0, 60.0
 LEAD_IN = 0.2  # seconds of quiet before each sentence
 
@@ -21,7 +24,8 @@ def make_video(slides, lesson, mp4):
             pictures.render(slide.picture, VIDEO_SIZE, lesson).save(tmp / f"{i}.png")
             said = tmp / f"{i}.wav"
             speech.speak_wav(slide.spoken, said)
-            lengths.append(max(MIN_SLIDE, speech.seconds(said) + PAUSE))
+            least = WRITING_SECONDS if slide.strokes else MIN_SLIDE
+            lengths.append(max(least, speech.seconds(said) + PAUSE))
             wavs.append(said)
         total = sum(lengths)
         if total < MIN_VIDEO:
@@ -39,8 +43,15 @@ def make_video(slides, lesson, mp4):
             held.append(str(out))
         subprocess.run(["sox"] + held + [str(tmp / "voice.wav")], check=True)
         with open(tmp / "slides.txt", "w") as f:
-            for i, length in enumerate(lengths):
-                f.write(f"file '{i}.png'\nduration {length:.3f}\n")
+            for i, (slide, length) in enumerate(zip(slides, lengths)):
+                if not slide.strokes:
+                    f.write(f"file '{i}.png'\nduration {length:.3f}\n")
+                    continue
+                frames = pictures.writing_frames(slide.picture["form"], slide.strokes, VIDEO_SIZE,
+                                                 lesson, round(length * FPS))
+                for k, frame in enumerate(frames):
+                    frame.save(tmp / f"{i}_{k}.png")
+                    f.write(f"file '{i}_{k}.png'\nduration {1 / FPS:.5f}\n")
             f.write(f"file '{len(lengths) - 1}.png'\n")
         subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "concat", "-i", str(tmp / "slides.txt"),
                         "-i", str(tmp / "voice.wav"), "-vf", "fps=15,format=yuv420p",

@@ -148,6 +148,61 @@ def _trace_card(canvas, spec, k):
     canvas.alpha_composite(glyph, at)
 
 
+def writing_frames(form, strokes, size, lesson, count):
+    """`count` frames of the letter being written over its trace card, stroke by stroke in writing
+    order and direction, each stroke's share of the time by its length; the pen is done at three
+    quarters of them, and the rest show the letter whole."""
+    card = render({"card": "trace", "form": form}, PICTURE_SIZE, lesson).convert("RGBA")
+    w, h = PICTURE_SIZE
+    pen = max(4, round(h * 0.055))
+    lengths = [max(0.04, sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
+                             for a, b in zip(s, s[1:]))) for s in strokes]
+    total = sum(lengths)
+    frames = []
+    for n in range(count):
+        done = min(1.0, n / max(1, round(count * 0.75) - 1)) * total
+        im = card.copy()
+        draw = ImageDraw.Draw(im)
+        for stroke, length in zip(strokes, lengths):
+            if done <= 0:
+                break
+            xy = [(x * w, y * h) for x, y in _along(stroke, min(1.0, done / length))]
+            done -= length
+            if len(xy) > 1:
+                draw.line(xy, fill=MARK, width=pen, joint="curve")
+            for x, y in (xy[0], xy[-1]):
+                draw.ellipse((x - pen / 2, y - pen / 2, x + pen / 2, y + pen / 2), fill=MARK)
+        frames.append(_on_background(im, size))
+    return frames
+
+
+def _along(stroke, part):
+    """The first `part` (0..1) of a stroke's path."""
+    if len(stroke) == 1:
+        return [tuple(stroke[0])]
+    pieces = [((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(stroke, stroke[1:])]
+    left = part * sum(pieces)
+    points = [tuple(stroke[0])]
+    for (a, b), length in zip(zip(stroke, stroke[1:]), pieces):
+        if left >= length:
+            points.append(tuple(b))
+            left -= length
+            continue
+        t = left / length if length else 0
+        points.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+        break
+    return points
+
+
+def _on_background(card, size):
+    """A card of another shape in the middle of a frame of its edge's colour."""
+    canvas = Image.new("RGBA", size, card.getpixel((card.width // 2, 1)))
+    k = min(size[0] / card.width, size[1] / card.height)
+    scaled = card.resize((round(card.width * k), round(card.height * k)), Image.LANCZOS)
+    _paste_centred(canvas, scaled, size[0] / 2, size[1] / 2)
+    return canvas.convert("RGB")
+
+
 def _emoji_card(canvas, spec, k):
     w, h = canvas.size
     _paste_centred(canvas, _fit(emoji(spec["emoji"], round(h * 0.72)), w * 0.8, h * 0.72),
