@@ -301,4 +301,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::SceneObject* chosenAnswer_ = nullptr;
   engine::Vec2 markHome_{};
   bool markHomeKnown_ = false;
+  // Where the screen put the question row; a question without a picture moves it up.
+  engine::Vec2 questionAreaHome_{};
+  bool questionAreaHomeKnown_ = false;
 };

@@ -163,7 +163,10 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
       ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
   if (!picture) {
     show(ImageContainer, false);
-    if (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord)
+    const std::string& kind = currentKind();
+    if (kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
+        kind == COM_ParagraphKeyWord ||
+        (CurntSubtext != Null_text_Xml_KeyWord && kind == Normal_ParagraphKeyWord))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
@@ -202,9 +205,21 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 }
 
 void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
+  // Without a picture, a plain step's text grows over the picture's place, and a true/false,
+  // choice or complete-the-answer step's answers move up into it: no empty gap either way.
+  const std::string& kind = currentKind();
+  const bool question = noPic && (kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
+                                  kind == COM_ParagraphKeyWord);
   if (auto* rect = ParegraphSubTextObject->rect())
-    rect->setSizeDelta(
-        {OrigianlSubTextWidth, OrigianlSubTextHeight + (noPic ? OrignalPicHight : 0.f)});
+    rect->setSizeDelta({OrigianlSubTextWidth,
+                        OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
+  engine::SceneObject* area = TF_Panel ? TF_Panel->parent() : nullptr;
+  if (auto* rect = area ? area->getComponent<engine::LayoutRect>() : nullptr) {
+    if (!questionAreaHomeKnown_) questionAreaHome_ = rect->anchoredPosition();
+    questionAreaHomeKnown_ = true;
+    rect->setAnchoredPosition(questionAreaHome_ +
+                              engine::Vec2{0, question ? OrignalPicHight : 0.f});
+  }
 }
 
 void LessonHanderl::hideAllQestionsElelments() {

@@ -178,6 +178,8 @@ TEST_F(PlayedLesson, ARightAnswerPopsThePraiseAndAShownAnswerEarnsNone) {
   auto rectOf = [&](const std::string& name) {
     return find(name)->getComponent<engine::LayoutRect>()->worldRect();
   };
+  // Without a picture the answers stand right under the question's text, with no gap.
+  EXPECT_NEAR(rectOf("QuestionArea").top(), rectOf("ParegraphSubTextObject").bottom(), 12);
   const engine::Rect chosen = rectOf("TrueButton"), mark = rectOf("right_AnswersCaseImageObject");
   EXPECT_NEAR(mark.center().x, chosen.left() + 12, 0.5f);
   EXPECT_NEAR(mark.center().y, chosen.top() - 12, 0.5f);
