@@ -1,10 +1,12 @@
 #pragma once
 // A clean engine for each test: fixed-step headless time, empty input, no routines, no scene,
-// an empty trace history, and a fresh simulated ad network as the ad SDK, as the program has. Tests
+// an empty trace history, a fresh simulated ad network as the ad SDK, as the program has, and an
+// empty persistent data folder of its own (never the user's). Tests
 // build their scenes with sceneFrom() and advance with frames().
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,8 +22,10 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
+#include "platform/store/DataFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystems.h"
+#include "support/RunApp.h"
 
 namespace testing_support {
 
@@ -42,6 +46,8 @@ class EngineFixture : public ::testing::Test {
     engine::installUiSystems();
     ads::SimulatedAdNetwork::resetSettings();
     adNetwork_ = ads::SimulatedAdNetwork::install();
+    dataFolder_ = makeTempDir("huroof-test-data-");
+    engine::DataFolder::setPath(dataFolder_);
   }
 
   void TearDown() override {
@@ -52,6 +58,8 @@ class EngineFixture : public ::testing::Test {
     adNetwork_.reset();
     ads::AdSdk::install(nullptr);
     ads::SimulatedAdNetwork::resetSettings();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
   }
 
   // Registers a scene under a fresh name, loads it now and returns it.
@@ -67,6 +75,7 @@ class EngineFixture : public ::testing::Test {
 
   std::unique_ptr<engine::HeadlessBackend> backend_;
   std::shared_ptr<ads::SimulatedAdNetwork> adNetwork_;
+  std::filesystem::path dataFolder_;
 };
 
 }  // namespace testing_support
