@@ -7,10 +7,8 @@
 //   web/sound.ogg                       the body a test web server answers with
 // and a fixture that makes them the packaged resources, with the mixer following engine time.
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "platform/media/Mixer.h"
 #include "platform/store/Resources.h"
@@ -33,19 +31,6 @@ class EbookFixture : public testing_support::EngineFixture {
     engine::Mixer::close();
     EngineFixture::TearDown();
     engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
-  }
-
-  // Runs frames until `done` holds, giving threads real time between frames; false when it does
-  // not hold within a few seconds.
-  template <typename Condition>
-  bool framesUntil(Condition done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
 };
 

@@ -2,7 +2,6 @@
 // The scene "Main" in a clean engine, over a small resource root the test fills, with the
 // catalog and settings restored after each test and a network probe that reaches nothing.
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -69,8 +68,7 @@ class ShellFixture : public EngineFixture {
     return n;
   }
   void waitForTheTap(int answeredBefore) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (tapsAnswered() == answeredBefore && std::chrono::steady_clock::now() < giveUp) frames(1);
+    framesUntil([&] { return tapsAnswered() != answeredBefore; });
     ASSERT_GT(tapsAnswered(), answeredBefore) << "the lesson tap's network check never answered";
   }
   void tapLesson(MainHandeler& main, int lesson) {

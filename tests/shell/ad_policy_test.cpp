@@ -59,11 +59,7 @@ class AdPolicy : public testing_support::ShellFixture {
   // The auto-enable component's network check runs off the main thread: frames go on until it
   // has answered and the component has acted on the answer.
   void untilTheCheckAnswers() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (autoEnable().checking() && std::chrono::steady_clock::now() < giveUp) {
-      frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    framesUntil([&] { return !autoEnable().checking(); });
     ASSERT_FALSE(autoEnable().checking()) << "the auto-enable check never answered";
   }
   // Frames as the component counts them: those that only wait for a check's answer are not.

@@ -4,10 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "platform/backend/Renderer.h"
@@ -17,13 +15,6 @@ namespace {
 
 class LessonDrawing : public testing_support::ShellFixture {
  protected:
-  // The lesson tap's network check answers from another thread: frames go on until the state is
-  // reached, for at most 20 s of real time.
-  bool framesUntil(const std::function<bool()>& reached) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!reached() && std::chrono::steady_clock::now() < giveUp) frames(1);
-    return reached();
-  }
   // The frame's pixels, and how many graphics it took.
   std::pair<std::vector<Uint8>, std::size_t> frame(bool skipCovered) {
     backend_->draw(*engine::SceneManager::current());  // the renderer exists after a first draw

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -71,6 +73,18 @@ class EngineFixture : public ::testing::Test {
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine::FrameLoop::runFrame();
+  }
+
+  // For work that answers from another thread: frames, `pause` of real time apart, until
+  // `reached` holds or 20 s of real time have passed; whether it holds.
+  bool framesUntil(const std::function<bool()>& reached,
+                   std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!reached() && std::chrono::steady_clock::now() < giveUp) {
+      frames(1);
+      std::this_thread::sleep_for(pause);
+    }
+    return reached();
   }
 
   std::unique_ptr<engine::HeadlessBackend> backend_;

@@ -79,15 +79,10 @@ class VideoPartsTest : public testing_support::EngineFixture {
   }
   // Frames, a little apart in real time, until the trace log holds `line`; how many ran.
   int framesUntilTraced(const std::string& line) {
-    int n = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!traceContains(line) && std::chrono::steady_clock::now() < giveUp) {
-      frames(1);
-      ++n;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(traceContains(line)) << "never traced: " << line;
-    return n;
+    const std::int64_t first = engine::Time::frameCount();
+    EXPECT_TRUE(framesUntil([&] { return traceContains(line); }, std::chrono::milliseconds(2)))
+        << "never traced: " << line;
+    return static_cast<int>(engine::Time::frameCount() - first);
   }
   static std::ptrdiff_t at(const std::string& line) {
     const auto history = traceHistory();
