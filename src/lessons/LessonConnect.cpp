@@ -6,9 +6,8 @@
 // An answer part is an item's text, or "IS_IMAGE" for the picture P_p_s_C, or "IS_SOUND" for the
 // sound S_p_s_C, C being the part's number in the answer.
 
-#include <charconv>
-
 #include "lessons/LessonHanderl.h"
+#include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
@@ -22,16 +21,11 @@
 
 using engine::cat;
 using engine::show;
+using lessons::parsedIndex;
 
 namespace {
 
 constexpr engine::Vec2 SelectedOutline{6, -6};
-
-int parsedIndex(const std::string& text) {
-  int value = -1;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 // complete-the-answer, and the answer effect with its marks, colours and sounds.
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "lessons/LessonHanderl.h"
@@ -109,9 +108,7 @@ void LessonHanderl::SpeakPressedChoices() {
 void LessonHanderl::speakChoice(std::size_t place) {
   if (!Sound_Player || !currentStepLoaded()) return;
   const std::vector<std::string> order = choiceOrder(*this, fileIndex());
-  int part = -1;
-  if (place < order.size())
-    std::from_chars(order[place].data(), order[place].data() + order[place].size(), part);
+  const int part = place < order.size() ? lessons::parsedIndex(order[place]) : -1;
   if (part < 0) return;
   const std::string sound = cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
                                 CurrentSubTextOfParagraphID + 1, "_", part + 1);
@@ -129,8 +126,7 @@ void LessonHanderl::SetMCQText() {
   const bool pictures = IsImageMCQQestion();
   std::vector<std::pair<std::size_t, engine::TextureRef>> choicePictures;
   for (std::size_t k = 0; k < shown; ++k) {
-    int part = -1;
-    std::from_chars(order[k].data(), order[k].data() + order[k].size(), part);
+    const int part = lessons::parsedIndex(order[k]);
     if (part < 0 || part >= static_cast<int>(answers.size())) continue;
     if (!pictures) {
       if (k >= ChoosesTextBTNArray.size() || !ChoosesTextBTNArray[k]) continue;

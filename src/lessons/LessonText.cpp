@@ -1,5 +1,7 @@
 #include "lessons/LessonText.h"
 
+#include <charconv>
+
 #include "arabic/Unescape.h"
 
 namespace lessons {
@@ -26,6 +28,12 @@ std::optional<std::string> regexUnescape(std::string_view text) {
   arabic::Unescaped unescaped = arabic::unescape(text);
   if (unescaped.rejected) return std::nullopt;
   return std::move(unescaped.text);
+}
+
+int parsedIndex(std::string_view entry) {
+  int value = -1;
+  std::from_chars(entry.data(), entry.data() + entry.size(), value);
+  return value;
 }
 
 }  // namespace lessons

@@ -19,4 +19,7 @@ std::string withoutBlanks(std::string_view text);
 // any sequence is rejected, so that the screen shows such a text as written.
 std::optional<std::string> regexUnescape(std::string_view text);
 
+// A part number of a shuffled order ("2"); -1 when the entry does not start with one.
+int parsedIndex(std::string_view entry);
+
 }  // namespace lessons
