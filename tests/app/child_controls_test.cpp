@@ -135,8 +135,9 @@ TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
     }
     EXPECT_GT(captions, 0);
     // The title and the letter of every lesson button, on every catalog colour.
-    if (scene == "Main")
+    if (scene == "Main") {
       EXPECT_EQ(lessonCaptions, 2 * static_cast<int>(iStaticVars::lessonsNames.at(0).size()));
+    }
   }
 }
 

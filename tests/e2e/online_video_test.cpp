@@ -207,7 +207,9 @@ TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp)
           << r.out;
       // The cache is left as it was.
       EXPECT_EQ(fs::exists(data_ / "u1l1.txt"), withCache);
-      if (withCache) EXPECT_EQ(cache("u1l1"), B + "\n");
+      if (withCache) {
+        EXPECT_EQ(cache("u1l1"), B + "\n");
+      }
     }
 }
 

@@ -33,10 +33,11 @@ void expectEveryPairJoins(LessonHanderl& h, int p, int s, const std::string& fol
   EXPECT_GE(m, 2) << step;
   EXPECT_LE(m, h.maxConnectNumber) << step;
   for (std::size_t c = 1; c <= parts.size(); ++c)
-    if (lessons::removeExtraSpaces(parts[c - 1]) == "IS_IMAGE")
+    if (lessons::removeExtraSpaces(parts[c - 1]) == "IS_IMAGE") {
       EXPECT_TRUE(
           exists(folder + "/P_" + step + "_" + std::to_string(c), engine::ResourceKind::Picture))
           << step << " item " << c;
+    }
   h.CurrentParagraphID = p;  // the lessons are shown in file order
   h.CurrentSubTextOfParagraphID = s;
   h.setUpScreenForCurrentParagraph();

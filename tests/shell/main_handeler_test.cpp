@@ -148,7 +148,9 @@ TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
     EXPECT_TRUE(traceContains(lessonDataPath(0, tap.lesson)));
     EXPECT_TRUE(traceContains(tap.questions ? "Yes we found Question file"
                                             : "No Question file not Found.."));
-    if (*tap.why) EXPECT_TRUE(traceContains(tap.why));
+    if (*tap.why) {
+      EXPECT_TRUE(traceContains(tap.why));
+    }
     EXPECT_EQ(main.CurrntLessonHaseQuestions, tap.questions);
     EXPECT_EQ(views(), tap.questions ? VideoWithQuestions : VideoView);
     EXPECT_TRUE(traceContains(

@@ -149,8 +149,12 @@ TEST_F(SimulatedNetwork, FillRateSetsTheShareOfRequestsThatGetAnAd) {
       ASSERT_NE(r->frame, -1);
       if (r->ad) ++filled;
     }
-    if (rate == 0) EXPECT_EQ(filled, 0);
-    if (rate == 1) EXPECT_EQ(filled, 40);
+    if (rate == 0) {
+      EXPECT_EQ(filled, 0);
+    }
+    if (rate == 1) {
+      EXPECT_EQ(filled, 40);
+    }
     if (rate == 0.5) {
       EXPECT_GT(filled, 8);
       EXPECT_LT(filled, 32);
