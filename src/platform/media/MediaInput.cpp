@@ -15,9 +15,9 @@ namespace {
 constexpr int MemoryBufferSize = 64 * 1024;
 
 // The containers of the sounds and videos the app packages (ogg, wav, mp3; mp4 and mov, webm and
-// mkv), and nut, a plain one-file container. Playlists and lists of files (hls, concat, image
-// sequences) are not among them: their entries would be opened from anywhere.
-constexpr const char* PackagedFormats = "mov,mp4,matroska,webm,ogg,wav,mp3,nut";
+// mkv). Playlists and lists of files (hls, concat, image sequences) are not among them: their
+// entries would be opened from anywhere.
+constexpr const char* PackagedFormats = "mov,mp4,matroska,webm,ogg,wav,mp3";
 
 // ffmpeg opens every file through this hook; the first open is the input itself, any later one
 // comes from inside it (a reference to another file) and is refused.

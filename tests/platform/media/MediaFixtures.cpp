@@ -34,8 +34,9 @@ void make(const std::filesystem::path& root) {
           "/videos/small.mkv");
   std::ofstream(root / "videos/sizes.txt") << "file big.mkv\nfile small.mkv\n";
   runTool(ff + "-f concat -i " + r + "/videos/sizes.txt -c copy " + r + "/videos/resized.mkv");
-  runTool(ff + "-f rawvideo -pix_fmt bgr4 -s 32x24 -r 30 -i /dev/zero -frames:v 10 -c:v copy " + r +
-          "/videos/no_rgba.nut");
+  runTool(ff +
+          "-f rawvideo -pix_fmt uyyvyy411 -s 32x24 -r 30 -i /dev/zero -frames:v 10 -c:v copy " + r +
+          "/videos/no_rgba.mkv");
   runTool(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.png");
   runTool(ff + "-f lavfi -i testsrc=size=64x48 -frames:v 1 " + r + "/pictures/pic.jpg");
   for (const char* name : {"bad.wav", "bad.ogg", "bad.mp3", "bad.mp4", "bad.png", "bad.jpg"}) {

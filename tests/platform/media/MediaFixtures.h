@@ -6,7 +6,8 @@
 //   sounds/tone_mp3.mp3   1 s, 44.1 kHz mono MP3
 //   sounds/short.wav      0.25 s, 48 kHz stereo (sox)
 //   videos/clip.mp4       3 s of 320x240 at 30 fps (90 frames) with a sound track
-//   videos/no_rgba.nut    10 raw frames in a pixel format (bgr4) that has no converter to RGBA
+//   videos/no_rgba.mkv    10 raw frames in a pixel format (uyyvyy411) that has no converter to
+//                         RGBA
 //   pictures/pic.png, pictures/pic.jpg   64x48
 //   broken/*              bytes that are no media at all, under media names
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "MediaFixtures.h"
 #include "platform/media/MediaInput.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 
@@ -31,6 +33,21 @@ TEST(MediaInput, PlaylistsAndFileListsAreNotOpened) {
   for (const char* shipped :
        {"videos/clip.mp4", "sounds/tone_ogg.ogg", "sounds/tone_wav.wav", "sounds/tone_mp3.mp3"})
     EXPECT_TRUE(MediaInput::openFile(media_test::mediaFolder() / shipped)) << shipped;
+}
+
+// Containers ffmpeg reads but the app never ships stay closed, however plain they are.
+TEST(MediaInput, ContainersTheAppDoesNotShipAreRefused) {
+  const auto folder = media_test::mediaFolder() / "unshipped";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"tone.nut", "tone.avi", "tone.flv"}) {
+    SCOPED_TRACE(name);
+    const auto file = folder / name;
+    testing_support::runTool("ffmpeg -nostdin -y -loglevel error -f lavfi -i sine=d=0.2 " +
+                             file.string());
+    EXPECT_FALSE(MediaInput::openFile(file));
+    auto bytes = std::ifstream(file, std::ios::binary);
+    EXPECT_FALSE(MediaInput::openBytes(std::string(std::istreambuf_iterator<char>(bytes), {})));
+  }
 }
 
 }  // namespace

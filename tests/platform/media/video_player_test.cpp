@@ -207,7 +207,7 @@ TEST_F(VideoPlayerTest, APictureSizeChangeInTheStreamIsFollowed) {
 
 TEST_F(VideoPlayerTest, PicturesWithoutAConverterStopThePlayerWithOneTraceLine) {
   // Such a clip used to play to its end showing nothing, without a word.
-  player->setClip(std::make_shared<VideoClip>(media_test::mediaFolder() / "videos/no_rgba.nut",
+  player->setClip(std::make_shared<VideoClip>(media_test::mediaFolder() / "videos/no_rgba.mkv",
                                               "videos/no_rgba"));
   player->play();
   frames(10);
@@ -215,7 +215,7 @@ TEST_F(VideoPlayerTest, PicturesWithoutAConverterStopThePlayerWithOneTraceLine) 
   EXPECT_EQ(player->texture()->width, 0);
   EXPECT_EQ(traceHistory(),
             std::vector<std::string>{"Video could not be decoded: videos/no_rgba (no converter "
-                                     "from pixel format bgr4 to RGBA)"});
+                                     "from pixel format uyyvyy411 to RGBA)"});
 
   player->setClip(loadVideoClip("videos/clip"));
   player->play();
