@@ -32,6 +32,8 @@ void DeliveryThread::runDue(std::int64_t now) {
   std::unique_lock guard(lock_);
   now_ = now;
   releasedBefore_ = nextOrder_;
+  // Most frames have nothing due: waking the thread for nothing cost a third of a frame's work.
+  if (!hasReleased()) return;
   changed_.notify_all();
   changed_.wait(guard, [this] { return !running_ && !hasReleased(); });
 }

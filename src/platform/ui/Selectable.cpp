@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/SceneObject.h"
@@ -8,6 +9,13 @@
 
 namespace engine {
 namespace {
+
+// Within a quarter of an 8-bit colour step on every channel.
+bool closeTo(Color a, Color b) {
+  constexpr float Step = 1.f / 1024;
+  return std::abs(a.r - b.r) < Step && std::abs(a.g - b.g) < Step && std::abs(a.b - b.b) < Step &&
+         std::abs(a.a - b.a) < Step;
+}
 
 std::vector<Selectable*>& allSelectables() {
   static std::vector<Selectable*> list;
@@ -75,6 +83,9 @@ void Selectable::advanceTints() {
       float t =
           std::min(1.f, static_cast<float>(Time::unscaledDeltaTime()) / s->colors.fadeDuration);
       s->tint_ = lerp(s->tint_, target, t);
+      // The easing never quite arrives: once it is closer than a colour step shows, it is there,
+      // so a screen at rest stops changing (and stops being drawn).
+      if (closeTo(s->tint_, target)) s->tint_ = target;
     }
     g->setTint(s->tint_);
   }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -155,6 +157,28 @@ TEST_F(Widgets, AWidgetHiddenUnderThePointerIsNoLongerHighlighted) {
   Input::movePointer({900, 100});
   frames(1);
   EXPECT_EQ(toggle->state(), Selectable::State::Normal);
+}
+
+// The easing of a tint must arrive: a colour that keeps creeping by a fraction of a step would
+// make a screen at rest differ from its last frame forever, and so be drawn again every frame.
+// Where the easing stalls depends on the frame time, so at several rates.
+TEST_F(Widgets, AHoverTintArrivesAtItsColourAndStaysThere) {
+  auto* box = toggle->getComponent<Graphic>();
+  const Color hovered =
+      box->color * (toggle->colors.highlightedColor * toggle->colors.colorMultiplier);
+  for (int fps : {30, 50, 60, 144}) {
+    SCOPED_TRACE(fps);
+    HeadlessBackend rate(1280, 720, fps);
+    FrameLoop::setBackend(&rate);
+    Input::movePointer({900, 100});
+    frames(fps);
+    Input::movePointer({125, 720 - 425});
+    frames(fps);
+    EXPECT_EQ(box->drawColor(), hovered);
+    frames(fps);
+    EXPECT_EQ(box->drawColor(), hovered);
+    FrameLoop::setBackend(backend_.get());
+  }
 }
 
 }  // namespace
