@@ -38,6 +38,10 @@ SceneObject& placed(SceneObject& parent, std::string name, Vec2 anchor, Vec2 siz
   return o;
 }
 
+SceneObject& topLeft(SceneObject& parent, std::string name, float x, float y, Vec2 size) {
+  return placed(parent, std::move(name), {0, 1}, size, {x, -y});
+}
+
 SceneObject& topBand(SceneObject& parent, std::string name, float side, float top, float height) {
   SceneObject& o = parent.addChild(std::move(name));
   auto& rect = o.addComponent<LayoutRect>();

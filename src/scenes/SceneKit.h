@@ -49,6 +49,8 @@ inline const Color BenchRed = Color::fromBytes(220, 68, 68);
 
 // Every control of the learner's screens is at least this big in canvas units, for small fingers.
 inline constexpr float Touch = 96;
+// The main actions, what a child does most, are bigger still.
+inline constexpr float MainTouch = 128;
 
 // The UI root of a scene: an object "Canvas" with its Canvas and LayoutRect.
 engine::SceneObject& addCanvas(engine::Scene& scene);
@@ -59,6 +61,9 @@ engine::SceneObject& panel(engine::SceneObject& parent, std::string name, float 
 // A child of a fixed size, placed as LayoutRect::place places it.
 engine::SceneObject& placed(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                             engine::Vec2 size, engine::Vec2 position = {});
+// A child of a fixed size whose top-left corner is `x` right of and `y` below its parent's.
+engine::SceneObject& topLeft(engine::SceneObject& parent, std::string name, float x, float y,
+                             engine::Vec2 size);
 // A child across its parent's width, `top` below the parent's top edge, its sides inset by `side`.
 engine::SceneObject& topBand(engine::SceneObject& parent, std::string name, float side, float top,
                              float height);

@@ -18,6 +18,7 @@
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -49,15 +50,11 @@ bool isMainAction(const SceneObject& o) {
   return names.count(o.name()) > 0 || o.name().starts_with("LessonButton");
 }
 
-// The drawing board's mode bar (sixteen modes in two columns), the sliders of its tools and its
-// colour picker (twelve swatches and the code field in a pop-out beside the tools) are still
-// smaller than 48 dp: they need a layout of their own (a scrolling mode bar, a larger pop-out),
-// which is the drawing board's work. Listed here so that nothing else slips under the minimum.
-bool isKnownShortfall(const std::string& path) {
-  for (const char* part : {"DrawBoard/Canvas/ModeBar/", "DrawBoard/Canvas/ColorPicker/",
-                           "/OutlineSize/Scrollbar", "/Transparency/Scrollbar"})
-    if (path.find(part) != std::string::npos) return true;
-  return false;
+// What a child does most on the drawing board: draw, rub out, take back, pick a colour.
+bool isBoardMainAction(const SceneObject& o) {
+  static const std::set<std::string> names = {"ModeBTN0", "ModeBTN13", "DeleteLastShapeBTN",
+                                              "ColorLabel"};
+  return names.count(o.name()) > 0;
 }
 
 std::string pathOf(const SceneObject& o) {
@@ -95,8 +92,7 @@ TEST_P(TouchTargets, EveryControlOfEveryLearnerSceneIsBigEnough) {
       float shortSideDp = std::min(r.width, r.height) / pxPerDp;
       // A control stretched to nothing is not one a child can see (an empty place holder).
       if (r.width <= 0 && r.height <= 0) continue;
-      if (isKnownShortfall(pathOf(*o))) continue;
-      float minimum = isMainAction(*o) ? 64 : 48;
+      float minimum = isMainAction(*o) || isBoardMainAction(*o) ? 64 : 48;
       EXPECT_GE(shortSideDp, minimum)
           << pathOf(*o) << " is " << r.width / pxPerDp << " x " << r.height / pxPerDp << " dp";
     }
@@ -110,6 +106,34 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, TouchTargets,
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
                          });
+
+// The drawing board's sliders are dragged by their thumbs: a thumb and the strip it runs along are
+// each at least 48 dp across, so that a finger takes the thumb and stays on the strip.
+TEST_P(TouchTargets, TheDrawingBoardsSlidersHaveThumbsAFingerCovers) {
+  const float pxPerDp = Canvas::pixelsPerDp();
+  ASSERT_TRUE(SceneManager::loadSceneNow("DrawBoard"));
+  for (int i = 0; i < 2; ++i) FrameLoop::runFrame();
+  auto shortSideDp = [&](const LayoutRect& rect) {
+    Rect r = Canvas::of(rect.object())->rectToWindow(rect.worldRect());
+    return std::min(r.width, r.height) / pxPerDp;
+  };
+  int sliders = 0;
+  auto check = [&](const SceneObject& o, const LayoutRect* thumb) {
+    ASSERT_TRUE(thumb) << pathOf(o);
+    ++sliders;
+    EXPECT_GE(shortSideDp(*o.getComponent<LayoutRect>()), 48) << pathOf(o);
+    EXPECT_GE(shortSideDp(*thumb), 48) << pathOf(o) << "'s thumb";
+  };
+  std::vector<const SceneObject*> all{&SceneManager::current()->root()};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const SceneObject& o = *all[i];
+    if (const auto* slider = o.getComponent<Slider>()) check(o, slider->handleRect);
+    if (const auto* bar = o.getComponent<Scrollbar>()) check(o, bar->handleRect);
+    for (const auto& child : o.children()) all.push_back(child.get());
+  }
+  // The outline size and transparency, the hue and the value.
+  EXPECT_EQ(sliders, 4);
+}
 
 // The caption of a button is the text of its child "Label" (a lesson button's: "Title" and
 // "Letter"), over the button's own colour.
