@@ -24,6 +24,7 @@ class AspectRatioFitter;
 class AudioSource;
 class Button;
 class InputField;
+class LayoutRect;
 class LineWidget;
 class RawImage;
 class SceneObject;
@@ -69,6 +70,10 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::Handle<engine::InputField> CompleteInputTextField;
   engine::Handle<engine::Button> ShowMyAnsweButton;
   engine::Handle<engine::Button> CheckMyAnsweButton;
+  // The keyboard of a complete-the-answer step: letter tiles (buttons, each with a text widget
+  // among its children) that type their letter into the field, and a tile that deletes the last.
+  std::vector<engine::Handle<engine::SceneObject>> LetterTilesArray;
+  engine::Handle<engine::Button> DeleteTileButton;
   engine::Handle<engine::SceneObject> right_wrong_SoundEffectGameObgict;
   engine::Handle<engine::Toggle> AoutPToggleCom;
   // The connect question: its panel, the places of its two rows (each a button with an outline,
@@ -92,6 +97,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   float OrigianlSubTextWidth = 0;
   float OrignalPicHight = 0;
   int maxButtonNumber = 0;
+  int maxTileNumber = 0;  // length of LetterTilesArray
   std::vector<engine::Handle<engine::Button>> ChoosesTextBTN_CompArray;
   engine::Color DefColorChosesTEXT_BUTON;
   engine::Color RightColorChosesTEXT_BUTON;
@@ -141,6 +147,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<std::vector<engine::TextureRef>> ImageForParagraphes_2D_List;
   std::vector<std::vector<std::string>> RandomIdsForMCQChoswes_2D_List;
   std::vector<std::vector<std::string>> RandomIdsForConnectPartes_2D_List;
+  // The tiles of each complete-the-answer step, drawn at load: letters joined by Xml_Seperator,
+  // empty when the tiles cannot spell the answer, Null_text_Xml_KeyWord for other kinds.
+  std::vector<std::vector<std::string>> LetterTilesForComplete_2D_List;
   int TotalSteps = 0;
   std::vector<int> randomParagraphsIIDsList;
 
@@ -215,6 +224,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void ClickOnShowMyAnswer();
   void ShowRightAnsInComplteCase();
   void ClickOnCheckMyAnswer();
+  void ShowLetterTiles();
+  void ClickOnLetterTile(int TileID);  // 1-based, as the tiles are shown
+  void ClickOnDeleteTile();
   bool comapirAnswers(std::string str1, std::string str2);
   void AnswersEffect(bool RightAnswer);
   void ChangeBouttonColor(engine::Button* BTN, engine::Color clr);
@@ -270,6 +282,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   const std::string& currentKind() const;
   int subTextCount(int presentationIndex) const;
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
+  void drawLetterTiles();
+  std::vector<std::string> currentTileLetters() const;
   std::string inputText() const;
   void setInputText(const std::string& text);
   bool moveGuardOpen();
@@ -301,7 +315,13 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::SceneObject* chosenAnswer_ = nullptr;
   engine::Vec2 markHome_{};
   bool markHomeKnown_ = false;
-  // Where the screen put the question row; a question without a picture moves it up.
+  // Where the screen put the answers and the picture. A question without a picture moves its
+  // answers up into the picture's place, or to the middle when they stand beside it; a step
+  // without answers has the middle for its picture.
+  engine::LayoutRect* questionArea() const;
+  bool asksWithAnswers() const;  // a true/false, choice or complete-the-answer step
+  void placePicture(bool besideAnswers);
   engine::Vec2 questionAreaHome_{};
-  bool questionAreaHomeKnown_ = false;
+  engine::Vec2 pictureHome_{};
+  bool answersBesidePicture_ = false;
 };

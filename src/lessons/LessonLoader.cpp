@@ -9,6 +9,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
 #include "lessons/LessonText.h"
+#include "lessons/LetterTiles.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
 #include "platform/store/Resources.h"
@@ -158,6 +159,29 @@ void LessonHanderl::readLessonXmlFile() {
   randomParagraphsIIDsList.clear();
   GenerateRandumUniqeIntArray(randomParagraphsIIDsList, 0, CountOfParagraphes, CountOfParagraphes);
   if (!CanRandom) std::sort(randomParagraphsIIDsList.begin(), randomParagraphsIIDsList.end());
+  drawLetterTiles();
+}
+
+// Drawn after every other shuffle of the lesson, so that a seed still gives the orders it gave
+// before the steps had tiles.
+void LessonHanderl::drawLetterTiles() {
+  for (std::size_t i = 0; i < AnswersTextForParagraphes_2D_List.size(); ++i) {
+    auto& tiles = LetterTilesForComplete_2D_List.emplace_back();
+    for (std::size_t n = 0; n < AnswersTextForParagraphes_2D_List[i].size(); ++n) {
+      if (AllParagraphesType_Array[i] != COM_ParagraphKeyWord) {
+        tiles.push_back(Null_text_Xml_KeyWord);
+        continue;
+      }
+      const std::vector<std::string> accepted =
+          text::splitAt(AnswersTextForParagraphes_2D_List[i][n], Xml_Seperator);
+      const std::vector<std::string> letters =
+          lessons::tileLetters(accepted[0], accepted, maxTileNumber);
+      if (letters.empty() && maxTileNumber > 0)
+        Trace(cat("The letter tiles cannot spell the answer: paragraph ", i + 1, " sub text ",
+                  n + 1));
+      tiles.push_back(text::join(letters, Xml_Seperator));
+    }
+  }
 }
 
 void LessonHanderl::UnloadLesson() {
@@ -183,6 +207,7 @@ void LessonHanderl::clearSubTextLists() {
   AnswersTextForParagraphes_2D_List.clear();
   RandomIdsForMCQChoswes_2D_List.clear();
   RandomIdsForConnectPartes_2D_List.clear();
+  LetterTilesForComplete_2D_List.clear();
 }
 
 void LessonHanderl::ClearArray(std::vector<std::string>& arr) {

@@ -42,6 +42,7 @@ void LessonHanderl::start() {
 
   AutoPlay = AoutPToggleCom->isOn();
   maxButtonNumber = static_cast<int>(ChoosesImageComponnetArray.size());
+  maxTileNumber = static_cast<int>(LetterTilesArray.size());
 
   ImageContainerComponent = ImageContainer->getComponent<engine::RawImage>();
   Image_ASpecRatFilterComp = ImageContainer->getComponent<engine::AspectRatioFitter>();
@@ -56,8 +57,15 @@ void LessonHanderl::start() {
     OrigianlSubTextHeight = rect->height();
     OrigianlSubTextWidth = rect->width();
   }
-  if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>())
+  if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>()) {
     OrignalPicHight = rect->height();
+    pictureHome_ = rect->anchoredPosition();
+    // Answers beside the picture (a landscape screen) reach higher than its bottom.
+    if (auto* area = questionArea()) {
+      questionAreaHome_ = area->anchoredPosition();
+      answersBesidePicture_ = area->worldRect().top() > rect->worldRect().bottom();
+    }
+  }
 
   DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
   RightColorChosesTEXT_BUTON = {0, 0.61f, 0, 1};
@@ -115,6 +123,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   } else if (kind == COM_ParagraphKeyWord) {
     Show_COM_Icon();
     EmptyCompleteText();
+    ShowLetterTiles();
   } else if (kind == MCH_ParagraphKeyWord) {
     ShowConnectQuestion();
   } else if (kind == TRC_ParagraphKeyWord) {
@@ -163,15 +172,14 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
       ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
   if (!picture) {
     show(ImageContainer, false);
-    const std::string& kind = currentKind();
-    if (kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
-        kind == COM_ParagraphKeyWord ||
-        (CurntSubtext != Null_text_Xml_KeyWord && kind == Normal_ParagraphKeyWord))
+    if (asksWithAnswers() ||
+        (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
   show(ImageContainer, true);
   show(ImageContainer_FullScreen, true);
+  placePicture(asksWithAnswers());
   if (ImageContainerComponent) ImageContainerComponent->texture = picture;
   if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
 
@@ -207,19 +215,39 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
   // Without a picture, a plain step's text grows over the picture's place, and a true/false,
   // choice or complete-the-answer step's answers move up into it: no empty gap either way.
-  const std::string& kind = currentKind();
-  const bool question = noPic && (kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
-                                  kind == COM_ParagraphKeyWord);
+  const bool question = noPic && asksWithAnswers();
   if (auto* rect = ParegraphSubTextObject->rect())
     rect->setSizeDelta({OrigianlSubTextWidth,
                         OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
-  engine::SceneObject* area = TF_Panel ? TF_Panel->parent() : nullptr;
-  if (auto* rect = area ? area->getComponent<engine::LayoutRect>() : nullptr) {
-    if (!questionAreaHomeKnown_) questionAreaHome_ = rect->anchoredPosition();
-    questionAreaHomeKnown_ = true;
-    rect->setAnchoredPosition(questionAreaHome_ +
-                              engine::Vec2{0, question ? OrignalPicHight : 0.f});
+  if (auto* rect = questionArea()) {
+    // Under the picture they move up into its place; beside it, to the middle of the screen.
+    engine::Vec2 at = questionAreaHome_;
+    if (question && answersBesidePicture_)
+      at.x = 0;
+    else if (question)
+      at.y += OrignalPicHight;
+    rect->setAnchoredPosition(at);
   }
+}
+
+bool LessonHanderl::asksWithAnswers() const {
+  const std::string& kind = currentKind();
+  return kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
+         kind == COM_ParagraphKeyWord;
+}
+
+engine::LayoutRect* LessonHanderl::questionArea() const {
+  engine::SceneObject* area = TF_Panel ? TF_Panel->parent() : nullptr;
+  return area ? area->getComponent<engine::LayoutRect>() : nullptr;
+}
+
+// Beside the answers, or in the middle of the screen for a step that has none beside it.
+void LessonHanderl::placePicture(bool besideAnswers) {
+  auto* rect = ImageContainer->getComponent<engine::LayoutRect>();
+  if (!rect) return;
+  engine::Vec2 at = pictureHome_;
+  if (answersBesidePicture_ && !besideAnswers) at.x = 0;
+  rect->setAnchoredPosition(at);
 }
 
 void LessonHanderl::hideAllQestionsElelments() {

@@ -49,6 +49,10 @@ void LessonHanderl::AddButtonListener() {
   for (std::size_t i = 0; i < ChoRawImageBTNsArray.size(); ++i)
     listen(ChoRawImageBTNsArray[i],
            [this, id = static_cast<int>(i) + 1] { ClickOnMCQBoutton(id); });
+  for (std::size_t i = 0; i < LetterTilesArray.size(); ++i)
+    listen(LetterTilesArray[i]->getComponent<engine::Button>(),
+           [this, id = static_cast<int>(i) + 1] { ClickOnLetterTile(id); });
+  listen(DeleteTileButton, [this] { ClickOnDeleteTile(); });
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     listen(connectPlace(id)->getComponent<engine::Button>(),
            [this, id] { ClickOnConnectBoutton(id); });
@@ -66,6 +70,8 @@ void LessonHanderl::RemoveBouttonListener() {
   unlisten(ShowMyAnsweButton);
   unlisten(CheckMyAnsweButton);
   for (engine::Button* b : ChoRawImageBTNsArray) unlisten(b);
+  for (engine::SceneObject* tile : LetterTilesArray) unlisten(tile->getComponent<engine::Button>());
+  unlisten(DeleteTileButton);
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     unlisten(connectPlace(id)->getComponent<engine::Button>());
   LetterTraceBoard->onPenUp.removeAllListeners();
@@ -157,6 +163,41 @@ void LessonHanderl::SetMCQText() {
 
 void LessonHanderl::EmptyCompleteText() { setInputText(""); }
 
+std::vector<std::string> LessonHanderl::currentTileLetters() const {
+  if (LetterTilesForComplete_2D_List.empty() || !currentStepLoaded()) return {};
+  const std::string& tiles =
+      LetterTilesForComplete_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  if (tiles.empty() || tiles == Null_text_Xml_KeyWord) return {};
+  return text::splitAt(tiles, Xml_Seperator);
+}
+
+// The step's letters on its tiles, in the order drawn at load; tiles beyond them stay hidden, and
+// without letters (an answer the tiles cannot spell) the delete tile goes too.
+void LessonHanderl::ShowLetterTiles() {
+  const std::vector<std::string> letters = currentTileLetters();
+  for (std::size_t k = 0; k < LetterTilesArray.size(); ++k) {
+    engine::SceneObject* tile = LetterTilesArray[k];
+    if (!tile) continue;
+    show(tile, k < letters.size());
+    if (k >= letters.size()) continue;
+    if (auto* label = tile->getComponentInChildren<engine::Text>()) label->setText(letters[k]);
+  }
+  show(&DeleteTileButton->object(), !letters.empty());
+}
+
+void LessonHanderl::ClickOnLetterTile(int TileID) {
+  const std::vector<std::string> letters = currentTileLetters();
+  if (TileID < 1 || TileID > static_cast<int>(letters.size())) return;
+  const std::string& letter = letters[TileID - 1];
+  Trace(cat("You Click on letter tile No.: ", TileID, " ", letter));
+  CompleteInputTextField->typeText(letter);
+}
+
+void LessonHanderl::ClickOnDeleteTile() {
+  Trace("You Click on the delete tile");
+  CompleteInputTextField->typeText("\b");
+}
+
 void LessonHanderl::ClickOnTrueBoutton() {
   Trace("You click on true button");
   const std::vector<std::string> answers = GetCurrentAnswersArray();
@@ -218,6 +259,7 @@ void LessonHanderl::ClickOnCheckMyAnswer() {
   if (answers.empty()) return;
   Trace(cat("You Click on Check My Answer And your answer is: ", typed,
             " And right answer is: ", answers[0]));
+  chosenAnswer_ = &CompleteInputTextField->object();
   if (answers.size() > 1) {
     Trace("Is Mulit Ans!");
     for (const std::string& accepted : answers) {

@@ -15,6 +15,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
@@ -33,47 +34,91 @@ using namespace palette;
 
 namespace {
 
-// The screen is laid out for the smallest canvas the app meets: a phone in landscape (about
-// 1410 x 650 layout units) and a phone in portrait (720 units wide). Everything hangs from the
-// top except the navigation bar, which sits on the bottom edge.
+// The screen is laid out for the canvas it is built in: a phone in portrait (720 layout units
+// wide), a desktop window (1280 x 720) or a wide phone in landscape (about 1430 x 644). The top
+// bar, the header and the navigation bar on the bottom edge are the same in every shape; the
+// sub-text, the picture and the answers share what lies between.
 // Controls are at least `Touch` (48 dp) on their short side and the main actions (the answers,
-// the next and previous step) `MainTouch` (64 dp); see Canvas::pixelsPerDp.
+// the letter tiles, the next and previous step) `MainTouch` (64 dp); see Canvas::pixelsPerDp.
 constexpr float MainTouch = 128;
-constexpr float ColumnWidth = 680;  // fits a portrait phone
+constexpr float ColumnWidth = 680;  // fits a portrait phone; the answers' narrowest row
+constexpr float Margin = 20;
 constexpr float TopBar = 108;
 constexpr float HeaderTop = 110, HeaderHeight = 50;
-constexpr float SubTextTop = 162, SubTextHeight = 96;
-constexpr float QuestionHeight = MainTouch + 8;
+constexpr float SubTextTop = 162, SubTextHeight = 96, OneLineSubText = 64;
+constexpr float RowGap = 8;
+// The tallest answers: a complete-the-answer step's field over its row of letter tiles.
+constexpr float QuestionHeight = 2 * MainTouch + RowGap;
 constexpr float NavHeight = MainTouch + 12;
 constexpr int AnswerCharacterLimit = 64;
+constexpr int ChoiceCount = 4;
+// Tiles for the answer's letter and three others, and one that deletes: a row of five fills the
+// narrowest answer row.
+constexpr int TileCount = 4;
+constexpr float TileGap = (ColumnWidth - (TileCount + 1) * MainTouch) / TileCount;
 
-// The rows below the sub-text. A canvas taller than the smallest one (a phone in portrait, a
-// desktop window) gives its extra height to the picture, up to the column's width; the lesson
-// screen measures the picture once, when it starts, so the sizes are fixed when it is built.
-struct PictureRows {
-  float pictureHeight;
+// Where the sub-text, the picture and the answers go. In a portrait window they stand one under
+// the other in a column across the screen, and the picture takes the height the answers leave
+// it. In a landscape window the answers stand beside the picture, under a sub-text as wide as
+// the screen, so the picture is as tall as the rows under the sub-text. The lesson screen
+// measures the picture once, when it starts, so the sizes are fixed when it is built.
+struct StepLayout {
+  float column;  // the width of the header, the sub-text and everything under it
+  float subTextHeight;
+  float pictureHeight;  // its largest width is 4/3 of that (the packaged pictures are 4:3)
   float pictureBottom;  // from the top of the screen
-  float questionTop;
+  float pictureX;       // its centre, from the screen's centre
+  engine::Vec2 questionSize;
+  engine::Vec2 questionTop;  // the top centre of the answers, from the screen's top centre
 };
 
-PictureRows pictureRowsFor(float canvasHeight) {
-  // The picture takes what the rows above it, the question row and the navigation bar leave, so
-  // the question row never reaches under the bar (a wide phone's canvas is 644 units tall).
-  constexpr float PictureTop = SubTextTop + SubTextHeight + 4, Gap = 4, SmallestPicture = 80;
-  float height = std::clamp(canvasHeight - NavHeight - QuestionHeight - Gap - PictureTop - Gap,
-                            SmallestPicture, ColumnWidth * 3 / 4);
-  return {height, PictureTop + height, PictureTop + height + Gap};
+StepLayout stepLayoutFor(engine::Vec2 canvas) {
+  constexpr float Gap = 4, SmallestPicture = 80;
+  // Nothing reaches under the navigation bar.
+  const float bottom = canvas.y - NavHeight - Gap;
+  if (canvas.x < canvas.y) {
+    const float column = std::min(ColumnWidth, canvas.x - 2 * Margin);
+    const float pictureTop = SubTextTop + SubTextHeight + Gap;
+    const float height =
+        std::clamp(bottom - QuestionHeight - Gap - pictureTop, SmallestPicture, column * 3 / 4);
+    return {column,
+            SubTextHeight,
+            height,
+            pictureTop + height,
+            0,
+            {column, QuestionHeight},
+            {0, pictureTop + height + Gap}};
+  }
+  const float column = canvas.x - 2 * Margin;
+  // A short window keeps one line of sub-text, so the answers fit beside the picture.
+  const float subText =
+      std::clamp(bottom - SubTextTop - Gap - QuestionHeight, OneLineSubText, SubTextHeight);
+  const float pictureTop = SubTextTop + subText + Gap;
+  const float height = std::max(SmallestPicture, bottom - pictureTop);
+  // The picture's side is as wide as the picture at its tallest (a step that shows only its
+  // picture also takes the sub-text's height), and leaves the answers their narrowest row.
+  const float pictureSide = std::min((height + subText) * 4 / 3, column - ColumnWidth - Margin);
+  const float answers = column - pictureSide - Margin;
+  // The picture on the right, where a right-to-left reader begins; the answers on its left.
+  return {column,
+          subText,
+          height,
+          pictureTop + height,
+          (column - pictureSide) / 2,
+          {answers, height},
+          {(answers - column) / 2, pictureTop}};
 }
-constexpr int ChoiceCount = 4;
 
 // Captions keep clear of their button's edges, so that a long answer wraps inside its button.
 constexpr Vec2 CaptionMargin = {6, 4};
 
-// An answer mark: a round badge with a sign.
+// An answer mark: a round badge with a sign. It stands on the chosen answer; without one (a
+// connect pair) on the top left corner of the answers.
 SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign,
-                  const PictureRows& rows) {
-  SceneObject& o =
-      placed(parent, std::move(name), {0.5f, 1}, {84, 84}, {300, -(rows.pictureBottom - 92)});
+                  const StepLayout& layout) {
+  const Vec2 corner = {layout.questionTop.x - layout.questionSize.x / 2 + 12,
+                       -layout.questionTop.y + 30};
+  SceneObject& o = placed(parent, std::move(name), {0.5f, 1}, {84, 84}, corner);
   box(o, color, 42).raycastTarget = false;
   text(panel(o, "Sign"), 52, Card, true).setText(std::move(sign));
   o.setActive(false);
@@ -113,33 +158,54 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
       &arabicText(panel(bar, "LessonNameTextObject", Touch + 16, 4, Touch + 192, 4), 30, Ink, true);
 }
 
-void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRows& rows) {
-  SceneObject& questions = placed(lessonPanel, "QuestionArea", {0.5f, 1},
-                                  {ColumnWidth, QuestionHeight}, {0, -rows.questionTop});
+// A child of a fixed height across its parent's width, `top` below the parent's top edge, its
+// sides inset by `left` and `right`.
+SceneObject& row(SceneObject& parent, std::string name, float top, float height, float left = 0,
+                 float right = 0) {
+  SceneObject& o = topBand(parent, std::move(name), 0, top, height);
+  auto& rect = *o.getComponent<LayoutRect>();
+  rect.offsetMin.x = left;
+  rect.offsetMax.x = -right;
+  return o;
+}
+
+void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout& layout) {
+  const Vec2 size = layout.questionSize;
+  SceneObject& questions = placed(lessonPanel, "QuestionArea", {0.5f, 1}, size,
+                                  {layout.questionTop.x, -layout.questionTop.y});
+  // A row of answers stands under the picture, or in the middle beside it.
+  const bool beside = layout.pictureX != 0;
+  const float rowTop = beside ? (size.y - MainTouch) / 2 : 0;
 
   SceneObject& tf = panel(questions, "TF_Panel");
   h.TF_Panel = &tf;
-  h.TrueButton = &button(tf, "TrueButton", {0.5f, 0.5f}, {240, MainTouch}, {140, 0}, Go,
+  SceneObject& tfRow = row(tf, "Row", rowTop, MainTouch);
+  h.TrueButton = &button(tfRow, "TrueButton", {0.5f, 0.5f}, {240, MainTouch}, {140, 0}, Go,
                          {"صَحّ", 40, CaptionMargin});
-  h.FalseButton = &button(tf, "FalseButton", {0.5f, 0.5f}, {240, MainTouch}, {-140, 0}, Stop,
+  h.FalseButton = &button(tfRow, "FalseButton", {0.5f, 0.5f}, {240, MainTouch}, {-140, 0}, Stop,
                           {"خَطَأ", 40, CaptionMargin});
 
   // Choice 1 is the rightmost: the learner reads from the right.
-  const float choiceWidth = (ColumnWidth - 3 * 12) / ChoiceCount;
+  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
   auto choiceX = [&](int i) { return (1.5f - i) * (choiceWidth + 12); };
   SceneObject& mcq = panel(questions, "MCQ_Panel");
   h.MCQ_Panel = &mcq;
+  SceneObject& mcqRow = row(mcq, "Row", rowTop, MainTouch);
   for (int i = 0; i < ChoiceCount; ++i) {
-    Button& b = button(mcq, "ChoiceButton" + std::to_string(i + 1), {0.5f, 0.5f},
+    Button& b = button(mcqRow, "ChoiceButton" + std::to_string(i + 1), {0.5f, 0.5f},
                        {choiceWidth, MainTouch}, {choiceX(i), 0}, Card, {"", 30, CaptionMargin});
     h.ChoosesTextBTNArray.push_back(&b.object());
   }
 
+  // Picture choices grow with their width, as far as the answers' height allows.
+  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
   SceneObject& pictures = panel(questions, "MCQImgePanel");
   h.MCQImgePanel = &pictures;
+  SceneObject& pictureRow =
+      row(pictures, "Row", beside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
   for (int i = 0; i < ChoiceCount; ++i) {
-    SceneObject& o = placed(pictures, "ImageChoice" + std::to_string(i + 1), {0.5f, 0.5f},
-                            {choiceWidth, MainTouch}, {choiceX(i), 0});
+    SceneObject& o = placed(pictureRow, "ImageChoice" + std::to_string(i + 1), {0.5f, 0.5f},
+                            {choiceWidth, pictureHeight}, {choiceX(i), 0});
     auto& raw = o.addComponent<RawImage>();
     auto& b = o.addComponent<Button>();
     b.colors.highlightedColor = {0.9f, 0.95f, 1, 1};
@@ -147,31 +213,46 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const PictureRow
     h.ChoRawImageBTNsArray.push_back(&b);
   }
 
+  // The field with its controls on the left, and under it the letter tiles.
   SceneObject& complete = panel(questions, "CompleteAnsPanel");
   h.CompleteAnsPanel = &complete;
-  SceneObject& field =
-      placed(complete, "CompleteInputTextField", {0.5f, 0.5f}, {320, Touch}, {170, 0});
+  SceneObject& fieldRow = row(complete, "FieldRow", 0, MainTouch);
+  h.CheckMyAnsweButton = &button(fieldRow, "CheckMyAnsweButton", {0, 0.5f}, {160, MainTouch},
+                                 {0, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin});
+  h.ShowMyAnsweButton = &button(fieldRow, "ShowMyAnsweButton", {0, 0.5f}, {160, Touch}, {172, 0},
+                                Grape, {"الْجَوَاب", 28, CaptionMargin});
+  SceneObject& field = row(fieldRow, "CompleteInputTextField", (MainTouch - Touch) / 2, Touch, 344);
   box(field, Card, 16);
   auto& input = field.addComponent<InputField>();
   // An answer is a letter or a word; the limit keeps a held key from filling the field without end.
   input.characterLimit = AnswerCharacterLimit;
   input.textComponent = &arabicText(panel(field, "Text", 16, 6, 16, 6), 34, Ink, true);
   h.CompleteInputTextField = &input;
-  h.ShowMyAnsweButton = &button(complete, "ShowMyAnsweButton", {0.5f, 0.5f}, {160, Touch}, {-80, 0},
-                                Grape, {"الْجَوَاب", 28, CaptionMargin});
-  h.CheckMyAnsweButton = &button(complete, "CheckMyAnsweButton", {0.5f, 0.5f}, {160, MainTouch},
-                                 {-255, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin});
+
+  // The tiles show each letter alone, large; the first on the right, the delete tile last.
+  SceneObject& tiles = row(complete, "LetterTiles", MainTouch + RowGap, MainTouch);
+  auto& grid = tiles.addComponent<GridLayout>();
+  grid.cellSize = {MainTouch, MainTouch};
+  grid.spacing = {TileGap, TileGap};
+  grid.rightToLeft = true;
+  for (int i = 0; i < TileCount; ++i) {
+    Button& tile = button(tiles, "LetterTile" + std::to_string(i + 1), {0.5f, 0.5f},
+                          {MainTouch, MainTouch}, {}, Card, {"", 72, {}});
+    h.LetterTilesArray.push_back(&tile.object());
+  }
+  h.DeleteTileButton = &button(tiles, "DeleteTileButton", {0.5f, 0.5f}, {MainTouch, MainTouch}, {},
+                               Stop, {"⌫", 56, {}});
 }
 
 // The connect question takes the picture and question rows down to the navigation bar: its first
 // row at the top, the second at the bottom, and the lines of the joined pairs between and behind
 // them.
-constexpr float ConnectTop = SubTextTop + SubTextHeight + 8;
 constexpr float ConnectItemHeight = 124;
 constexpr float ConnectLineWidth = 8;
 
-void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
-  SceneObject& connect = panel(lessonPanel, "ConnectPanel", 0, NavHeight + 8, 0, ConnectTop);
+void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout& layout) {
+  SceneObject& connect = panel(lessonPanel, "ConnectPanel", 0, NavHeight + 8, 0,
+                               SubTextTop + layout.subTextHeight + 8);
   h.ConnectPanel = &connect;
   SceneObject& lines = panel(connect, "ConnectLines");
   for (int i = 0; i < ChoiceCount; ++i) {
@@ -267,7 +348,7 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   box(lessonPanel, Paper);  // also keeps touches from the video view below
   auto& h = lessonPanel.addComponent<LessonHanderl>();
   const Canvas* canvas = Canvas::of(parent);
-  const PictureRows rows = pictureRowsFor(canvas ? canvas->size().y : 0);
+  const StepLayout layout = stepLayoutFor(canvas ? canvas->size() : Vec2{1280, 720});
   auto& player = lessonPanel.addComponent<SoundPlayer>();
 
   buildTopBar(lessonPanel, h);
@@ -277,17 +358,17 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
 
   // Grows downwards over the picture area when a plain step has no picture.
   SceneObject& subText = placed(lessonPanel, "ParegraphSubTextObject", {0.5f, 1},
-                                {ColumnWidth, SubTextHeight}, {0, -SubTextTop});
+                                {layout.column, layout.subTextHeight}, {0, -SubTextTop});
   h.ParegraphSubTextObject = &arabicText(subText, 30, Ink);
 
   // Grows upwards over the sub-text area when a step shows only its picture. A tap shows it
   // full screen.
-  SceneObject& picture =
-      placed(lessonPanel, "ImageContainer", {0.5f, 1},
-             {rows.pictureHeight * 4 / 3, rows.pictureHeight}, {0, -rows.pictureBottom});
+  SceneObject& picture = placed(lessonPanel, "ImageContainer", {0.5f, 1},
+                                {layout.pictureHeight * 4 / 3, layout.pictureHeight},
+                                {layout.pictureX, -layout.pictureBottom});
   auto& pictureRect = *picture.getComponent<LayoutRect>();
   pictureRect.pivot = {0.5f, 0};
-  pictureRect.setAnchoredPosition({0, -rows.pictureBottom});
+  pictureRect.setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
   picture.addComponent<RawImage>();
   picture.addComponent<AspectRatioFitter>().aspectMode =
       AspectRatioFitter::AspectMode::HeightControlsWidth;
@@ -305,12 +386,12 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.TraceStarsText = &text(stars, 60, Sun, true);
   stars.setActive(false);
 
-  buildQuestions(lessonPanel, h, rows);
-  buildConnect(lessonPanel, h);
+  buildQuestions(lessonPanel, h, layout);
+  buildConnect(lessonPanel, h, layout);
   h.right_AnswersCaseImageObject =
-      &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", rows);
+      &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", layout);
   h.wrog_AnswersCaseImageObject =
-      &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", rows);
+      &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", layout);
   buildNavigation(lessonPanel, h);
 
   // The praise after a right answer, over the header and the question's text for a moment, clear

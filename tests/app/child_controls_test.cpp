@@ -40,14 +40,16 @@ class TouchTargets : public testing_support::AppScenesFixture,
   }
 };
 
-// What a child does most: open a lesson, answer, go on, turn a page.
+// What a child does most: open a lesson, answer (a letter tile types one letter of it), go on,
+// turn a page.
 bool isMainAction(const SceneObject& o) {
   static const std::set<std::string> names = {
       "showQuestionsBTN", "TrueButton",    "FalseButton",   "ChoiceButton1",
       "ChoiceButton2",    "ChoiceButton3", "ChoiceButton4", "ImageChoice1",
       "ImageChoice2",     "ImageChoice3",  "ImageChoice4",  "CheckMyAnsweButton",
       "NextButton",       "PrevButton",    "NextPageBTN",   "PrevPageBTN"};
-  return names.count(o.name()) > 0 || o.name().starts_with("LessonButton");
+  return names.count(o.name()) > 0 || o.name().starts_with("LessonButton") ||
+         o.name().starts_with("LetterTile") || o.name() == "DeleteTileButton";
 }
 
 // What a child does most on the drawing board: draw, rub out, take back, pick a colour.

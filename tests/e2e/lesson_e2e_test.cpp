@@ -84,14 +84,26 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   const std::string prefix = "LessonHanderl.RandomIdsForMCQChoswes_2D_List = ";
   const auto at = orders.out.find(prefix);
   ASSERT_NE(at, std::string::npos) << orders.out;
-  const json lists = json::parse(orders.out.substr(at + prefix.size()));
+  auto lineAfter = [&](std::size_t from) {
+    return orders.out.substr(from, orders.out.find('\n', from) - from);
+  };
+  const json lists = json::parse(lineAfter(at + prefix.size()));
   const std::string textOrder = lists[4][0], pictureOrder = lists[5][0];
+  const std::string tilesPrefix = "LessonHanderl.LetterTilesForComplete_2D_List = ";
+  const auto tilesAt = orders.out.find(tilesPrefix);
+  ASSERT_NE(tilesAt, std::string::npos) << orders.out;
+  const std::string tiles =
+      json::parse(lineAfter(tilesAt + tilesPrefix.size()))[6][0].get<std::string>();
+  const int rightTile = placeOf(tiles, "ب"), wrongTile = rightTile == 1 ? 2 : 1;
+  ASSERT_GT(rightTile, 0) << tiles;
 
   auto walk =
       run("lesson_walk.script", {{"@RIGHT_TEXT@", std::to_string(placeOf(textOrder, "0"))},
                                  {"@WRONG_TEXT@", std::to_string(placeOf(textOrder, "1"))},
                                  {"@RIGHT_PICTURE@", std::to_string(placeOf(pictureOrder, "0"))},
-                                 {"@WRONG_PICTURE@", std::to_string(placeOf(pictureOrder, "2"))}});
+                                 {"@WRONG_PICTURE@", std::to_string(placeOf(pictureOrder, "2"))},
+                                 {"@RIGHT_TILE@", std::to_string(rightTile)},
+                                 {"@WRONG_TILE@", std::to_string(wrongTile)}});
   EXPECT_NE(walk.out.find("LessonHanderl.CurrentStep = 7"), std::string::npos) << walk.out;
 
   const json plain = dump("plain.json");
@@ -107,10 +119,10 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   struct Answer {
     const char* dump;
     bool right;
-  } answers[] = {{"tf-right.json", true},       {"tf-wrong.json", false},
-                 {"mcq-right.json", true},      {"mcq-wrong.json", false},
-                 {"pictures-right.json", true}, {"pictures-wrong.json", false},
-                 {"com-right.json", true},      {"com-wrong.json", false}};
+  } answers[] = {
+      {"tf-right.json", true},   {"tf-wrong.json", false},      {"mcq-right.json", true},
+      {"mcq-wrong.json", false}, {"pictures-right.json", true}, {"pictures-wrong.json", false},
+      {"com-right.json", true},  {"com-wrong.json", false},     {"com-tiles.json", true}};
   for (const Answer& a : answers) {
     const json tree = dump(a.dump);
     EXPECT_EQ(shown(tree, "right_AnswersCaseImageObject"), a.right) << a.dump;
@@ -122,6 +134,9 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   EXPECT_TRUE(
       walk.traced("You Click on Check My Answer And your answer is: ب And right answer is: ب"));
   EXPECT_TRUE(walk.traced("Is Mulit Ans!"));
+  // The wrong typing "بت" deleted, a wrong tile typed and deleted, the right tile typed: the
+  // field held "ب" alone, or com-tiles.json would show the wrong mark.
+  EXPECT_TRUE(walk.traced("You Click on letter tile No.: " + std::to_string(rightTile) + " ب"));
 
   const json closed = dump("closed.json");
   EXPECT_FALSE(shown(closed, "AllLessonsPannel"));

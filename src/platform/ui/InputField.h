@@ -32,9 +32,11 @@ class InputField : public CloneableComponent<InputField, Selectable> {
 
   void start() override;
   void update() override;
+  // Takes text as if it were typed ("\b" deletes), within the character limit: the keyboard's
+  // text each frame, and what an on-screen keyboard types.
+  void typeText(const std::string& typed);
 
  private:
-  void typeText(const std::string& typed);
   void placeCaret();
   std::string text_;
   Handle<Image> caret_;

@@ -1,0 +1,126 @@
+// The lesson screen uses the window at the sizes of a phone in portrait, a desktop window and a
+// wide phone in landscape: the picture and the answers stand inside the window, clear of each
+// other and of the navigation bar, and on the wide screen the picture is a good part of it
+// (issue 18: it was 4.5 % of a 2400 x 1080 window, and 15 % of its height).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "AppScenesFixture.h"
+#include "catalog/iStaticVars.h"
+#include "lessons/LessonHanderl.h"
+#include "platform/engine/Trace.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRect.h"
+
+namespace {
+
+using namespace engine;
+
+struct WindowCase {
+  int width, height;
+};
+
+class LessonLayout : public testing_support::AppScenesFixture,
+                     public testing::WithParamInterface<WindowCase> {
+ protected:
+  void SetUp() override {
+    AppScenesFixture::SetUp();
+    backend_->resizeWindow(GetParam().width, GetParam().height, false);
+    // Ads stay on for the process once a scene switched them on; their banner's strip is not
+    // what is measured here.
+    iStaticVars::ShowAds = false;
+    ASSERT_TRUE(SceneManager::loadSceneNow("Main"));
+    frames(1);
+    SceneObject* panel = SceneManager::current()->find("AllLessonsPannel");
+    ASSERT_TRUE(panel);
+    panel->setActive(true);
+    h_ = panel->getComponent<LessonHanderl>();
+    iStaticVars::CurrentUnitID = 0;
+    iStaticVars::CurrentLessonID = 1;  // the ba: every kind of step, pictures of 4:3
+    h_->StrartLesson("حروف الهجاء 1", "حرف الباء");
+  }
+  void TearDown() override {
+    iStaticVars::CurrentLessonID = 0;
+    AppScenesFixture::TearDown();
+  }
+
+  // Shows the first step of the paragraph at file index `paragraph`, laid out.
+  void showParagraph(int paragraph) {
+    h_->CurrentParagraphID = paragraph;
+    h_->CurrentSubTextOfParagraphID = 0;
+    h_->setUpScreenForCurrentParagraph();
+    frames(2);  // the fitter's and the grid's passes
+  }
+
+  // An object's rectangle in window pixels (origin top left).
+  Rect window(const std::string& name) {
+    SceneObject* o = SceneManager::current()->find(name);
+    EXPECT_TRUE(o && o->activeInHierarchy()) << name;
+    if (!o) return {};
+    return Canvas::of(*o)->rectToWindow(o->getComponent<LayoutRect>()->worldRect());
+  }
+
+  static std::string textOf(const Rect& r) {
+    return cat(r.x, ",", r.y, " ", r.width, "x", r.height);
+  }
+  static bool inside(const Rect& r, const Rect& area) {
+    return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f &&
+           r.x + r.width <= area.x + area.width + 0.5f &&
+           r.y + r.height <= area.y + area.height + 0.5f;
+  }
+  static bool apart(const Rect& a, const Rect& b) {
+    return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f ||
+           a.y + a.height <= b.y + 0.5f || b.y + b.height <= a.y + 0.5f;
+  }
+
+  LessonHanderl* h_ = nullptr;
+};
+
+TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
+  const WindowCase size = GetParam();
+  const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  const Rect nav = window("NavBar");
+
+  // A plain step with its picture.
+  showParagraph(0);
+  const Rect plain = window("ImageContainer");
+  EXPECT_TRUE(inside(plain, screen));
+  EXPECT_TRUE(apart(plain, nav)) << textOf(plain) << " " << textOf(nav);
+  EXPECT_TRUE(apart(plain, window("ParegraphSubTextObject")))
+      << textOf(plain) << " " << textOf(window("ParegraphSubTextObject"));
+
+  // Complete the answer: its picture, the field and its controls, and the tiles.
+  showParagraph(6);
+  const Rect picture = window("ImageContainer");
+  std::vector<std::string> answers = {"CompleteInputTextField", "CheckMyAnsweButton",
+                                      "ShowMyAnsweButton", "DeleteTileButton"};
+  for (int k = 1; k <= 4; ++k) answers.push_back("LetterTile" + std::to_string(k));
+  for (const std::string& name : answers) {
+    SCOPED_TRACE(name);
+    const Rect r = window(name);
+    EXPECT_TRUE(inside(r, screen));
+    EXPECT_TRUE(apart(r, nav));
+    EXPECT_TRUE(apart(r, picture));
+    EXPECT_TRUE(apart(r, window("ParegraphSubTextObject")))
+        << textOf(r) << " " << textOf(window("ParegraphSubTextObject"));
+  }
+  EXPECT_TRUE(apart(window("CompleteInputTextField"), window("LetterTile1")));
+
+  // The picture's share of the window.
+  const float heightShare = picture.height / screen.height;
+  const float areaShare = picture.width * picture.height / (screen.width * screen.height);
+  EXPECT_GE(heightShare, 0.35f);
+  EXPECT_GE(areaShare, size.width > size.height ? 0.09f : 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, LessonLayout,
+                         testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
+                                         WindowCase{2400, 1080}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The keyboard of letter tiles of a complete-the-answer step: which letters it offers, typing the
+// answer with the tiles alone, deleting, and the field's limit.
+
+#include "lessons/LessonFixture.h"
+#include "lessons/LetterTiles.h"
+#include "platform/text/Split.h"
+#include "platform/text/Utf8.h"
+
+namespace lesson_tests {
+namespace {
+
+using engine::traceContains;
+using Tiles = LessonFixture;
+
+std::string tileText(const LessonHanderl& h, int k) {
+  return h.LetterTilesArray[k]->getComponentInChildren<engine::Text>()->text();
+}
+
+// The tile showing `letter`, 0-based; -1 when none does.
+int tileOf(const LessonHanderl& h, const std::string& letter) {
+  for (int k = 0; k < static_cast<int>(h.LetterTilesArray.size()); ++k)
+    if (h.LetterTilesArray[k]->activeInHierarchy() && tileText(h, k) == letter) return k;
+  return -1;
+}
+
+void tap(const LessonHanderl& h, const std::string& letter) {
+  const int k = tileOf(h, letter);
+  ASSERT_GE(k, 0) << letter;
+  h.LetterTilesArray[k]->getComponent<engine::Button>()->press();
+}
+
+TEST(TileLetters, HoldTheAnswersLettersAndOthersThatNoAnswerHolds) {
+  struct Case {
+    const char* answer;  // parts joined by _SBR_, the first is the answer the tiles spell
+    int count;
+    std::vector<std::string> offered;  // letters the tiles must hold
+    std::vector<std::string> never;    // letters they must not
+  } cases[] = {
+      {"ب_SBR_باء", 4, {"ب"}, {"ا", "ء"}}, {"أ_SBR_ا_SBR_ألف", 4, {"أ"}, {"ا", "ل", "ف"}},
+      {"Baa", 4, {"B", "a"}, {}},          {"two words", 8, {"t", "w", "o", "r", "d", "s"}, {" "}},
+      {"باب", 3, {"ب", "ا"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const auto accepted = text::splitAt(c.answer, "_SBR_");
+    lessons::seedRandom(3);
+    const std::vector<std::string> tiles = lessons::tileLetters(accepted[0], accepted, c.count);
+    ASSERT_EQ(static_cast<int>(tiles.size()), c.count);
+    for (const auto& letter : c.offered)
+      EXPECT_EQ(std::count(tiles.begin(), tiles.end(), letter), 1) << letter;
+    for (const auto& letter : c.never)
+      EXPECT_EQ(std::count(tiles.begin(), tiles.end(), letter), 0) << letter;
+    for (const auto& letter : tiles) EXPECT_EQ(engine::utf8Length(letter), 1u) << letter;
+    // The same seed draws the same tiles.
+    lessons::seedRandom(3);
+    EXPECT_EQ(lessons::tileLetters(accepted[0], accepted, c.count), tiles);
+  }
+  // More letters than tiles: the tiles could not spell it.
+  EXPECT_TRUE(lessons::tileLetters("abcde", {"abcde"}, 4).empty());
+}
+
+TEST_F(Tiles, TypeTheAnswerWithTilesAloneDeleteAndCheck) {
+  LessonHanderl& h =
+      startLesson(lesson({paragraph("COM", "h", {{"q", "Baa"}, {"q", "ب_SBR_باء"}})}));
+  for (int k = 0; k < 4; ++k) EXPECT_TRUE(shown("LetterTile" + std::to_string(k + 1)));
+  EXPECT_TRUE(shown("DeleteTileButton"));
+  tap(h, "a");
+  tap(h, "B");
+  EXPECT_EQ(h.CompleteInputTextField->text(), "aB");
+  h.DeleteTileButton->press();
+  h.DeleteTileButton->press();
+  h.DeleteTileButton->press();  // an empty field stays empty
+  EXPECT_EQ(h.CompleteInputTextField->text(), "");
+  tap(h, "B");
+  tap(h, "a");
+  tap(h, "a");
+  EXPECT_TRUE(
+      traceContains("You Click on letter tile No.: " + std::to_string(tileOf(h, "a") + 1) + " a"));
+  h.CheckMyAnsweButton->press();
+  EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+
+  // The next step has tiles of its own, an empty field, and its Arabic letter.
+  openGuard();
+  h.NextParagraph();
+  EXPECT_EQ(h.CompleteInputTextField->text(), "");
+  EXPECT_EQ(tileOf(h, "a"), -1);
+  tap(h, "ب");
+  h.CheckMyAnsweButton->press();
+  EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+  // The mark stands on the field the answer was typed in.
+  const engine::Rect field =
+      h.CompleteInputTextField->object().getComponent<engine::LayoutRect>()->worldRect();
+  const engine::Rect mark =
+      find("right_AnswersCaseImageObject")->getComponent<engine::LayoutRect>()->worldRect();
+  EXPECT_NEAR(mark.center().x, field.left() + 12, 0.5f);
+}
+
+TEST_F(Tiles, TheFieldHoldsAtMostSixtyFourLetters) {
+  LessonHanderl& h = startLesson(lesson({paragraph("COM", "h", {{"q", "ب"}})}));
+  for (int n = 0; n < 70; ++n) tap(h, "ب");
+  EXPECT_EQ(h.CompleteInputTextField->text().size(), 64 * std::string("ب").size());
+  h.DeleteTileButton->press();
+  EXPECT_EQ(engine::utf8Length(h.CompleteInputTextField->text()), 63u);
+}
+
+TEST_F(Tiles, AnAnswerTheTilesCannotSpellShowsNoTiles) {
+  LessonHanderl& h = startLesson(lesson({paragraph("COM", "h", {{"q", "abcdefg"}})}));
+  EXPECT_TRUE(shown("CompleteAnsPanel"));
+  for (int k = 0; k < 4; ++k) EXPECT_FALSE(shown("LetterTile" + std::to_string(k + 1)));
+  EXPECT_FALSE(shown("DeleteTileButton"));
+  EXPECT_TRUE(traceContains("The letter tiles cannot spell the answer: paragraph 1 sub text 1"));
+  // The keyboard still types.
+  h.CompleteInputTextField->typeText("abcdefg");
+  h.CheckMyAnsweButton->press();
+  EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+}
+
+// The tiles are drawn after every other shuffle, so a seed gives a lesson's choice orders as it
+// did before its steps had tiles.
+TEST_F(Tiles, DrawingTheTilesLeavesTheChoiceOrdersOfASeedAlone) {
+  const std::string mcq = paragraph("MCQ", "h", {{"q", "a_SBR_b_SBR_c_SBR_d"}});
+  lessons::seedRandom(11);
+  LessonHanderl& alone = startLesson(lesson({mcq}));
+  const std::string order = alone.RandomIdsForMCQChoswes_2D_List[0][0];
+  lessons::seedRandom(11);
+  LessonHanderl& h = startLesson(lesson({paragraph("COM", "h", {{"q", "ب"}}), mcq}));
+  EXPECT_EQ(h.RandomIdsForMCQChoswes_2D_List[1][0], order);
+  EXPECT_EQ(h.LetterTilesForComplete_2D_List[1][0], "NULLTEXT");
+  EXPECT_EQ(text::splitAt(h.LetterTilesForComplete_2D_List[0][0], "_SBR_").size(), 4u);
+}
+
+}  // namespace
+}  // namespace lesson_tests
