@@ -2,7 +2,6 @@
 // 127.0.0.1 that the test starts (scripted replies for the links file; the nginx content server
 // of scripts/serve-content for streaming), with a persistent data folder the test reads.
 
-#include <SDL2/SDL_image.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/media/Picture.h"
 #include "platform/net/HttpGet.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
@@ -322,13 +322,10 @@ class ContentServer {
 
 // The colour of a pixel of a PNG, as 0xRRGGBB.
 std::uint32_t pixelAt(const fs::path& png, int x, int y) {
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return 0xFFFFFFFF;
-  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  std::uint32_t p = static_cast<std::uint32_t*>(s->pixels)[y * s->pitch / 4 + x] & 0xFFFFFF;
-  SDL_FreeSurface(s);
-  return p;
+  engine::TextureRef picture = engine::loadPictureFile(png);
+  if (!picture) return 0xFFFFFFFF;
+  const std::uint8_t* p = picture->pixels.data() + (y * picture->width + x) * 4;
+  return std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2];
 }
 
 bool near(std::uint32_t rgb, std::uint32_t expected) {

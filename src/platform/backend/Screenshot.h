@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Writes the surface with SDL_image.
+// Writes the surface as an RGBA PNG.
 Result<void> savePng(SDL_Surface* surface, const std::filesystem::path& file);
 
 }  // namespace engine

@@ -1,13 +1,11 @@
 #include "platform/media/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "platform/engine/Trace.h"
+#include "platform/media/PictureCodecs.h"
 #include "platform/store/Resources.h"
 
 namespace engine {
@@ -56,25 +54,6 @@ std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> b) {
   return std::nullopt;
 }
 
-TextureRef textureFrom(SDL_Surface* loaded) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return nullptr;
-  auto texture = std::make_shared<Texture>();
-  texture->width = rgba->w;
-  texture->height = rgba->h;
-  const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-  texture->pixels.resize(rowBytes * rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(texture->pixels.data() + y * rowBytes,
-                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  texture->touch();
-  return texture;
-}
-
 Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Failure("missing");
@@ -114,13 +93,7 @@ Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes) {
   if (size->width > MaxPictureSide || size->height > MaxPictureSide)
     return Failure(
         cat(size->width, " x ", size->height, ", larger than ", MaxPictureSide, " on a side"));
-  SDL_RWops* in = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  if (!in) return Failure("unreadable");
-  SDL_Surface* loaded = IMG_LoadTyped_RW(in, 1, isPng(bytes) ? "PNG" : "JPG");
-  if (!loaded) return Failure("broken");
-  TextureRef texture = textureFrom(loaded);
-  if (!texture) return Failure("no conversion to RGBA");
-  return texture;
+  return isPng(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 TextureRef loadPictureFile(const std::filesystem::path& file) {
@@ -131,11 +104,11 @@ TextureRef loadPictureFile(const std::filesystem::path& file) {
 bool pictureExists(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return false;
-  SDL_RWops* in = SDL_RWFromFile(file->string().c_str(), "rb");
-  if (!in) return false;
-  const bool picture = IMG_isPNG(in) || IMG_isJPG(in);
-  SDL_RWclose(in);
-  return picture;
+  std::uint8_t head[8] = {};
+  std::ifstream in(*file, std::ios::binary);
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  const std::span<const std::uint8_t> read(head, static_cast<std::size_t>(in.gcount()));
+  return isPng(read) || isJpeg(read);
 }
 
 TextureRef loadPicture(std::string_view relativePath) {

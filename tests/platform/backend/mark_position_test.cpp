@@ -3,7 +3,6 @@
 // and size.
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +13,7 @@
 
 #include "platform/backend/Fonts.h"
 #include "platform/backend/TextRaster.h"
+#include "platform/media/Picture.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/text/Utf8.h"
 
@@ -107,7 +107,6 @@ class MarkPosition : public ::testing::Test {
   static void SetUpTestSuite() {
     SDL_Init(0);
     TTF_Init();
-    IMG_Init(IMG_INIT_PNG);
   }
   void SetUp() override {
     folder = fs::temp_directory_path() / ("huroof-marks-" + std::to_string(getpid()));
@@ -138,8 +137,12 @@ class MarkPosition : public ::testing::Test {
                           " --margin=0 --text-file='" + text.string() + "' --output-file='" +
                           png.string() + "' '" + naskh + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << "hb-view (libharfbuzz-bin) failed";
-    SDL_Surface* s = IMG_Load(png.c_str());
-    EXPECT_NE(s, nullptr) << IMG_GetError();
+    TextureRef picture = loadPictureFile(png);
+    EXPECT_NE(picture, nullptr);
+    if (!picture) return {};
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->width, picture->height,
+                                           32, picture->width * 4, SDL_PIXELFORMAT_RGBA32);
     Coverage c = coverageOf(s, false);
     SDL_FreeSurface(s);
     return c;

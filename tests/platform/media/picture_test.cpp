@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "MediaFixtures.h"
 #include "platform/engine/Trace.h"
@@ -141,6 +144,39 @@ TEST_F(PictureTest, APackagedPictureTooLargeIsOneTraceLine) {
   ASSERT_EQ(traceHistory().size(), 1u);
   EXPECT_EQ(traceHistory()[0],
             "Picture is too large: bombs/huge (20000 x 20000, larger than 8192 on a side)");
+}
+
+// The decoders' own failures, past a header within bounds: each is a failure, not a crash or a
+// half-filled picture (libjpeg reports its errors by a jump out of the decoder).
+TEST_F(PictureTest, AHeaderWithoutPictureDataFailsToDecode) {
+  for (const auto& bytes : {pngHeader(64, 48), jpegHeader(64, 48)}) {
+    auto picture = decodePicture(bytes);
+    ASSERT_FALSE(picture);
+    EXPECT_EQ(picture.error(), "broken");
+  }
+}
+
+// Both formats decode to the pixels ffmpeg, which made them, reads from them: rows from the top,
+// RGBA in that byte order.
+TEST_F(PictureTest, PixelsAreThoseTheFileHolds) {
+  for (const char* file : {"pic.png", "pic.jpg"}) {
+    SCOPED_TRACE(file);
+    const auto path = media_test::mediaFolder() / "pictures" / file;
+    const auto raw = media_test::mediaFolder() / "pictures" / (std::string(file) + ".rgba");
+    const std::string command = "ffmpeg -v error -y -i '" + path.string() +
+                                "' -f rawvideo -pix_fmt rgba '" + raw.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(raw, std::ios::binary);
+    const std::vector<std::uint8_t> expected{std::istreambuf_iterator<char>(in), {}};
+    TextureRef t = loadPictureFile(path);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->pixels.size(), expected.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      worst = std::max(worst, std::abs(int{t->pixels[i]} - int{expected[i]}));
+    // JPEG decoders may round their colour conversion a little differently.
+    EXPECT_LE(worst, std::string(file).ends_with(".png") ? 0 : 8);
+  }
 }
 
 }  // namespace
