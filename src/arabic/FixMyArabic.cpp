@@ -42,7 +42,7 @@ void FixMyArabic::start() {
 
 void FixMyArabic::update() {
   if (!textTarget) return;
-  if (autoFix && StratedValue != textTarget->text()) FixMe();
+  if (autoFix && StratedValue != textTarget->text() && NoArabicIn != textTarget->text()) FixMe();
   if (CheckForOrintationChage && CurrentOrintaionIsPortrate() != prevOrintation) {
     engine::trace("Arabic Text Layout has changed");
     prevOrintation = CurrentOrintaionIsPortrate();
@@ -64,7 +64,10 @@ void FixMyArabic::FixMe() {
   // of it, the raw text goes back in first; any other text is itself raw (new, or without Arabic
   // letters) and must not be replaced by an older one.
   if (textTarget->text() == StratedValue) textTarget->setText(CachedTextForOrintaion);
-  if (!IsArabic(textTarget->text())) return;
+  if (!IsArabic(textTarget->text())) {
+    NoArabicIn = textTarget->text();  // nothing to do until the text changes
+    return;
+  }
   CachedTextForOrintaion = textTarget->text();
   if (fixNewLine)
     startRoutine(ManualNewLine ? FixTextManualNewLine() : FixText());
@@ -159,8 +162,9 @@ void FixMyArabic::GetOriginalTextBoxDim() {
 // The box as laid out: a box stretched between anchors keeps its size delta when its parent
 // grows, and only its laid-out size tells that the widget will break its lines elsewhere.
 void FixMyArabic::GetCurrentTextBoxDim() {
-  CurrentTextWidth = TextRectTransform ? TextRectTransform->width() : 0;
-  CurrentTextHeight = TextRectTransform ? TextRectTransform->height() : 0;
+  const engine::Rect box = TextRectTransform ? TextRectTransform->worldRect() : engine::Rect{};
+  CurrentTextWidth = box.width;
+  CurrentTextHeight = box.height;
 }
 
 bool FixMyArabic::CurrentOrintaionIsPortrate() const {

@@ -59,6 +59,10 @@ class FixMyArabic : public engine::CloneableComponent<FixMyArabic> {
 
  private:
   std::string shaped(const std::string& logical) const;
+
+  // The last text found to hold no Arabic letter, which is left as it is: not searched again
+  // every frame.
+  std::string NoArabicIn;
 };
 
 }  // namespace arabic

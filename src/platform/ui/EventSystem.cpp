@@ -33,12 +33,16 @@ PointerState& pointer() {
   return s;
 }
 
-void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, SceneObject*& front) {
+// `p` is the window pixel in the units of `canvas`, converted once per canvas.
+void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, Vec2 p,
+                 SceneObject*& front) {
   if (!object.activeSelf()) return;
-  if (auto* own = object.getComponent<Canvas>()) canvas = own;
+  if (auto* own = object.getComponent<Canvas>()) {
+    canvas = own;
+    p = canvas->windowToCanvas(windowPixel);
+  }
   auto* rect = object.getComponent<LayoutRect>();
   if (canvas && rect) {
-    Vec2 p = canvas->windowToCanvas(windowPixel);
     // A mask that the point misses hides its whole subtree from the pointer.
     if (object.getComponent<RectMask>() && !rect->worldRect().contains(p)) return;
     for (const auto& c : object.components())
@@ -48,7 +52,7 @@ void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, SceneObj
         break;
       }
   }
-  for (const auto& child : object.children()) collectHits(*child, canvas, windowPixel, front);
+  for (const auto& child : object.children()) collectHits(*child, canvas, windowPixel, p, front);
 }
 
 // Handlers may destroy objects, which leave the tree at once and are freed at the end of the
@@ -84,7 +88,7 @@ SceneObject* objectOf(T* handler) {
 
 SceneObject* EventSystem::hitTest(Scene& scene, Vec2 windowPixel) {
   SceneObject* front = nullptr;
-  collectHits(scene.root(), nullptr, windowPixel, front);
+  collectHits(scene.root(), nullptr, windowPixel, windowPixel, front);
   return front;
 }
 
