@@ -185,18 +185,23 @@ Result<void> waitTrace(const CommandLine& line) {
   const std::string expected = restOf(line);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(WaitTraceSeconds);
   long frames = 0;
+  // The longest frame of the wait in real time: a frame that waits on the server shows here.
+  std::chrono::steady_clock::duration longest{};
   while (!engine::traceContains(expected)) {
     if (engine::Application::quitRequested())
       return Failure("the app quit before \"" + expected + "\"");
     if (std::chrono::steady_clock::now() > deadline)
       return Failure("the trace log held no line \"" + expected + "\" within " +
                      std::to_string(WaitTraceSeconds) + " seconds");
+    const auto frameStart = std::chrono::steady_clock::now();
     FrameLoop::runFrame();
+    longest = std::max(longest, std::chrono::steady_clock::now() - frameStart);
     ++frames;
     // A headless frame takes far less than this; the wait need not spin a core.
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  line.out << "wait-trace: " << frames << " frames\n";
+  line.out << "wait-trace: " << frames << " frames, the longest "
+           << std::chrono::duration_cast<std::chrono::milliseconds>(longest).count() << " ms\n";
   line.out.flush();
   return {};
 }

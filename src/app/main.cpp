@@ -10,6 +10,7 @@
 #include "app/ScriptRunner.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
+#include "ebook/AudioPlayer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
 #include "platform/engine/Application.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/net/HttpGet.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
@@ -98,6 +100,22 @@ int main(int argc, char** argv) {
   cli.add_option("--app-id", appId, "The application identifier that names its links folder");
   std::string probe = NetChcker::ProbeAddress;
   cli.add_option("--probe", probe, "The address the connectivity check fetches");
+  // How long each use of the network waits for its server before it gives up, in milliseconds.
+  int probeTimeout = NetChcker::ProbeTimeoutMs;
+  int linksTimeout = UpdateYoutubeURL::LinksFileTimeoutMs;
+  int soundTimeout = AudioPlayer::WebSoundTimeoutMs;
+  int streamTimeout = static_cast<int>(engine::VideoPlayer::streamTimeout.count());
+  cli.add_option("--probe-timeout", probeTimeout, "Milliseconds the connectivity check may take")
+      ->check(CLI::Range(1, 3000));
+  cli.add_option("--links-timeout", linksTimeout,
+                 "Milliseconds the download of a video links file may take")
+      ->check(CLI::Range(1, 600000));
+  cli.add_option("--sound-timeout", soundTimeout,
+                 "Milliseconds the download of a web sound may take")
+      ->check(CLI::Range(1, 600000));
+  cli.add_option("--stream-timeout", streamTimeout,
+                 "Milliseconds a video stream may wait for its server, to open and at each read")
+      ->check(CLI::Range(1, 600000));
   cli.set_config("--settings", defaultSettingsFile(), "Read these options from a settings file");
   CLI11_PARSE(cli, argc, argv);
 
@@ -113,6 +131,10 @@ int main(int argc, char** argv) {
   UpdateYoutubeURL::DefaultPrePath = contentServer;
   engine::Application::setIdentifier(appId);
   NetChcker::ProbeAddress = probe;
+  NetChcker::ProbeTimeoutMs = probeTimeout;
+  UpdateYoutubeURL::LinksFileTimeoutMs = linksTimeout;
+  AudioPlayer::WebSoundTimeoutMs = soundTimeout;
+  engine::VideoPlayer::streamTimeout = std::chrono::milliseconds(streamTimeout);
 
   auto made = engine::makeBackend(backendOptions);
   if (!made) {

@@ -1,5 +1,7 @@
 #include "ebook/AudioPlayer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/engine/SceneObject.h"
@@ -13,6 +15,8 @@
 
 using engine::cat;
 using engine::trace;
+
+int AudioPlayer::WebSoundTimeoutMs = 30000;
 
 namespace {
 
@@ -104,7 +108,9 @@ engine::Routine AudioPlayer::StartPlaingNewSong() {
       PlayListPathes[i] = addHttpIfNotFound(PlayListPathes[i]);
       trace("We add http:// to path");
     }
-    www = engine::downloadAudioClip(PlayListPathes[i]);
+    engine::HttpGetOptions options = engine::WebSoundOptions;
+    options.timeout = std::chrono::milliseconds(std::max(1, WebSoundTimeoutMs));
+    www = engine::downloadAudioClip(PlayListPathes[i], options);
     const engine::WebDownloadRef download = www;
     // The sign shows for the whole download, which is what the learner waits for.
     ShowLoadingSign();

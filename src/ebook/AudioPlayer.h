@@ -50,6 +50,9 @@ class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
   engine::WebDownloadRef www;
   bool isWatingForDowenload = false;
   float playingPosition = 0;
+  // The longest the download of a web sound may take, in milliseconds (--sound-timeout); a server
+  // that is silent or sends a byte now and then is given up at its end.
+  static int WebSoundTimeoutMs;
   // The last entry of the test playlist: a sound file on a web server, written without a scheme.
   std::string TestWebSoundAddress = "www.example.com/huroof/JustTestSound/web.ogg";
 

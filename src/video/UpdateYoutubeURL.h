@@ -64,6 +64,11 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   void Cant_NoNet();
   void Cant_NoLocalFile_NoNet();
 
+  // The longest the download of a links file may take, in milliseconds (--links-timeout): a few
+  // lines come well within it, and a server that is silent or sends a byte now and then is
+  // given up at its end, for the links cache.
+  static int LinksFileTimeoutMs;
+
   // The largest body taken for a links file; a bigger one is a failed download.
   static constexpr std::size_t MaxLinksFileBytes = 1 << 20;
 

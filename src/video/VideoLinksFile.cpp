@@ -3,6 +3,7 @@
 // addresses become the lesson's parts, and a copy is kept in the links cache file of the
 // persistent data folder, which serves when the server fails.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,6 @@ using engine::cat;
 using engine::trace;
 
 namespace {
-
-// A links file is a few lines; a slow server still answers it within this.
-constexpr std::chrono::milliseconds LinksFileTimeout{15000};
 
 // The body of a GET that gave a links file, or why it gave none.
 engine::Result<std::string> linksFileBody(const engine::Result<engine::HttpResponse>& response) {
@@ -46,6 +44,7 @@ void traceParts(const std::vector<std::string>& parts) {
 }  // namespace
 
 std::string UpdateYoutubeURL::DefaultPrePath = "http://127.0.0.1:8080/AssetBundle/you_tube_links/";
+int UpdateYoutubeURL::LinksFileTimeoutMs = 15000;
 
 void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
   PleaseUpdateApp->setActive(false);
@@ -86,7 +85,7 @@ engine::Routine UpdateYoutubeURL::GetDataFromInternet() {
   co_await engine::WaitSeconds{0.2};
 
   engine::HttpGetOptions options;
-  options.timeout = LinksFileTimeout;
+  options.timeout = std::chrono::milliseconds(std::max(1, LinksFileTimeoutMs));
   options.maxBodyBytes = MaxLinksFileBytes + 1;  // one byte more tells a body that is too big
   engine::PendingGetRef request = engine::httpGetAsync(LinksFileWebPath, options);
   co_await engine::WaitFor{request->done};

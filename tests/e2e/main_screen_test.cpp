@@ -143,7 +143,7 @@ TEST_F(MainScreenE2E, AdsOnAPhoneSwitchOnAndCoverTheLessonUntilClosed) {
   // Off for the ten frames of the count, on once the network check has answered.
   auto off = r.out.find("iStaticVars.ShowAds = false\nwait-trace: ");
   ASSERT_NE(off, std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("frames\niStaticVars.ShowAds = true", off), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" ms\niStaticVars.ShowAds = true", off), std::string::npos) << r.out;
   EXPECT_NE(r.trace.find("error: Interstitial ad is not ready yet.\n"), std::string::npos);
   EXPECT_NE(r.out.find("VideoPlayer.isPlaying = true"), std::string::npos) << r.out;
 

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -57,11 +58,14 @@ class OnlineVideoE2E : public ::testing::Test {
 
   // Runs `script` in the online video mode with the links files at `contentServer`.
   testing_support::AppRun run(const std::string& script, const std::string& contentServer,
-                              testing_support::RunOptions options = {}) {
+                              testing_support::RunOptions options = {},
+                              const std::vector<std::string>& more = {}) {
     options.data = data_;
-    return testing_support::runApp(
-        script, {"--online-videos", "--content-server", contentServer, "--probe", probe_.url()},
-        options);
+    std::vector<std::string> args{"--online-videos", "--content-server", contentServer};
+    if (std::find(more.begin(), more.end(), "--probe") == more.end())
+      args.insert(args.end(), {"--probe", probe_.url()});
+    args.insert(args.end(), more.begin(), more.end());
+    return testing_support::runApp(script, args, options);
   }
 
   std::string cache(const std::string& key) { return readFile(data_ / (key + ".txt")); }
@@ -206,6 +210,60 @@ TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp)
                 std::string::npos)
           << r.out;
       // The cache is left as it was.
+      EXPECT_EQ(fs::exists(data_ / "u1l1.txt"), withCache);
+      if (withCache) {
+        EXPECT_EQ(cache("u1l1"), B + "\n");
+      }
+    }
+}
+
+// A server that takes the connection and never answers, and one that sends its answer a byte a
+// second, as the links file's server and as the network check's: each is given up at its timeout
+// with the reason, the frames went on meanwhile, and the links cache is as it was.
+TEST_F(OnlineVideoE2E, ASilentOrDrippingServerIsGivenUpAtItsTimeoutAndTheCacheKept) {
+  Reply silent, drip{200, A + "\n" + A};
+  silent.silent = true;
+  drip.drip = std::chrono::seconds(1);
+  struct Case {
+    const char* name;
+    Reply reply;
+    bool atTheProbe;  // else at the links file's server
+  } cases[] = {
+      {"a silent links server", silent, false},
+      {"a links server that drips", drip, false},
+      {"a silent network check", silent, true},
+      {"a network check that drips", drip, true},
+  };
+  for (const Case& c : cases)
+    for (bool withCache : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (withCache ? ", with a cache" : ", without a cache"));
+      fs::remove_all(data_);
+      if (withCache) writeFile(data_ / "u1l1.txt", B + "\n");
+      LocalHttpServer faulty(c.reply), content(Reply{200, A});
+      std::vector<std::string> args{"--links-timeout", "700", "--probe-timeout", "700"};
+      if (c.atTheProbe) args.insert(args.end(), {"--probe", faulty.url("/generate_204")});
+      const std::string waitFor = c.atTheProbe ? "Lesson tap 1: the network check answered"
+                                  : withCache  ? "Total vedios = 1"
+                                              : "Can't find file LOCL AND (NO INTERNET OR BAD URL)";
+      auto r = run("frames 1\nclick LessonButton1\nwait-trace \"" + waitFor +
+                       "\"\nget UpdateYoutubeURL.URLYouTubeVedios\ndump " +
+                       (out_ / "after.json").string() + "\n",
+                   (c.atTheProbe ? content : faulty).url("/links/"), {}, args);
+      ASSERT_EQ(r.status, 0) << r.err;
+      if (c.atTheProbe) {
+        EXPECT_TRUE(shown(dump("after.json"), "NoInternetPanel"));
+        EXPECT_EQ(content.requests(), 0);
+      } else {
+        EXPECT_TRUE(r.traced("Error .. no complete answer within 700 ms"));
+        EXPECT_EQ(shown(dump("after.json"), "PleaseUpdateApp"), !withCache);
+        EXPECT_NE(r.out.find(parts(withCache ? std::vector{B} : std::vector<std::string>{})),
+                  std::string::npos)
+            << r.out;
+      }
+      // The frames went on while the server held the download: each waits on nothing.
+      auto waited = r.out.find("wait-trace: ");
+      ASSERT_NE(waited, std::string::npos) << r.out;
+      EXPECT_GT(std::stol(r.out.substr(waited + 12)), 10) << r.out;
       EXPECT_EQ(fs::exists(data_ / "u1l1.txt"), withCache);
       if (withCache) {
         EXPECT_EQ(cache("u1l1"), B + "\n");

@@ -22,6 +22,9 @@ void make(const std::filesystem::path& root) {
     runTool("sox -n -r 48000 -c 2 " + r + "/ebook0/sounds/" + page + ".wav synth 0.5 sine 770");
   const std::string ff = "ffmpeg -nostdin -y -loglevel error ";
   runTool(ff + "-f lavfi -i sine=f=880:r=22050:d=0.5 -c:a libvorbis " + r + "/web/sound.ogg");
+  // Several of the reads a download is made of.
+  runTool(ff + "-f lavfi -i anoisesrc=d=8:c=pink:r=22050:a=0.2 -c:a libvorbis " + r +
+          "/web/long.ogg");
   runTool(ff + "-f lavfi -i testsrc=size=40x30 -frames:v 1 " + r + "/ebook0/pages/p_1.png");
   for (int n = 2; n <= 120; ++n)
     fs::copy_file(root / "ebook0/pages/p_1.png",
@@ -35,6 +38,8 @@ const std::filesystem::path& fixtureFolder() {
   return root;
 }
 
-std::string webSoundBytes() { return *engine::readWholeFile(fixtureFolder() / "web/sound.ogg"); }
+std::string webSoundBytes(const std::string& name) {
+  return *engine::readWholeFile(fixtureFolder() / "web" / (name + ".ogg"));
+}
 
 }  // namespace ebook_tests

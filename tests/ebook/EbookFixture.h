@@ -17,8 +17,8 @@
 namespace ebook_tests {
 
 const std::filesystem::path& fixtureFolder();
-// The bytes of web/sound.ogg, for a web server to answer with.
-std::string webSoundBytes();
+// The bytes of web/NAME.ogg (sound: half a second, long: 8 s), for a web server to answer with.
+std::string webSoundBytes(const std::string& name = "sound");
 
 class EbookFixture : public testing_support::EngineFixture {
  protected:

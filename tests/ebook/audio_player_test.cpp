@@ -218,6 +218,43 @@ TEST_F(Player, AWebSoundIsDownloadedThenPlayed) {
   EXPECT_EQ(server.requests(), 2);
 }
 
+// Only the first read of the body was kept, which cut a sound of 8 s at a few kilobytes.
+TEST_F(Player, AWebSoundLongerThanOneReadPlaysWhole) {
+  const std::string bytes = webSoundBytes("long");
+  ASSERT_GT(bytes.size(), 32u << 10);  // libcurl hands a body over in reads of 16 KB
+  LocalHttpServer server({200, bytes});
+  AudioPlayer& p = open();
+  play({server.url("/long.ogg")}, {"Long"});
+  ASSERT_TRUE(framesUntil([&] { return source().isPlaying(); }));
+  EXPECT_NEAR(p.TimeSlider->maxValue, 8.f, 0.05f);
+}
+
+// A server that takes the connection and never answers, and one that sends its answer a byte a
+// second: the download is given up at the sound timeout with the reason, the frames going on.
+TEST_F(Player, ASilentOrDrippingServerIsGivenUpAtTheSoundTimeout) {
+  LocalHttpServer::Reply silent, drip{200, webSoundBytes()};
+  silent.silent = true;
+  drip.drip = std::chrono::seconds(1);
+  const int timeout = AudioPlayer::WebSoundTimeoutMs;
+  AudioPlayer::WebSoundTimeoutMs = 400;
+  for (const auto& reply : {silent, drip}) {
+    SCOPED_TRACE(reply.silent ? "silent" : "a byte a second");
+    LocalHttpServer server(reply);
+    AudioPlayer& p = open();
+    engine::clearTraceHistory();
+    play({server.url("/a.ogg")}, {"W"});
+    int framesRun = 0;
+    ASSERT_TRUE(framesUntil([&] {
+      ++framesRun;
+      return p.isWatingForDowenload;
+    }));
+    EXPECT_TRUE(traceContains("Web Sound File not found: no complete answer within 400 ms"));
+    EXPECT_GT(framesRun, 3);
+    EXPECT_FALSE(source().isPlaying());
+  }
+  AudioPlayer::WebSoundTimeoutMs = timeout;
+}
+
 TEST_F(Player, WithoutThePrefixFlagTheAddressIsFetchedAsWritten) {
   LocalHttpServer server({200, webSoundBytes()});
   AudioPlayer& p = open();

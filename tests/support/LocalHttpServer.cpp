@@ -55,6 +55,22 @@ int LocalHttpServer::closedPort() {
   return port;
 }
 
+void LocalHttpServer::send(int client, const std::string& response, const Reply& reply) {
+  if (reply.drip.count() == 0) {
+    (void)::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+    return;
+  }
+  std::size_t sent = std::min(reply.dripAfter, response.size());
+  if (sent > 0 && ::send(client, response.data(), sent, MSG_NOSIGNAL) < 0) return;
+  while (!stopping_ && sent < response.size()) {
+    auto next = std::chrono::steady_clock::now() + reply.drip;
+    while (!stopping_ && std::chrono::steady_clock::now() < next)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (::send(client, response.data() + sent, 1, MSG_NOSIGNAL) < 0) return;  // the client left
+    ++sent;
+  }
+}
+
 void LocalHttpServer::serve() {
   std::vector<int> silentClients;
   while (!stopping_) {
@@ -79,7 +95,7 @@ void LocalHttpServer::serve() {
                            "Content-Type: " + reply.contentType +
                            "\r\nContent-Length: " + std::to_string(length) +
                            "\r\nConnection: close\r\n\r\n" + reply.body;
-    (void)::send(client, response.data(), response.size(), MSG_NOSIGNAL);
+    send(client, response, reply);
     if (reply.holdOpen)
       silentClients.push_back(client);
     else

@@ -1,10 +1,12 @@
 #pragma once
 // A one-thread HTTP server on 127.0.0.1 for tests: answers every request with a fixed status and
-// body, or accepts connections and never answers. Given a script of replies, the n-th request
-// gets the n-th reply, and every request after the last gets the last.
+// body, or accepts connections and never answers, or drips its answer a byte at a time. Given a
+// script of replies, the n-th request gets the n-th reply, and every request after the last gets
+// the last.
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +25,11 @@ class LocalHttpServer {
     std::string contentType = "text/plain";
     // Waited before answering; the server answers nothing else meanwhile.
     std::chrono::milliseconds delay{0};
+    // When set, the answer (status line and headers included) goes out one byte per this interval
+    // once its first `dripAfter` bytes have gone at once, until it is sent, the client goes away
+    // or the server ends.
+    std::chrono::milliseconds drip{0};
+    std::size_t dripAfter = 0;
   };
 
   explicit LocalHttpServer(Reply reply);
@@ -38,6 +45,7 @@ class LocalHttpServer {
 
  private:
   void serve();
+  void send(int client, const std::string& response, const Reply& reply);
 
   std::vector<Reply> replies_;
   int listener_ = -1;

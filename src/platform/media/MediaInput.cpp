@@ -64,11 +64,12 @@ Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput>
   (void)quiet;
   AVFormatContext* format = input->format_ ? input->format_ : avformat_alloc_context();
   input->format_ = nullptr;
-  if (input->cancel_) {
-    format->interrupt_callback.callback = [](void* flag) -> int {
-      return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+  if (input->cancel_ || input->timeout_.count() > 0) {
+    format->interrupt_callback.callback = [](void* opaque) -> int {
+      return static_cast<MediaInput*>(opaque)->interrupted() ? 1 : 0;
     };
-    format->interrupt_callback.opaque = const_cast<std::atomic<bool>*>(input->cancel_);
+    format->interrupt_callback.opaque = input.get();
+    input->armTimeout();
   }
   AVDictionary* options = nullptr;
   if (whitelist) av_dict_set(&options, "protocol_whitelist", whitelist, 0);
@@ -81,10 +82,10 @@ Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput>
   }
   int code = avformat_open_input(&format, url.c_str(), nullptr, &options);
   av_dict_free(&options);
-  if (code < 0) return Failure(ffmpegError(code));  // format is freed on failure
+  if (code < 0) return Failure(input->errorText(code));  // format is freed on failure
   input->format_ = format;
   code = avformat_find_stream_info(format, nullptr);
-  if (code < 0) return Failure(ffmpegError(code));
+  if (code < 0) return Failure(input->errorText(code));
   return input;
 }
 
@@ -94,10 +95,12 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openFile(const std::filesystem::
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address,
-                                                        const std::atomic<bool>* cancel) {
+                                                        const std::atomic<bool>* cancel,
+                                                        std::chrono::milliseconds timeout) {
   if (!isWebAddress(address)) return Failure("only http and https addresses are streamed");
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->cancel_ = cancel;
+  input->timeout_ = timeout;
   return open(std::move(input), std::string(address), "http,https,tcp,tls", nullptr);
 }
 
@@ -142,6 +145,27 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {
   input->format_->flags |= AVFMT_FLAG_CUSTOM_IO;
   // No protocol may be opened from inside the bytes (playlists, references to other files).
   return open(std::move(input), "", "none", PackagedFormats);
+}
+
+void MediaInput::armTimeout() {
+  timedOut_ = false;
+  if (timeout_.count() <= 0) return;
+  deadline_ = (std::chrono::steady_clock::now() + timeout_).time_since_epoch().count();
+}
+
+// ffmpeg asks this about ten times a second while it waits for the network.
+bool MediaInput::interrupted() {
+  if (cancel_ && cancel_->load()) return true;
+  const std::int64_t deadline = deadline_;
+  if (deadline == 0 || std::chrono::steady_clock::now().time_since_epoch().count() < deadline)
+    return false;
+  timedOut_ = true;
+  return true;
+}
+
+std::string MediaInput::errorText(int code) const {
+  if (timedOut_) return "no complete answer within " + std::to_string(timeout_.count()) + " ms";
+  return ffmpegError(code);
 }
 
 int MediaInput::findStream(AVMediaType type) const {

@@ -4,6 +4,8 @@
 // a local file or reach another protocol.
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -43,13 +45,23 @@ class MediaInput {
   // files it refers to are not opened.
   static Result<std::shared_ptr<MediaInput>> openFile(const std::filesystem::path& file);
   // An http or https address; anything else is refused before ffmpeg sees it. `cancel`, when
-  // given, aborts a blocking network read as soon as it becomes true.
-  static Result<std::shared_ptr<MediaInput>> openWeb(std::string_view address,
-                                                     const std::atomic<bool>* cancel = nullptr);
+  // given, aborts a blocking network read as soon as it becomes true. `timeout`, when given,
+  // bounds the open and, once armed by armTimeout(), each later network call: a server that is
+  // silent or sends a byte now and then fails it instead of holding its thread for ever.
+  static Result<std::shared_ptr<MediaInput>> openWeb(
+      std::string_view address, const std::atomic<bool>* cancel = nullptr,
+      std::chrono::milliseconds timeout = std::chrono::milliseconds(0));
   // Bytes in memory (a downloaded file) in one of those containers; no protocol at all.
   static Result<std::shared_ptr<MediaInput>> openBytes(std::string bytes);
 
   AVFormatContext* format() const { return format_; }
+
+  // Starts the timeout of the next network call (a read, a seek); calls that take longer are
+  // interrupted and timedOut() is true after them.
+  void armTimeout();
+  bool timedOut() const { return timedOut_; }
+  // The text of a call's failure code: the timeout that interrupted it, or ffmpeg's error.
+  std::string errorText(int code) const;
 
   // The best stream of that type and a decoder opened for it with automatic threads; the stream
   // index is -1 when there is none.
@@ -61,6 +73,7 @@ class MediaInput {
   static Result<std::shared_ptr<MediaInput>> open(std::shared_ptr<MediaInput> input,
                                                   const std::string& url, const char* whitelist,
                                                   const char* formats);
+  bool interrupted();
 
  public:
   // The opens a packaged input makes, and the open they go to.
@@ -79,6 +92,9 @@ class MediaInput {
   AVIOContext* io_ = nullptr;  // our own, for bytes in memory
   std::unique_ptr<Memory> memory_;
   const std::atomic<bool>* cancel_ = nullptr;
+  std::chrono::milliseconds timeout_{0};
+  std::atomic<std::int64_t> deadline_{0};  // steady-clock nanoseconds; 0: none
+  std::atomic<bool> timedOut_{false};
   Opens opens_;
 };
 

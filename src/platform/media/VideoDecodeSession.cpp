@@ -46,7 +46,8 @@ void VideoDecoder::Session::run() {
 Result<void> VideoDecoder::Session::open() {
   const Source& source = decoder_.source_;
   input_ = TRY(std::holds_alternative<std::string>(source)
-                   ? MediaInput::openWeb(std::get<std::string>(source), &decoder_.stopping_)
+                   ? MediaInput::openWeb(std::get<std::string>(source), &decoder_.stopping_,
+                                         decoder_.webTimeout_)
                    : MediaInput::openFile(std::get<std::filesystem::path>(source)));
   videoStream_ = input_->findStream(AVMEDIA_TYPE_VIDEO);
   if (videoStream_ < 0) return Failure("no picture in it");
@@ -102,6 +103,7 @@ void VideoDecoder::Session::seekIfAsked() {
   }
   const std::int64_t ts =
       startTime_ + av_rescale_q(*target, av_inv_q(decoder_.info_.frameRate), timeBase_);
+  input_->armTimeout();
   av_seek_frame(input_->format(), videoStream_, ts, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(video_.get());
   if (audio_) {
@@ -123,7 +125,14 @@ void VideoDecoder::Session::waitAtEnd() {
 }
 
 void VideoDecoder::Session::readPacket() {
-  if (av_read_frame(input_->format(), packet_.get()) < 0) {
+  input_->armTimeout();
+  if (int code = av_read_frame(input_->format(), packet_.get()); code < 0) {
+    // A stalled server is a failure, not the end of the video.
+    if (input_->timedOut()) {
+      fail(State::DecodeFailed, input_->errorText(code));
+      broken_ = true;
+      return;
+    }
     flushDecoders();
     endOfInput_ = true;
     return;

@@ -7,8 +7,11 @@
 
 namespace engine {
 
-VideoDecoder::VideoDecoder(Source source, bool withSound)
-    : source_(std::move(source)), withSound_(withSound), sound_(Mixer::addStreamedVoice()) {
+VideoDecoder::VideoDecoder(Source source, bool withSound, std::chrono::milliseconds webTimeout)
+    : source_(std::move(source)),
+      withSound_(withSound),
+      webTimeout_(webTimeout),
+      sound_(Mixer::addStreamedVoice()) {
   thread_ = std::thread([this] { Session(*this).run(); });
 }
 
@@ -35,7 +38,16 @@ bool VideoDecoder::waitUntilOpened() {
   return state_ == State::Ready;
 }
 
-std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait) {
+bool VideoDecoder::waitUntilOpened(std::chrono::milliseconds limit) {
+  std::unique_lock guard(mutex_);
+  changed_.wait_for(guard, limit, [&] { return state_ != State::Opening; });
+  return state_ == State::Ready;
+}
+
+std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
+                                                 std::optional<std::chrono::milliseconds> limit) {
+  const auto until =
+      std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
   std::unique_lock guard(mutex_);
   std::optional<VideoFrame> latest;
   for (;;) {
@@ -48,7 +60,10 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait)
     if (!wait || hasFailed() || (latest && latest->index >= target)) break;
     if (!queue_.empty() && !seekTo_) break;  // the next frame is later than the target
     if (ended_ && !seekTo_) break;
-    changed_.wait(guard);
+    if (!limit)
+      changed_.wait(guard);
+    else if (changed_.wait_until(guard, until) == std::cv_status::timeout)
+      break;
   }
   return latest;
 }

@@ -6,6 +6,7 @@
 // (VideoDecodeSession.h); the fields below the mutex are what the two threads share.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -49,22 +50,26 @@ class VideoDecoder {
   // A local file (opened with the "file" protocol alone) or a web address (http and https only).
   using Source = std::variant<std::filesystem::path, std::string>;
 
-  VideoDecoder(Source source, bool withSound);
+  // `webTimeout` bounds each wait for a web source's server (0: none).
+  VideoDecoder(Source source, bool withSound,
+               std::chrono::milliseconds webTimeout = std::chrono::milliseconds(0));
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
   ~VideoDecoder();
 
   State state() const;
-  // Blocks until the source is open or has failed; true when it is open.
+  // Blocks until the source is open or has failed, or at most `limit`; true when it is open.
   bool waitUntilOpened();
+  bool waitUntilOpened(std::chrono::milliseconds limit);
   // Valid once the state is Ready, and after a DecodeFailed.
   const VideoInfo& info() const { return info_; }
   const std::string& error() const { return error_; }
 
   // The newest queued frame whose index is at most `target`, dropping older ones. With `wait`,
   // blocks until the decoder has delivered `target` or a later frame, has reached the end or has
-  // failed.
-  std::optional<VideoFrame> takeUpTo(std::int64_t target, bool wait);
+  // failed, or for at most `limit` when one is given.
+  std::optional<VideoFrame> takeUpTo(std::int64_t target, bool wait,
+                                     std::optional<std::chrono::milliseconds> limit = {});
   // Gives a shown frame's buffer back for reuse.
   void recycle(std::vector<std::uint8_t> pixels);
   // Every frame has been decoded and taken.
@@ -84,6 +89,7 @@ class VideoDecoder {
 
   Source source_;
   bool withSound_;
+  std::chrono::milliseconds webTimeout_;
   VideoInfo info_;
   std::string error_;
   std::shared_ptr<Voice> sound_;

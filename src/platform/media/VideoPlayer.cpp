@@ -22,6 +22,8 @@ std::vector<VideoPlayer*>& players() {
 
 }  // namespace
 
+std::chrono::milliseconds VideoPlayer::streamTimeout{15000};
+
 VideoPlayer::VideoPlayer() : texture_(std::make_shared<Texture>()) { players().push_back(this); }
 
 VideoPlayer::VideoPlayer(const VideoPlayer& other)
@@ -67,7 +69,7 @@ void VideoPlayer::prepare() {
   if (clip_)
     decoder_ = std::make_unique<VideoDecoder>(clip_->file(), withSound);
   else
-    decoder_ = std::make_unique<VideoDecoder>(url_, withSound);
+    decoder_ = std::make_unique<VideoDecoder>(url_, withSound, streamTimeout);
   clock_ = 0;
   frame_ = 0;
   shown_ = -1;
@@ -153,9 +155,14 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
   presentedFrame_ = Time::frameCount();
   if (!decoder_) return;
   const bool followEngineTime = !Mixer::hasDevice();
+  const bool web = !clip_;
   if (decoder_->state() == VideoDecoder::State::Opening) {
     if (!followEngineTime) return;  // the clock starts once the source is open
-    decoder_->waitUntilOpened();
+    if (!web)
+      decoder_->waitUntilOpened();
+    else if (!decoder_->waitUntilOpened(WebWaitPerFrame) &&
+             decoder_->state() == VideoDecoder::State::Opening)
+      return;  // still opening: the next frame looks again
   }
   if (reportFailure()) return;
   frameCount_ = decoder_->info().frameCount;
@@ -169,7 +176,9 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
   // engine's integer steps may fall short of a frame time such as 1/30 s.
   const std::int64_t target =
       av_rescale_rnd(clock_ + DueSlackNanos, rate.num, NanosPerSecond * rate.den, AV_ROUND_DOWN);
-  if (auto picture = decoder_->takeUpTo(target, followEngineTime && target > shown_)) {
+  std::optional<std::chrono::milliseconds> waitLimit;
+  if (web) waitLimit = WebWaitPerFrame;
+  if (auto picture = decoder_->takeUpTo(target, followEngineTime && target > shown_, waitLimit)) {
     texture_->width = picture->width;
     texture_->height = picture->height;
     decoder_->recycle(std::exchange(texture_->pixels, std::move(picture->pixels)));

@@ -5,11 +5,14 @@
 // step of the frame loop of its own that runs after the mixer's, presents the frame that each
 // player's clock has reached. The clock follows the
 // engine's unscaled time: real time on the desktop, the fixed step headless, where presentation
-// also waits for the decoder so that every run shows the same frames.
+// also waits for the decoder so that every run shows the same frames. For a web address that wait
+// is bounded per frame (WebWaitPerFrame), so a slow or silent server never holds the frames up;
+// the decoder gives such a server up after streamTimeout.
 //
 // A source that cannot be opened, or whose pictures cannot be decoded (a pixel format without a
 // converter to RGBA), leaves the player stopped without a picture and writes one trace line.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -66,6 +69,12 @@ class VideoPlayer : public CloneableComponent<VideoPlayer> {
   bool playOnAwake = true;
   bool isLooping = false;
   bool withSound = true;
+
+  // The longest a web stream may keep the decoder waiting for its server, in opening it and in
+  // each read after; a stream that takes longer fails with a trace line.
+  static std::chrono::milliseconds streamTimeout;
+  // The longest a frame waits for a web stream's decoder where presentation waits for it.
+  static constexpr std::chrono::milliseconds WebWaitPerFrame{100};
 
   // The frame loop's video step, registered by Mixer::open; runs at most once per engine frame.
   static void presentAll();

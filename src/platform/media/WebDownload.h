@@ -29,8 +29,9 @@ struct WebDownload {
 };
 using WebDownloadRef = std::shared_ptr<WebDownload>;
 
-// A sound file takes longer than a connectivity probe; the body is bounded all the same.
-inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), 64u << 20, true};
+// A sound file takes longer than a connectivity probe; the body is bounded all the same, and read
+// whole (a first read alone would cut a sound at a few kilobytes).
+inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), 64u << 20, false};
 
 WebDownloadRef downloadAudioClip(std::string url, HttpGetOptions options = WebSoundOptions);
 

@@ -101,6 +101,9 @@ Result<HttpResponse> get(const std::string& url, const HttpGetOptions& options, 
 
   CURLcode result = curl_easy_perform(c);
   bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
+  // A silent server and one that sends a byte now and then both end here.
+  if (result == CURLE_OPERATION_TIMEDOUT)
+    return Failure("no complete answer within " + std::to_string(timeoutMs) + " ms");
   if (result != CURLE_OK && !stoppedOnPurpose) return Failure(curl_easy_strerror(result));
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
   if (response.status == 0) return Failure("no response");

@@ -6,7 +6,9 @@
 #include "MediaFixtures.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/store/Resources.h"
 #include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -189,6 +191,53 @@ TEST_F(VideoPlayerTest, SourcesThatDoNotOpenLeaveNoPictureAndOneTraceLine) {
     ASSERT_EQ(traceHistory().size(), 1u);
     EXPECT_TRUE(traceHistory()[0].starts_with(c.traceStart)) << traceHistory()[0];
   }
+}
+
+// A server that takes the connection and never answers, one that sends the clip a byte a second,
+// and one that stops sending in the middle of it: the decoder waited on each for ever, and
+// headless every frame waited on the decoder. Now each is given up after the stream timeout with
+// one trace line while the frames go on.
+TEST_F(VideoPlayerTest, ASilentOrStalledServerIsGivenUpAfterTheStreamTimeout) {
+  using testing_support::LocalHttpServer;
+  const std::string clip = *readWholeFile(media_test::mediaFolder() / "videos/big.mkv");
+  LocalHttpServer::Reply silent, drip{200, clip}, stall{200, clip};
+  silent.silent = true;
+  drip.drip = stall.drip = std::chrono::seconds(1);
+  stall.dripAfter = clip.size() / 2;
+  struct Case {
+    const char* name;
+    LocalHttpServer::Reply reply;
+    std::string traceStart;
+    bool picturesFirst;
+  } cases[] = {
+      {"silent", silent, "Video could not be opened: ", false},
+      {"a byte a second", drip, "Video could not be opened: ", false},
+      {"stalled in the middle", stall, "Video could not be decoded: ", true},
+  };
+  const auto timeout = VideoPlayer::streamTimeout;
+  VideoPlayer::streamTimeout = std::chrono::milliseconds(600);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server(c.reply);
+    clearTraceHistory();
+    player->setURL(server.url("/clip.mkv"));
+    player->play();
+    int framesRun = 0;
+    bool pictureShown = false;
+    ASSERT_TRUE(framesUntil([&] {
+      ++framesRun;
+      pictureShown = pictureShown || player->texture()->width == 320;
+      return !traceHistory().empty();
+    }));
+    EXPECT_EQ(traceHistory(), std::vector<std::string>{c.traceStart + server.url("/clip.mkv") +
+                                                       " (no complete answer within 600 ms)"});
+    // A frame waits at most a tenth of a second for a stream, so several ran meanwhile.
+    EXPECT_GT(framesRun, 3);
+    EXPECT_EQ(pictureShown, c.picturesFirst);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(player->texture()->width, 0);
+  }
+  VideoPlayer::streamTimeout = timeout;
 }
 
 // The texture kept the first size, so the smaller pictures after it showed garbled.
