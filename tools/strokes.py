@@ -11,7 +11,8 @@ ON_INK = 0.015  # how far from the ink a checkpoint may lie, in fractions of the
 
 
 @functools.lru_cache(maxsize=None)
-def _ink(form, size):
+def ink(form, size):
+    """The letter's ink on the trace card: 255 where it is drawn, 0 elsewhere."""
     glyph, at = pictures.trace_glyph(form, size)
     mask = Image.new("L", size, 0)
     mask.paste(glyph.split()[3], at)
@@ -20,7 +21,7 @@ def _ink(form, size):
 
 def off_ink(form, strokes, size=pictures.PICTURE_SIZE):
     """(stroke, checkpoint) numbers, from 1, of the checkpoints that miss the letter's ink."""
-    ink = _ink(form, size)
+    mask = ink(form, size)
     w, h = size
     reach = max(1, round(ON_INK * w))
     missed = []
@@ -29,7 +30,7 @@ def off_ink(form, strokes, size=pictures.PICTURE_SIZE):
             px, py = round(x * w), round(y * h)
             box = (max(0, px - reach), max(0, py - reach), min(w, px + reach + 1),
                    min(h, py + reach + 1))
-            if not 0 <= px < w or not 0 <= py < h or ink.crop(box).getbbox() is None:
+            if not 0 <= px < w or not 0 <= py < h or mask.crop(box).getbbox() is None:
                 missed.append((s, c))
     return missed
 
