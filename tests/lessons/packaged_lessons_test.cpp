@@ -1,7 +1,9 @@
 // Every packaged lesson data file of both units goes through the loader: the pictures and sounds
-// its steps name exist, and each question can be answered right.
+// its steps name exist, each question can be answered right, and every letter has its tracing
+// paragraph.
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "lessons/LessonFixture.h"
@@ -19,6 +21,9 @@ class PackagedLessons : public LessonFixture {
     engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
   }
 };
+
+// How far off a stroke's first checkpoint a finger may land, towards the stroke's end.
+constexpr float Nudge = 0.05f;
 
 bool exists(const std::string& path, engine::ResourceKind kind) {
   return engine::Resources::find(path, kind).has_value();
@@ -64,10 +69,28 @@ void expectTheLetterTraces(LessonHanderl& h, int p, int s, const std::string& fo
   const auto strokes = lessons::parseTraceStrokes(h.GetCurrentStrokesText());
   ASSERT_TRUE(strokes) << step;
   EXPECT_EQ(lessons::judgeTrace(*strokes, *strokes).stars, 3) << step;
+  // A finger lands a little off the first checkpoint: on the way in, the stroke is begun right; on
+  // the way back from its end, it is begun backwards. Both hold only if a stroke ends well away
+  // from where it begins (a loop closed on its start could not be told apart).
+  for (std::size_t k = 0; k < strokes->size(); ++k) {
+    const lessons::TracePath& stroke = (*strokes)[k];
+    if (stroke.size() < 2) continue;
+    const engine::Vec2 way = stroke.back() - stroke.front();
+    const engine::Vec2 nudge = way * (Nudge / std::hypot(way.x, way.y));
+    std::vector<lessons::TracePath> pen = *strokes;
+    pen[k].insert(pen[k].begin(), stroke.front() + nudge);
+    EXPECT_TRUE(lessons::judgeTrace(*strokes, pen).done()) << step << " stroke " << k + 1;
+    pen.resize(k);
+    pen.emplace_back(1, stroke.back() - nudge);
+    pen.back().insert(pen.back().end(), stroke.rbegin(), stroke.rend());
+    const lessons::TraceVerdict backwards = lessons::judgeTrace(*strokes, pen);
+    EXPECT_EQ(backwards.fault, lessons::TraceFault::WrongDirection) << step << " stroke " << k + 1;
+    EXPECT_EQ(backwards.stroke, static_cast<int>(k)) << step << " stroke " << k + 1;
+  }
 }
 
 TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
-  int checked = 0;
+  int checked = 0, traced = 0;
   for (int i = 0; i < 28; ++i) {
     const int unit = i / 14 + 1, l = i % 14 + 1;
     const std::string folder =
@@ -115,12 +138,14 @@ TEST_F(PackagedLessons, EveryLessonLoadsWithItsPicturesSoundsAndAnswers) {
           expectEveryPairJoins(h, p, s, folder, step);
         } else if (kind == "TRC") {
           expectTheLetterTraces(h, p, s, folder, step);
+          traced += s == 0;
         }
       }
     }
     h.UnloadLesson();
   }
   EXPECT_EQ(checked, 28);
+  EXPECT_EQ(traced, 28) << "every letter of both units is traced";
 }
 
 }  // namespace
