@@ -74,6 +74,7 @@ void LessonHanderl::JudgeTrace() {
       Trace("Wrong Answer");
       LetterTraceBoard->eraseLastPenStroke();
       LetterTraceBoard->showGuides(verdict.strokesDone, verdict.stroke);
+      chosenAnswer_ = &LetterTraceBoard->object();  // the mark stands on the letter
       AnswersEffect(false);
       StopingSoundPlayer();
       SendSoundsToPlay();  // the step's prompt again
@@ -86,6 +87,7 @@ void LessonHanderl::JudgeTrace() {
       LetterTraceBoard->showGuides(verdict.strokesDone, -1);
       show(&TraceStarsText->object(), true);
       TraceStarsText->setText(starsText(verdict.stars));
+      chosenAnswer_ = &LetterTraceBoard->object();
       AnswersEffect(true);
       return;
   }

@@ -40,6 +40,10 @@ class Tracing : public LessonFixture {
     return {r.x + letterPoint.x * r.width, r.y + letterPoint.y * r.height};
   }
 
+  engine::Rect rectOf(const std::string& name) {
+    return find(name)->getComponent<engine::LayoutRect>()->worldRect();
+  }
+
   void penStroke(std::vector<engine::Vec2> letterPoints) {
     engine::Vec2 p = at(letterPoints[0]);
     engine::Input::movePointer({p.x, p.y});
@@ -72,6 +76,11 @@ TEST_F(Tracing, TheLetterTracedInOrderEarnsStars) {
   EXPECT_TRUE(traceContains("Trace: stroke 3 none, stars 3"));
   EXPECT_TRUE(traceContains("Right Answer"));
   EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
+  // The mark stands on the letter's top left corner, where the child looks, not where the
+  // screen keeps it for answers that have no place of their own.
+  const engine::Rect board = rectOf("TraceBoard"), mark = rectOf("right_AnswersCaseImageObject");
+  EXPECT_NEAR(mark.center().x, board.left() + 12, 0.5f);
+  EXPECT_NEAR(mark.center().y, board.top() - 12, 0.5f);
   EXPECT_TRUE(shown("TraceStarsText"));
   EXPECT_EQ(h.TraceStarsText->text(), "★★★");
   // The pen strokes stay drawn as freehand lines.
@@ -97,6 +106,9 @@ TEST_F(Tracing, AWrongStartOrDirectionTakesTheStrokeBackAndShowsItsArrowAgain) {
     EXPECT_TRUE(traceContains(c.line));
     EXPECT_TRUE(traceContains("Wrong Answer"));
     EXPECT_TRUE(shown("wrog_AnswersCaseImageObject"));
+    const engine::Rect board = rectOf("TraceBoard"), mark = rectOf("wrog_AnswersCaseImageObject");
+    EXPECT_NEAR(mark.center().x, board.left() + 12, 0.5f);
+    EXPECT_NEAR(mark.center().y, board.top() - 12, 0.5f);
     EXPECT_TRUE(h.LetterTraceBoard->pen().empty());
     EXPECT_EQ(find("TraceBoard")->find("Ink"), nullptr);
     EXPECT_TRUE(shown("StartPoint1"));
