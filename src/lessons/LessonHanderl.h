@@ -4,6 +4,7 @@
 // each step (LessonPresentation.cpp), asks and checks its questions (LessonQuestions.cpp) and
 // hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
+#include <map>
 #include <memory>
 #include <set>
 #include <span>
@@ -284,6 +285,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
   void drawLetterTiles();
   std::vector<std::string> currentTileLetters() const;
+  // The sound that says a letter's name, for the letters the lesson names in its choices.
+  std::map<std::string, std::string> letterNameSounds_;
   std::string inputText() const;
   void setInputText(const std::string& text);
   bool moveGuardOpen();

@@ -163,8 +163,25 @@ void LessonHanderl::readLessonXmlFile() {
 }
 
 // Drawn after every other shuffle of the lesson, so that a seed still gives the orders it gave
-// before the steps had tiles.
+// before the steps had tiles. The other tiles are first the letters the lesson names in its
+// choices (the ones it teaches apart from its own), whose spoken names it packages.
 void LessonHanderl::drawLetterTiles() {
+  letterNameSounds_.clear();
+  std::vector<std::string> named;
+  for (std::size_t i = 0; i < AnswersTextForParagraphes_2D_List.size(); ++i) {
+    if (AllParagraphesType_Array[i] != MCQ_ParagraphKeyWord) continue;
+    for (std::size_t n = 0; n < AnswersTextForParagraphes_2D_List[i].size(); ++n) {
+      const std::vector<std::string> parts =
+          text::splitAt(AnswersTextForParagraphes_2D_List[i][n], Xml_Seperator);
+      for (std::size_t c = 0; c < parts.size(); ++c) {
+        const std::string letter = lessons::letterNamed(parts[c]);
+        if (letter.empty() || letterNameSounds_.count(letter)) continue;
+        named.push_back(letter);
+        letterNameSounds_[letter] =
+            cat(contentFolder(SoundFolderName), "/S_", i + 1, "_", n + 1, "_", c + 1);
+      }
+    }
+  }
   for (std::size_t i = 0; i < AnswersTextForParagraphes_2D_List.size(); ++i) {
     auto& tiles = LetterTilesForComplete_2D_List.emplace_back();
     for (std::size_t n = 0; n < AnswersTextForParagraphes_2D_List[i].size(); ++n) {
@@ -175,7 +192,7 @@ void LessonHanderl::drawLetterTiles() {
       const std::vector<std::string> accepted =
           text::splitAt(AnswersTextForParagraphes_2D_List[i][n], Xml_Seperator);
       const std::vector<std::string> letters =
-          lessons::tileLetters(accepted[0], accepted, maxTileNumber);
+          lessons::tileLetters(accepted[0], accepted, maxTileNumber, named);
       if (letters.empty() && maxTileNumber > 0)
         Trace(cat("The letter tiles cannot spell the answer: paragraph ", i + 1, " sub text ",
                   n + 1));

@@ -191,6 +191,12 @@ void LessonHanderl::ClickOnLetterTile(int TileID) {
   const std::string& letter = letters[TileID - 1];
   Trace(cat("You Click on letter tile No.: ", TileID, " ", letter));
   CompleteInputTextField->typeText(letter);
+  // Its name is said where the lesson has it, as a text choice is when pressed.
+  if (auto sound = letterNameSounds_.find(letter);
+      sound != letterNameSounds_.end() && Sound_Player) {
+    Trace(cat("Say letter tile ", TileID, ": ", sound->second));
+    Sound_Player->PlaySounds({sound->second});
+  }
 }
 
 void LessonHanderl::ClickOnDeleteTile() {

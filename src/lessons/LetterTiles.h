@@ -11,11 +11,17 @@ namespace lessons {
 // The twenty-eight letters of the alphabet, alone (isolated) as a child learns them.
 const std::vector<std::string>& alphabetLetters();
 
+// The letter whose name `name` is, vowel marks left aside ("بَاء" is ب, "أَلِف" is ا); empty when
+// it names none.
+std::string letterNamed(std::string_view name);
+
 // `count` tiles in a random order (lessons::randomBelow): every letter of `answer` once, blanks
-// left out, and letters of the alphabet that no accepted answer holds (so that no other tile is
-// also right) until there are `count`. Empty when `answer` has more letters than `count`: the
-// tiles could not spell it.
+// left out, then others until there are `count`: first those of `preferred` (the letters the
+// lesson itself names, which are the ones it teaches apart), then any of the alphabet. A letter
+// that is on its own an accepted answer is never one of the others, so no second tile is also
+// right. Empty when `answer` has more letters than `count`: the tiles could not spell it.
 std::vector<std::string> tileLetters(std::string_view answer,
-                                     const std::vector<std::string>& accepted, int count);
+                                     const std::vector<std::string>& accepted, int count,
+                                     const std::vector<std::string>& preferred = {});
 
 }  // namespace lessons

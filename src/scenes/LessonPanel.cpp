@@ -226,7 +226,7 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout
   auto& input = field.addComponent<InputField>();
   // An answer is a letter or a word; the limit keeps a held key from filling the field without end.
   input.characterLimit = AnswerCharacterLimit;
-  input.textComponent = &arabicText(panel(field, "Text", 16, 6, 16, 6), 34, Ink, true);
+  input.textComponent = &arabicText(panel(field, "Text", 16, 6, 16, 6), 44, Ink, true);
   h.CompleteInputTextField = &input;
 
   // The tiles show each letter alone, large; the first on the right, the delete tile last.

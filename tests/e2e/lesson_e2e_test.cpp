@@ -137,6 +137,9 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   // The wrong typing "بت" deleted, a wrong tile typed and deleted, the right tile typed: the
   // field held "ب" alone, or com-tiles.json would show the wrong mark.
   EXPECT_TRUE(walk.traced("You Click on letter tile No.: " + std::to_string(rightTile) + " ب"));
+  // The lesson names the ba among its choices: the tile says its name.
+  EXPECT_TRUE(walk.traced("Say letter tile " + std::to_string(rightTile) +
+                          ": AppData/xml0/units/unit1/lesson2/S_5_2_1"));
 
   const json closed = dump("closed.json");
   EXPECT_FALSE(shown(closed, "AllLessonsPannel"));

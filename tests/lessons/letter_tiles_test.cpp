@@ -29,22 +29,30 @@ void tap(const LessonHanderl& h, const std::string& letter) {
   h.LetterTilesArray[k]->getComponent<engine::Button>()->press();
 }
 
-TEST(TileLetters, HoldTheAnswersLettersAndOthersThatNoAnswerHolds) {
+TEST(TileLetters, HoldTheAnswersLettersAndOthersThatAreNoAnswer) {
   struct Case {
     const char* answer;  // parts joined by _SBR_, the first is the answer the tiles spell
     int count;
+    std::vector<std::string> preferred;
     std::vector<std::string> offered;  // letters the tiles must hold
     std::vector<std::string> never;    // letters they must not
   } cases[] = {
-      {"ب_SBR_باء", 4, {"ب"}, {"ا", "ء"}}, {"أ_SBR_ا_SBR_ألف", 4, {"أ"}, {"ا", "ل", "ف"}},
-      {"Baa", 4, {"B", "a"}, {}},          {"two words", 8, {"t", "w", "o", "r", "d", "s"}, {" "}},
-      {"باب", 3, {"ب", "ا"}, {}},
+      {"ب_SBR_باء", 4, {}, {"ب"}, {}},
+      // ا alone is an accepted answer too: it would be a second right tile.
+      {"أ_SBR_ا_SBR_ألف", 4, {}, {"أ"}, {"ا"}},
+      {"Baa", 4, {}, {"B", "a"}, {}},
+      {"two words", 8, {}, {"t", "w", "o", "r", "d", "s"}, {" "}},
+      {"باب", 3, {}, {"ب", "ا"}, {}},
+      // The letters the lesson names come first, the answer's own and an accepted one aside.
+      {"ح_SBR_حاء", 4, {"ج", "خ", "ح", "ع"}, {"ح", "ج", "خ", "ع"}, {}},
+      {"أ_SBR_ا_SBR_ألف", 4, {"ا", "ل", "د", "ر"}, {"أ", "ل", "د", "ر"}, {"ا"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     const auto accepted = text::splitAt(c.answer, "_SBR_");
     lessons::seedRandom(3);
-    const std::vector<std::string> tiles = lessons::tileLetters(accepted[0], accepted, c.count);
+    const std::vector<std::string> tiles =
+        lessons::tileLetters(accepted[0], accepted, c.count, c.preferred);
     ASSERT_EQ(static_cast<int>(tiles.size()), c.count);
     for (const auto& letter : c.offered)
       EXPECT_EQ(std::count(tiles.begin(), tiles.end(), letter), 1) << letter;
@@ -53,10 +61,41 @@ TEST(TileLetters, HoldTheAnswersLettersAndOthersThatNoAnswerHolds) {
     for (const auto& letter : tiles) EXPECT_EQ(engine::utf8Length(letter), 1u) << letter;
     // The same seed draws the same tiles.
     lessons::seedRandom(3);
-    EXPECT_EQ(lessons::tileLetters(accepted[0], accepted, c.count), tiles);
+    EXPECT_EQ(lessons::tileLetters(accepted[0], accepted, c.count, c.preferred), tiles);
   }
   // More letters than tiles: the tiles could not spell it.
   EXPECT_TRUE(lessons::tileLetters("abcde", {"abcde"}, 4).empty());
+}
+
+TEST(TileLetters, KnowTheLetterANameNames) {
+  struct Case {
+    const char* name;
+    const char* letter;
+  } cases[] = {{"بَاء", "ب"}, {"أَلِف", "ا"}, {"يَاء", "ي"}, {"زاي", "ز"},
+               {"بَطَّةٌ", ""},  {"", ""},     {"باءٌ ", ""}};
+  for (const Case& c : cases) EXPECT_EQ(lessons::letterNamed(c.name), c.letter) << c.name;
+  EXPECT_EQ(lessons::alphabetLetters().size(), 28u);
+}
+
+// A lesson that names letters in a choice question offers them on the tiles and says each name.
+TEST_F(Tiles, TheLettersTheLessonNamesAreOfferedAndSaid) {
+  for (int c = 1; c <= 4; ++c) addSound("S_1_1_" + std::to_string(c));
+  LessonHanderl& h = startLesson(lesson({
+      paragraph("MCQ", "h", {{"q", "حَاء_SBR_جِيم_SBR_خَاء_SBR_عَيْن"}}),
+      paragraph("COM", "h", {{"q", "ح_SBR_حاء"}}),
+  }));
+  openGuard();
+  h.SkipForwardSubParagraphs();
+  ASSERT_TRUE(shown("CompleteAnsPanel"));
+  const char* named[] = {"ح", "ج", "خ", "ع"};
+  for (int c = 0; c < 4; ++c) {
+    SCOPED_TRACE(named[c]);
+    const int k = tileOf(h, named[c]);
+    ASSERT_GE(k, 0);
+    tap(h, named[c]);
+    EXPECT_TRUE(traceContains("Say letter tile " + std::to_string(k + 1) +
+                              ": AppData/xml0/units/unit1/lesson1/S_1_1_" + std::to_string(c + 1)));
+  }
 }
 
 TEST_F(Tiles, TypeTheAnswerWithTilesAloneDeleteAndCheck) {
