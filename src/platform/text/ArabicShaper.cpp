@@ -6,12 +6,16 @@
 #include <new>
 #include <vector>
 
+#include "platform/text/ArabicRuns.h"
 #include "platform/text/Utf8.h"
 
 namespace text {
 namespace {
 
-constexpr FriBidiFlags ShapeFlags = FRIBIDI_FLAGS_DEFAULT | FRIBIDI_FLAGS_ARABIC;
+// Mirroring is left out of fribidi's shaping (see mirror()); reordering keeps marks after their
+// base.
+constexpr FriBidiFlags ShapeFlags = FRIBIDI_FLAGS_ARABIC;
+constexpr FriBidiFlags ReorderFlags = FRIBIDI_FLAGS_DEFAULT;
 constexpr FriBidiChar ArabicHamza = 0x0621;
 constexpr FriBidiChar ArabicHamzaIsolated = 0xFE80;
 constexpr FriBidiChar ArabicLam = 0x0644;
@@ -47,10 +51,17 @@ void moveMarksPastAlef(std::vector<FriBidiChar>& chars) {
   }
 }
 
-// Working buffers of one shapeArabic call, reused from line to line.
+constexpr std::size_t MaxKeptChars = std::size_t{1} << 18;
+
+// Working buffers of shapeArabic, reused from line to line and from call to call.
 class LineShaper {
  public:
-  explicit LineShaper(ShapeOptions options) : options_(options) {}
+  void setOptions(ShapeOptions options) { options_ = options; }
+
+  // A line far longer than any lesson's leaves no buffers of its size behind.
+  void releaseIfLarge() {
+    if (chars_.capacity() > MaxKeptChars) *this = LineShaper();
+  }
 
   void shapeInto(std::string_view line, std::string& out) {
     decode(line);
@@ -71,40 +82,54 @@ class LineShaper {
 
  private:
   void decode(std::string_view line) {
-    std::u32string decoded = engine::utf8Decode(line);
-    chars_.assign(decoded.begin(), decoded.end());
+    chars_.clear();
+    for (std::size_t i = 0; i < line.size();) chars_.push_back(engine::utf8DecodeAt(line, i));
   }
 
   void shapeAndReorder() {
-    auto length = static_cast<FriBidiStrIndex>(chars_.size());
-    types_.resize(chars_.size());
-    brackets_.resize(chars_.size());
-    levels_.resize(chars_.size());
-    joining_.resize(chars_.size());
+    const std::size_t n = chars_.size();
+    auto length = static_cast<FriBidiStrIndex>(n);
+    types_.resize(n);
+    brackets_.resize(n);
+    runTypes_.resize(n);
+    levels_.resize(n);
+    joining_.resize(n);
     fribidi_get_bidi_types(chars_.data(), length, types_.data());
     fribidi_get_bracket_types(chars_.data(), length, types_.data(), brackets_.data());
+    joinArabicRuns(types_, brackets_, runTypes_);
     // Right-to-left whatever the first strong letter is: the caller hands Arabic text, and a
     // line that opens with a Latin word must still read from the right.
     FriBidiParType direction = FRIBIDI_PAR_RTL;
-    if (fribidi_get_par_embedding_levels_ex(types_.data(), brackets_.data(), length, &direction,
+    if (fribidi_get_par_embedding_levels_ex(runTypes_.data(), brackets_.data(), length, &direction,
                                             levels_.data()) == 0) {
       throw std::bad_alloc();
     }
     fribidi_get_joining_types(chars_.data(), length, joining_.data());
     fribidi_join_arabic(types_.data(), length, levels_.data(), joining_.data());
     fribidi_shape(ShapeFlags, levels_.data(), length, joining_.data(), chars_.data());
-    // fribidi shapes joining letters only; hamza never joins but has its isolated form too.
-    std::replace(chars_.begin(), chars_.end(), ArabicHamza, ArabicHamzaIsolated);
+    mirror();
     removeLigatureFill();
-    if (fribidi_reorder_line(ShapeFlags, types_.data(), static_cast<FriBidiStrIndex>(chars_.size()),
-                             0, direction, levels_.data(), chars_.data(), nullptr) == 0) {
+    if (fribidi_reorder_line(ReorderFlags, types_.data(),
+                             static_cast<FriBidiStrIndex>(chars_.size()), 0, direction,
+                             levels_.data(), chars_.data(), nullptr) == 0) {
       throw std::bad_alloc();
+    }
+  }
+
+  // Brackets and the like take their mirrored glyph on a right-to-left level. fribidi's own
+  // mirroring looks every right-to-left letter up in its table, but only neutrals (ON) have a
+  // mirror (a test holds fribidi's table to that).
+  void mirror() {
+    for (std::size_t i = 0; i < chars_.size(); ++i) {
+      if (types_[i] == FRIBIDI_TYPE_ON && FRIBIDI_LEVEL_IS_RTL(levels_[i]))
+        fribidi_get_mirror_char(chars_[i], &chars_[i]);
     }
   }
 
   // fribidi keeps the text's length by leaving U+FEFF where the lam of a lam-alef ligature was
   // and putting the ligature where the alef was. The fill goes before reordering, where it is
-  // still known to be one.
+  // still known to be one. fribidi shapes joining letters only; hamza never joins but has its
+  // isolated form too.
   void removeLigatureFill() {
     size_t kept = 0;
     for (size_t i = 0; i < chars_.size(); ++i) {
@@ -112,7 +137,7 @@ class LineShaper {
           isLamAlefLigature(chars_[i + 1])) {
         continue;
       }
-      chars_[kept] = chars_[i];
+      chars_[kept] = chars_[i] == ArabicHamza ? ArabicHamzaIsolated : chars_[i];
       types_[kept] = types_[i];
       levels_[kept] = levels_[i];
       ++kept;
@@ -123,17 +148,18 @@ class LineShaper {
   }
 
   void encodeInto(std::string& out) {
-    encoded_.resize(chars_.size() * 4 + 1);  // room for fribidi's terminating NUL
+    const std::size_t start = out.size();
+    out.resize(start + chars_.size() * 4 + 1);  // room for fribidi's terminating NUL
     auto bytes =
         fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, chars_.data(),
-                                   static_cast<FriBidiStrIndex>(chars_.size()), encoded_.data());
-    out.append(encoded_.data(), static_cast<size_t>(bytes));
+                                   static_cast<FriBidiStrIndex>(chars_.size()), out.data() + start);
+    out.resize(start + static_cast<size_t>(bytes));
   }
 
   ShapeOptions options_;
-  std::vector<char> encoded_;
   std::vector<FriBidiChar> chars_;
   std::vector<FriBidiCharType> types_;
+  std::vector<FriBidiCharType> runTypes_;
   std::vector<FriBidiBracketType> brackets_;
   std::vector<FriBidiLevel> levels_;
   std::vector<FriBidiArabicProp> joining_;
@@ -142,18 +168,23 @@ class LineShaper {
 }  // namespace
 
 std::string shapeArabic(std::string_view logical, ShapeOptions options) {
-  LineShaper shaper(options);
+  // The working buffers stay from call to call: made anew for every text, their memory went back
+  // to the system and was faulted in again each time, which cost more than a short line's shaping.
+  thread_local LineShaper shaper;
+  shaper.setOptions(options);
   std::string out;
   out.reserve(logical.size() * 3 / 2);
-  size_t start = 0;
+  auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+  auto start = logical.begin();
   while (true) {
-    size_t end = logical.find_first_of("\r\n", start);
-    shaper.shapeInto(logical.substr(start, end - start), out);
-    if (end == std::string_view::npos) break;
-    size_t next = logical.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-    out.append(logical.substr(end, next - end));
+    auto end = std::find_if(start, logical.end(), isBreak);
+    shaper.shapeInto(std::string_view(start, end), out);
+    if (end == logical.end()) break;
+    auto next = end + (std::string_view(end, logical.end()).starts_with("\r\n") ? 2 : 1);
+    out.append(end, next);
     start = next;
   }
+  shaper.releaseIfLarge();
   return out;
 }
 

@@ -1,12 +1,11 @@
 #include "platform/text/Utf8.h"
 
 namespace engine {
-namespace {
 
-// Decodes the code point that starts at byte i and moves i past it. A sequence that is complete
-// but names no character (an overlong form, a surrogate, a value beyond U+10FFFF) is one U+FFFD;
-// a byte that starts no complete sequence is one U+FFFD and decoding goes on at the next byte.
-char32_t decodeAt(std::string_view s, std::size_t& i) {
+// A sequence that is complete but names no character (an overlong form, a surrogate, a value
+// beyond U+10FFFF) is one U+FFFD; a byte that starts no complete sequence is one U+FFFD and
+// decoding goes on at the next byte.
+char32_t utf8DecodeAt(std::string_view s, std::size_t& i) {
   auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   unsigned char c = byte(i);
   std::size_t extra = c < 0x80           ? 0
@@ -31,25 +30,24 @@ char32_t decodeAt(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-}  // namespace
-
 std::size_t utf8Length(std::string_view utf8) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < utf8.size(); ++n) decodeAt(utf8, i);
+  for (std::size_t i = 0; i < utf8.size(); ++n) utf8DecodeAt(utf8, i);
   return n;
 }
 
 std::u32string utf8Decode(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) out.push_back(decodeAt(utf8, i));
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(utf8DecodeAt(utf8, i));
   return out;
 }
 
 bool utf8Valid(std::string_view utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t at = i;
-    if (decodeAt(utf8, i) == U'\uFFFD' && utf8.substr(at, i - at) != "\xEF\xBF\xBD") return false;
+    if (utf8DecodeAt(utf8, i) == U'\uFFFD' && utf8.substr(at, i - at) != "\xEF\xBF\xBD")
+      return false;
   }
   return true;
 }

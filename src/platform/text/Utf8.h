@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Decodes the code point that starts at byte i of the text and moves i past it, as utf8Decode
+// does for each code point in turn; i must be before the end.
+char32_t utf8DecodeAt(std::string_view utf8, std::size_t& i);
 // The number of code points utf8Decode gives.
 std::size_t utf8Length(std::string_view utf8);
 // Decodes to code points. Ill-formed sequences (overlong forms, surrogates, values beyond

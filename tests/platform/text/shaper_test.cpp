@@ -168,7 +168,20 @@ TEST(ShapeArabic, LatinRunsKeepTheirReadingOrder) {
        "Huroof حروف",
        {0xFED1, 0xFEED, 0xFEAE, 0xFEA3, 0x20, 'H', 'u', 'r', 'o', 'o', 'f'}},
       {"latin only", "Hello", {'H', 'e', 'l', 'l', 'o'}},
+      // Brackets around a Latin word inside a Latin run are left to right: not mirrored.
+      {"brackets in a latin run", "a (b) c", {'a', 0x20, '(', 'b', ')', 0x20, 'c'}},
   });
+}
+
+// The shaper mirrors neutrals only (ON) and leaves fribidi's look-up of every right-to-left
+// letter out: fribidi's mirror table must hold nothing else.
+TEST(ShapeArabic, OnlyNeutralsHaveAMirroredGlyph) {
+  for (FriBidiChar c = 0; c < 0x110000; ++c) {
+    FriBidiChar mirrored = 0;
+    if (fribidi_get_mirror_char(c, &mirrored)) {
+      EXPECT_EQ(fribidi_get_bidi_type(c), FRIBIDI_TYPE_ON) << std::hex << c;
+    }
+  }
 }
 
 TEST(ShapeArabic, EachLineIsShapedOnItsOwn) {
