@@ -3,9 +3,6 @@
 // way (empty_sdl_program).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,34 +11,16 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
 
 namespace {
 
 const std::filesystem::path Build(HUROOF_BINARY_DIR);
 
-// Runs the program to its end with its output dropped; false when it could not start or failed.
-bool runProgram(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void timeProgram(benchmark::State& state, const std::vector<std::string>& args) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (!runProgram(args)) {
+    if (!bench::runProgram(args)) {
       state.SkipWithError(("could not run " + args.front()).c_str());
       break;
     }

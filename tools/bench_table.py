@@ -60,6 +60,10 @@ ROWS = [
      ("startup_bench", "BM_EmptySdlProgram", None), "at most 3"),
     ("longest frame of a lesson tap with a silent probe, in ms", ("lesson_tap_bench", "BM_LongestFrameOfALessonTapWithASilentProbe", "longest_frame_ms"),
      None, "under a frame (16.7 ms)"),
+    ("peak memory through the 28 lessons of both units (MB), beside the main screen alone", ("memory_bench", "BM_PeakMemory/lessons:28", "peak_rss_MB"),
+     ("memory_bench", "BM_PeakMemory/lessons:0", "peak_rss_MB"), ""),
+    ("peak memory: the 28 lessons beside the first alone", ("memory_bench", "BM_PeakMemory/lessons:28", "peak_rss_MB"),
+     ("memory_bench", "BM_PeakMemory/lessons:1", "peak_rss_MB"), ""),
     ("drawing board frame with 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesFrame", None),
      ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
 ]
