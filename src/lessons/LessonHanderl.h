@@ -285,6 +285,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
   void drawLetterTiles();
   std::vector<std::string> currentTileLetters() const;
+  void typeIntoField(const std::string& typed);
   // The sound that says a letter's name, for the letters the lesson names in its choices.
   std::map<std::string, std::string> letterNameSounds_;
   std::string inputText() const;

@@ -12,6 +12,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Picture.h"
 #include "platform/text/Split.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
@@ -190,7 +191,7 @@ void LessonHanderl::ClickOnLetterTile(int TileID) {
   if (TileID < 1 || TileID > static_cast<int>(letters.size())) return;
   const std::string& letter = letters[TileID - 1];
   Trace(cat("You Click on letter tile No.: ", TileID, " ", letter));
-  CompleteInputTextField->typeText(letter);
+  typeIntoField(letter);
   // Its name is said where the lesson has it, as a text choice is when pressed.
   if (auto sound = letterNameSounds_.find(letter);
       sound != letterNameSounds_.end() && Sound_Player) {
@@ -201,7 +202,14 @@ void LessonHanderl::ClickOnLetterTile(int TileID) {
 
 void LessonHanderl::ClickOnDeleteTile() {
   Trace("You Click on the delete tile");
-  CompleteInputTextField->typeText("\b");
+  typeIntoField("\b");
+}
+
+// The field keeps the focus a tile took, so its caret shows where the next letter goes and the
+// keyboard types on without another tap on the field.
+void LessonHanderl::typeIntoField(const std::string& typed) {
+  CompleteInputTextField->typeText(typed);
+  engine::EventSystem::setSelected(CompleteInputTextField);
 }
 
 void LessonHanderl::ClickOnTrueBoutton() {

@@ -119,10 +119,11 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   struct Answer {
     const char* dump;
     bool right;
-  } answers[] = {
-      {"tf-right.json", true},   {"tf-wrong.json", false},      {"mcq-right.json", true},
-      {"mcq-wrong.json", false}, {"pictures-right.json", true}, {"pictures-wrong.json", false},
-      {"com-right.json", true},  {"com-wrong.json", false},     {"com-tiles.json", true}};
+  } answers[] = {{"tf-right.json", true},       {"tf-wrong.json", false},
+                 {"mcq-right.json", true},      {"mcq-wrong.json", false},
+                 {"pictures-right.json", true}, {"pictures-wrong.json", false},
+                 {"com-right.json", true},      {"com-wrong.json", false},
+                 {"com-tiles.json", true},      {"com-tiles-keyboard.json", true}};
   for (const Answer& a : answers) {
     const json tree = dump(a.dump);
     EXPECT_EQ(shown(tree, "right_AnswersCaseImageObject"), a.right) << a.dump;
