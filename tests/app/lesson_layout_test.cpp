@@ -1,7 +1,7 @@
 // The lesson screen uses the window at the sizes of a phone in portrait, a desktop window and a
-// wide phone in landscape: the picture and the answers stand inside the window, clear of each
-// other and of the navigation bar, and on the wide screen the picture is a good part of it
-// (issue 18: it was 4.5 % of a 2400 x 1080 window, and 15 % of its height).
+// wide phone in landscape and in portrait: the picture and the answers stand inside the window,
+// clear of each other and of the navigation bar, and on the wide screen the picture is a good part
+// of it (issue 18: it was 4.5 % of a 2400 x 1080 window, and 15 % of its height).
 
 #include <gtest/gtest.h>
 
@@ -108,16 +108,21 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   }
   EXPECT_TRUE(apart(window("CompleteInputTextField"), window("LetterTile1")));
 
-  // The picture's share of the window.
-  const float heightShare = picture.height / screen.height;
+  // The picture's share of the window: in landscape it is as tall as the rows under the text,
+  // in portrait as wide as the column.
   const float areaShare = picture.width * picture.height / (screen.width * screen.height);
-  EXPECT_GE(heightShare, 0.35f);
-  EXPECT_GE(areaShare, size.width > size.height ? 0.09f : 0.25f);
+  if (size.width > size.height) {
+    EXPECT_GE(picture.height / screen.height, 0.4f);
+    EXPECT_GE(areaShare, 0.09f);
+  } else {
+    EXPECT_GE(picture.width / screen.width, 0.9f);
+    EXPECT_GE(areaShare, 0.25f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, LessonLayout,
                          testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
-                                         WindowCase{2400, 1080}),
+                                         WindowCase{2400, 1080}, WindowCase{1080, 2400}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);
