@@ -188,7 +188,13 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
   engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
   engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp;
   if (rect && fitter) {
-    fitter->aspectMode = rect->width() > main_Refrence_width
+    // No wider than the column of the sub-text: a step of a picture alone grows its height over
+    // the sub-text's place, and in a portrait window its width would follow past the window's.
+    const float widest =
+        OrigianlSubTextWidth > 0
+            ? std::min(static_cast<float>(main_Refrence_width), OrigianlSubTextWidth)
+            : static_cast<float>(main_Refrence_width);
+    fitter->aspectMode = rect->width() > widest
                              ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
                              : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     rect->setSizeDelta({w, CurntSubtext == Null_text_Xml_KeyWord
@@ -196,9 +202,9 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
                                : OrignalPicHight});
     fitter->aspectRatio = w / h;
     fitter->apply();
-    if (rect->width() > main_Refrence_width) {
+    if (rect->width() > widest) {
       fitter->aspectRatio = w / h;
-      rect->setSizeDelta({static_cast<float>(main_Refrence_width), OrignalPicHight});
+      rect->setSizeDelta({widest, OrignalPicHight});
       // Sizing the width from the height, the fitter's next pass would widen it again: the
       // capped width now sizes the height.
       fitter->aspectMode = engine::AspectRatioFitter::AspectMode::WidthControlsHeight;

@@ -91,6 +91,13 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   EXPECT_TRUE(apart(plain, window("ParegraphSubTextObject")))
       << textOf(plain) << " " << textOf(window("ParegraphSubTextObject"));
 
+  // A tracing step shows only its letter, which grows over the sub-text's place, but no wider
+  // than the window: the letter's card and its start points stay whole.
+  showParagraph(8);
+  const Rect letter = window("ImageContainer");
+  EXPECT_TRUE(inside(letter, screen)) << textOf(letter);
+  EXPECT_TRUE(apart(letter, nav)) << textOf(letter) << " " << textOf(nav);
+
   // Complete the answer: its picture, the field and its controls, and the tiles.
   showParagraph(6);
   const Rect picture = window("ImageContainer");

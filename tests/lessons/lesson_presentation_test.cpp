@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/SceneDump.h"
@@ -130,19 +131,21 @@ TEST_F(Presentation, SubTextAndPictureSizes) {
 }
 
 // The fitter, left to size the width from the height, undid the cap on the next layout pass and a
-// very wide picture overflowed the screen (issue 12).
+// very wide picture overflowed the screen (issue 12). The cap is the reference width, or the
+// sub-text's column where that is narrower (the window's width less its margins).
 TEST_F(Presentation, AVeryWidePictureStaysWithinTheWidthCapAfterFitting) {
   addPicture("P_1_1", 3000, 300);
   addPicture("P_1_2", 512, 384);
   LessonHanderl& h =
       startLesson(lesson({paragraph("TF", "h", {{"wide", "YES"}, {"NULLTEXT", "NO"}})}));
   engine::LayoutRect& rect = *h.ImageContainer->getComponent<engine::LayoutRect>();
+  const float cap = std::min(static_cast<float>(h.main_Refrence_width), h.OrigianlSubTextWidth);
   for (int step = 0; step < 2; ++step) {
     SCOPED_TRACE(step);
     frames(2);  // layout passes
-    EXPECT_LE(rect.width(), static_cast<float>(h.main_Refrence_width));
+    EXPECT_LE(rect.width(), cap);
     if (step == 0) {
-      EXPECT_FLOAT_EQ(rect.width(), static_cast<float>(h.main_Refrence_width));
+      EXPECT_FLOAT_EQ(rect.width(), cap);
       EXPECT_FLOAT_EQ(rect.width() / rect.height(), 10);  // the picture is not distorted
     }
     openGuard();
