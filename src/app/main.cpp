@@ -17,6 +17,7 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
+#include "platform/media/BackgroundDecoding.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/net/HttpGet.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     engine::FrameLoop::run();
   }
   engine::stopHttpRequests();
+  engine::stopBackgroundDecoding();
   engine::SceneManager::unload();
   ads::AdSdk::install(nullptr);
   engine::Mixer::close();

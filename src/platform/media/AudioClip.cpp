@@ -1,69 +1,62 @@
 #include "platform/media/AudioClip.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/engine/Trace.h"
-#include "platform/media/AudioConverter.h"
 #include "platform/media/AudioFormat.h"
+#include "platform/media/BackgroundDecoding.h"
 #include "platform/media/MediaInput.h"
+#include "platform/media/SoundDecoder.h"
 
 namespace engine {
 namespace {
 
-// Decodes the best audio stream of an input from start to end.
-Result<std::shared_ptr<Samples>> decodeAll(const MediaInput& input) {
-  int stream = input.findStream(AVMEDIA_TYPE_AUDIO);
-  if (stream < 0) return Failure("no sound in it");
-  auto decoder = input.openDecoder(stream);
-  if (!decoder) return Failure(decoder.error());
-  auto converter = AudioConverter::forDecoder(*decoder.value());
-  if (!converter) return Failure(converter.error());
+// The part of a file's sound decoded before its clip is handed out.
+constexpr std::int64_t FirstPartFrames = audio::SampleRate;
 
-  auto samples = std::make_shared<Samples>();
-  PacketPtr packet(av_packet_alloc());
-  FramePtr frame(av_frame_alloc());
-  auto drain = [&] {
-    while (avcodec_receive_frame(decoder.value().get(), frame.get()) >= 0) {
-      converter->convert(frame.get(), *samples);
-      av_frame_unref(frame.get());
-    }
-  };
-  while (av_read_frame(input.format(), packet.get()) >= 0) {
-    if (packet->stream_index == stream &&
-        avcodec_send_packet(decoder.value().get(), packet.get()) >= 0)
-      drain();
-    av_packet_unref(packet.get());
-  }
-  avcodec_send_packet(decoder.value().get(), nullptr);
-  drain();
-  converter->convert(nullptr, *samples);
-  if (samples->empty()) return Failure("no sound could be decoded");
-  return samples;
-}
-
-Result<std::shared_ptr<AudioClip>> clipFrom(const Result<std::shared_ptr<MediaInput>>& input,
-                                            std::string name) {
+Result<std::unique_ptr<SoundDecoder>> decoderFor(const Result<std::shared_ptr<MediaInput>>& input) {
   if (!input) return Failure(input.error());
-  auto samples = decodeAll(*input.value());
-  if (!samples) return Failure(samples.error());
-  return std::make_shared<AudioClip>(std::move(name), std::move(*samples.value()));
+  return SoundDecoder::open(input.value());
 }
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Samples samples)
-    : name_(std::move(name)),
-      frames_(static_cast<std::int64_t>(samples.size() / audio::Channels)),
-      samples_(std::make_shared<const Samples>(std::move(samples))) {}
+AudioClip::AudioClip(std::string name, const Samples& samples)
+    : AudioClip(std::move(name), std::make_shared<const ClipSamples>(samples), 0) {}
 
-double AudioClip::length() const { return audio::secondsOf(frames_); }
+AudioClip::AudioClip(std::string name, std::shared_ptr<const ClipSamples> samples,
+                     std::int64_t expectedFrames)
+    : name_(std::move(name)), frames_(expectedFrames), samples_(std::move(samples)) {}
+
+std::int64_t AudioClip::frameCount() const {
+  if (samples_ && samples_->complete()) frames_ = samples_->frames();
+  return frames_;
+}
+
+double AudioClip::length() const { return audio::secondsOf(frameCount()); }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(const std::filesystem::path& file) {
-  return clipFrom(MediaInput::openFile(file), file.stem().string());
+  auto decoder = decoderFor(MediaInput::openFile(file));
+  if (!decoder) return Failure(decoder.error());
+  auto samples = std::make_shared<ClipSamples>();
+  const bool whole = decoder->decodeUntil(*samples, FirstPartFrames);
+  if (samples->frames() == 0) return Failure("no sound could be decoded");
+  // A file that declares less than its first part holds (or nothing) is at least that long.
+  const std::int64_t expected = std::max(decoder->declaredFrames(), samples->frames());
+  if (!whole) decodeInBackground(std::move(decoder).take(), samples);
+  return std::make_shared<AudioClip>(file.stem().string(), std::move(samples), expected);
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::fromBytes(std::string bytes, std::string name) {
-  return clipFrom(MediaInput::openBytes(std::move(bytes)), std::move(name));
+  auto decoder = decoderFor(MediaInput::openBytes(std::move(bytes)));
+  if (!decoder) return Failure(decoder.error());
+  auto samples = std::make_shared<ClipSamples>();
+  decoder->decodeUntil(*samples, std::numeric_limits<std::int64_t>::max());
+  const std::int64_t frames = samples->frames();
+  if (frames == 0) return Failure("no sound could be decoded");
+  return std::make_shared<AudioClip>(std::move(name), std::move(samples), frames);
 }
-
 Result<std::shared_ptr<AudioClip>> AudioClip::fromResource(std::string_view relativePath,
                                                            ResourceKind kind) {
   auto file = Resources::find(relativePath, kind);

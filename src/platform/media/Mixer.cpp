@@ -45,22 +45,29 @@ void mixVoice(Voice& v, float* out, std::int64_t frames) {
     v.playing = false;
     return;
   }
-  const auto total = static_cast<std::int64_t>(v.samples->size() / audio::Channels);
   std::int64_t done = 0;
   while (done < frames && v.playing) {
-    std::int64_t n = std::min(frames - done, total - v.position);
-    if (out && n > 0) {
-      const float* in = v.samples->data() + v.position * audio::Channels;
-      float* o = out + done * audio::Channels;
-      for (std::int64_t i = 0; i < n * audio::Channels; ++i) o[i] += in[i] * v.volume;
-    }
-    done += std::max<std::int64_t>(n, 0);
-    v.position += std::max<std::int64_t>(n, 0);
-    if (v.position >= total) {
+    const std::int64_t from = v.position;
+    const auto mixed = v.samples->mixInto(out ? out + done * audio::Channels : nullptr, from,
+                                          frames - done, v.volume);
+    done += mixed.frames;
+    v.position += mixed.frames;
+    if (mixed.atEnd) {
       v.position = 0;
-      if (!v.loop || total == 0) v.playing = false;
+      const bool empty = from == 0 && mixed.frames == 0;
+      if (!v.loop || empty) v.playing = false;
+    } else if (done < frames) {
+      return;  // not decoded yet: silence until it is
     }
   }
+}
+
+// Engine time plays what it plays in every run: the frames a step takes are decoded first, and one
+// more, so that a sound ending with the step is known to end there.
+void waitForDecoding(std::int64_t frames) {
+  for (auto& weak : state().voices)
+    if (auto v = weak.lock(); v && v->playing && v->samples && !v->samples->complete())
+      v->samples->waitFor(v->position + frames + 1);
 }
 
 // From here on the device's thread sees the voice.
@@ -136,6 +143,7 @@ void Mixer::update() {
     const std::int64_t frames = s.carry / NanosPerSecond;
     s.carry %= NanosPerSecond;
     auto guard = lock();
+    waitForDecoding(frames);
     mix(nullptr, frames);
   }
 }

@@ -2,7 +2,10 @@
 // The mixer: every voice that plays, summed into one output. On the desktop an SDL audio device
 // pulls the mix in real time; without a device (headless, or when no device opens) the mixer's
 // per-frame step advances every voice by the frame's engine time, so positions and the ends of
-// clips are the same in every run.
+// clips are the same in every run: that step waits, when it must, for a clip still decoding to
+// hold the frames it plays. The device never waits: a clip not decoded that far (which a decoder
+// hundreds of times faster than the sound hardly lets happen) keeps its place and plays on once
+// its frames are there.
 //
 // Voices are shared between the main thread and the device's thread: touch their fields only
 // while holding Mixer::lock().
@@ -18,7 +21,7 @@ namespace engine {
 
 struct Voice {
   // A clip's samples, played from `position` (in frames).
-  std::shared_ptr<const Samples> samples;
+  std::shared_ptr<const ClipSamples> samples;
   std::int64_t position = 0;
   bool loop = false;
   // A streamed voice (a video's sound track) plays samples a decoder queues instead.

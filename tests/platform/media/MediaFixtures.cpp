@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <string>
 
+#include "platform/media/AudioFormat.h"
 #include "platform/store/Resources.h"
 #include "support/ProgramFolder.h"
 
@@ -25,6 +27,12 @@ void make(const std::filesystem::path& root) {
   runTool(ff + "-f lavfi -i sine=f=330:r=22050:d=2 -ac 2 -c:a libvorbis " + r +
           "/sounds/tone_ogg.ogg");
   runTool(ff + "-f lavfi -i sine=f=550:r=44100:d=1 -c:a libmp3lame " + r + "/sounds/tone_mp3.mp3");
+  runTool(ff + "-f lavfi -i anoisesrc=d=60:r=22050:seed=7 -c:a libvorbis " + r +
+          "/sounds/long.ogg");
+  runTool(ff + "-i " + r + "/sounds/long.ogg " + r + "/broken/long.wav");
+  const auto longSize = std::filesystem::file_size(root / "broken/long.wav");
+  runTool("head -c " + std::to_string(longSize * 2 / 5) + " " + r + "/broken/long.wav > " + r +
+          "/broken/cut_long.wav && rm " + r + "/broken/long.wav");
   runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i sine=f=440:d=3 " +
           "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/clip.mp4");
   // Half a second at 320 x 240, then half a second at 160 x 96, in one stream of JPEG pictures.
@@ -53,5 +61,13 @@ const std::filesystem::path& mediaFolder() {
 }
 
 void useMediaAsResources() { engine::Resources::setRoot(mediaFolder()); }
+
+engine::Samples samplesOf(const engine::AudioClip& clip) {
+  const auto& samples = *clip.samples();
+  samples.waitFor(std::numeric_limits<std::int64_t>::max());
+  engine::Samples all(static_cast<std::size_t>(samples.frames() * engine::audio::Channels), 0.0f);
+  samples.mixInto(all.data(), 0, samples.frames(), 1.0f);
+  return all;
+}
 
 }  // namespace media_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MediaFixtures.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioClip.h"
@@ -39,10 +41,10 @@ TEST_F(AudioClipTest, EachFormatDecodesToItsLength) {
     ASSERT_TRUE(clip) << clip.error();
     EXPECT_TRUE(clip->readyToPlay());
     EXPECT_NEAR(clip->length(), f.seconds, f.tolerance);
-    EXPECT_EQ(clip->samples()->size(),
-              static_cast<std::size_t>(clip->frameCount() * audio::Channels));
+    const Samples all = media_test::samplesOf(**clip);
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(clip->frameCount() * audio::Channels));
     float loudest = 0;
-    for (float s : *clip->samples()) loudest = std::max(loudest, std::abs(s));
+    for (float s : all) loudest = std::max(loudest, std::abs(s));
     EXPECT_GT(loudest, 0.05f) << "the tone is there, not silence";
   }
 }
@@ -53,13 +55,47 @@ TEST_F(AudioClipTest, SoundTrackOfAVideo) {
   EXPECT_NEAR(clip->length(), 3.0, 0.05);
 }
 
+// Bytes decode whole at once; a file's first part decodes at once and the rest in the background,
+// into the very same samples.
 TEST_F(AudioClipTest, DownloadedBytesDecodeLikeTheFile) {
-  auto bytes = readWholeFile(media_test::mediaFolder() / "sounds" / "tone_ogg.ogg");
-  ASSERT_TRUE(bytes);
-  auto clip = AudioClip::fromBytes(std::move(*bytes), "web");
-  ASSERT_TRUE(clip) << clip.error();
-  EXPECT_EQ(clip->name(), "web");
-  EXPECT_EQ(clip->frameCount(), AudioClip::fromResource("sounds/tone_ogg")->frameCount());
+  for (const char* name : {"tone_ogg.ogg", "tone_mp3.mp3", "long.ogg"}) {
+    SCOPED_TRACE(name);
+    auto bytes = readWholeFile(media_test::mediaFolder() / "sounds" / name);
+    ASSERT_TRUE(bytes);
+    auto whole = AudioClip::fromBytes(std::move(*bytes), "web");
+    ASSERT_TRUE(whole) << whole.error();
+    EXPECT_EQ(whole->name(), "web");
+    EXPECT_TRUE(whole->samples()->complete());
+    auto file = AudioClip::fromFile(media_test::mediaFolder() / "sounds" / name);
+    ASSERT_TRUE(file) << file.error();
+    const Samples fromFile = media_test::samplesOf(**file);
+    EXPECT_EQ(fromFile.size(), static_cast<std::size_t>(whole->frameCount() * audio::Channels));
+    EXPECT_TRUE(fromFile == media_test::samplesOf(**whole)) << "the same samples";
+    EXPECT_EQ(file->frameCount(), whole->frameCount());
+  }
+}
+
+// A long file is handed out with its first second decoded and the length its container declares;
+// once decoded, the length is the decoded one.
+TEST_F(AudioClipTest, ALongSoundIsHandedOutWithItsFirstPart) {
+  AudioClipRef clip = loadAudioClip("sounds/long");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_TRUE(clip->readyToPlay());
+  EXPECT_GE(clip->samples()->frames(), audio::SampleRate);
+  EXPECT_NEAR(clip->length(), 60.0, 0.001);
+  clip->samples()->waitFor(std::numeric_limits<std::int64_t>::max());
+  EXPECT_NEAR(clip->length(), 60.0, 0.001);
+  EXPECT_EQ(clip->frameCount(), clip->samples()->frames());
+}
+
+// A file damaged after its first part plays what could be decoded, as a file decoded whole did.
+TEST_F(AudioClipTest, ALongSoundCutShortEndsAtTheCut) {
+  AudioClipRef clip = loadAudioClip("broken/cut_long");
+  ASSERT_NE(clip, nullptr);
+  const Samples all = media_test::samplesOf(*clip);
+  EXPECT_NEAR(clip->length(), 24.0, 2.0);
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(clip->frameCount() * audio::Channels));
+  EXPECT_TRUE(traceHistory().empty());
 }
 
 TEST_F(AudioClipTest, FailuresSayWhy) {
@@ -90,7 +126,7 @@ TEST_F(AudioClipTest, LoadingAPackagedSoundIsSilentWhenMissingAndTracesWhenBroke
 TEST_F(AudioClipTest, UnloadingReleasesTheSamplesAndKeepsTheLength) {
   AudioClipRef clip = loadAudioClip("sounds/short");
   ASSERT_NE(clip, nullptr);
-  std::weak_ptr<const Samples> samples = clip->samples();
+  std::weak_ptr<const ClipSamples> samples = clip->samples();
   clip->unloadAudioData();
   EXPECT_FALSE(clip->readyToPlay());
   EXPECT_EQ(clip->samples(), nullptr);
