@@ -64,6 +64,10 @@ ROWS = [
      ("memory_bench", "BM_PeakMemory/lessons:0", "peak_rss_MB"), ""),
     ("peak memory: the 28 lessons beside the first alone", ("memory_bench", "BM_PeakMemory/lessons:28", "peak_rss_MB"),
      ("memory_bench", "BM_PeakMemory/lessons:1", "peak_rss_MB"), ""),
+    ("longest frame when a 20-minute sound starts, in ms", ("sound_start_bench", "BM_LongestFrameWhenALongSoundStarts", "longest_frame_ms"),
+     None, "under a frame (16.7 ms)"),
+    ("decoding that sound whole, what its frame lasted when it decoded whole (ms)", ("sound_start_bench", "BM_DecodeALongSoundWhole", None),
+     None, ""),
     ("drawing board frame with 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesFrame", None),
      ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
 ]
