@@ -98,6 +98,16 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   EXPECT_TRUE(inside(letter, screen)) << textOf(letter);
   EXPECT_TRUE(apart(letter, nav)) << textOf(letter) << " " << textOf(nav);
 
+  // The mark of an answer stands whole in the window, on the traced letter as beside the pairs
+  // of a connect step, which have no one answer to stand on.
+  for (int paragraph : {8, 7}) {
+    SCOPED_TRACE(paragraph);
+    showParagraph(paragraph);
+    h_->AnswersEffect(true);
+    const Rect mark = window("right_AnswersCaseImageObject");
+    EXPECT_TRUE(inside(mark, screen)) << textOf(mark);
+  }
+
   // Complete the answer: its picture, the field and its controls, and the tiles.
   showParagraph(6);
   const Rect picture = window("ImageContainer");
