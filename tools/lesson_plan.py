@@ -37,10 +37,15 @@ class Paragraph:
 
 
 @dataclass
+class Said:
+    text: str
+    writes: int | None = None  # the glyph of the slide's picture written while this is said
+
+
+@dataclass
 class Slide:
     picture: dict
-    spoken: str
-    strokes: list | None = None  # written over the picture, stroke by stroke, while it is spoken
+    said: list  # Said, one after the other; a glyph written stays written to the slide's end
 
 
 def _fill(template, letter, word=None):
@@ -183,27 +188,34 @@ def lesson_greeting(me, phrases):
     return _fill(phrases["greeting"], me)
 
 
+def _strokes_of_forms(me):
+    """The strokes of each of the four forms, where the source has them for that glyph."""
+    by_glyph = {me.forms[index]: me.strokes[form] for form, index in TRACED_FORMS.items()
+                if form in me.strokes}
+    return [by_glyph.get(f) for f in me.forms]
+
+
 def video_slides(me, phrases):
     def say(name, word=None):
         return _fill(phrases[name], me, word)
 
-    slides = [
-        Slide({"card": "letter", "form": me.forms[0], "label": me.name},
-              say("greeting") + ". " + say("intro_letter")),
-    ]
-    if "alone" in me.strokes:
-        slides.append(Slide({"card": "trace", "form": me.forms[0]}, say("writing"),
-                            strokes=me.strokes["alone"]))
-    slides += [
-        Slide({"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]},
-              say("intro_sounds")),
-        Slide({"card": "forms", "forms": me.forms, "labels": phrases["form_labels"]},
-              say("forms_all") + ": " + phrases["forms_spoken"]),
-    ]
+    def still(picture, text):
+        return Slide(picture, [Said(text)])
+
+    slides = [still({"card": "letter", "form": me.forms[0], "label": me.name},
+                    say("greeting") + ". " + say("intro_letter"))]
+    if "alone" in me.strokes:  # written as the voice says how, then named once it stands whole
+        slides.append(Slide({"card": "trace", "form": me.forms[0], "strokes": me.strokes["alone"]},
+                            [Said(say("writing"), writes=0), Said(me.name)]))
+    slides.append(still({"card": "sounds", "sounds": me.sounds, "labels": phrases["vowel_labels"]},
+                        say("intro_sounds")))
+    slides.append(Slide({"card": "forms", "forms": me.forms, "labels": phrases["form_labels"],
+                         "strokes": _strokes_of_forms(me)},
+                        [Said(say("forms_all"))] +
+                        [Said(name, writes=i) for i, name in enumerate(phrases["form_labels"])]))
     for w in me.words:
         word = plain_word(w["word"])
-        slides.append(Slide(_word_card(w, True),
-                            word + ". " + say("word_" + w["position"], word)))
-    slides.append(Slide({"card": "letter", "form": me.forms[0], "label": me.name},
+        slides.append(still(_word_card(w, True), word + ". " + say("word_" + w["position"], word)))
+    slides.append(still({"card": "letter", "form": me.forms[0], "label": me.name},
                         say("farewell")))
     return slides

@@ -22,6 +22,7 @@ INK = "#1d3557"
 MARK = "#d62828"
 VOWEL_COLOURS = ("#d62828", "#2a9d8f", "#7b2cbf")
 FAINT = "#c9d3e0"  # the letter a child traces over
+LIT = "#2a9d8f"  # the box of the form being written
 PICTURE_SIZE = (512, 384)
 CHOICE_SIZE = (256, 256)
 
@@ -98,13 +99,22 @@ def _letter_card(canvas, spec, k):
         _paste_centred(canvas, _fit(text(label, round(52 * k)), w * 0.8, h * 0.2), w / 2, h * 0.82)
 
 
-def _row(canvas, items, cy, fill=0.9):
-    """Items placed right to left, as Arabic is read, each at most `fill` of its column."""
-    w = canvas.size[0]
+def _row_places(size, items, cy, fill=0.9):
+    """Items placed right to left, as Arabic is read, each at most `fill` of its column: each
+    item fitted and the top left corner it goes at."""
+    w, h = size
     step = w * 0.9 / len(items)
+    places = []
     for i, im in enumerate(items):
-        _paste_centred(canvas, _fit(im, step * fill, canvas.size[1]), w * 0.95 - step * (i + 0.5),
-                       cy)
+        im = _fit(im, step * fill, h)
+        cx = w * 0.95 - step * (i + 0.5)
+        places.append((im, (round(cx - im.width / 2), round(cy - im.height / 2))))
+    return places
+
+
+def _row(canvas, items, cy, fill=0.9):
+    for im, at in _row_places(canvas.size, items, cy, fill):
+        canvas.alpha_composite(im, at)
 
 
 def _sounds_card(canvas, spec, k):
@@ -115,15 +125,32 @@ def _sounds_card(canvas, spec, k):
          h * 0.80)
 
 
+def _scale(size):
+    return min(size[0] / PICTURE_SIZE[0], size[1] / PICTURE_SIZE[1])
+
+
+def form_places(size, forms, colour):
+    """The forms card's glyphs in `colour`, and where each goes: alone, start, middle, end from
+    right to left."""
+    k = _scale(size)
+    return _row_places(size, [text(f, round(104 * k), colour) for f in forms], size[1] * 0.44,
+                       fill=0.8)
+
+
 def _forms_card(canvas, spec, k):
+    """The four forms; with "faint", drawn faint for them to be written over, and the box of form
+    "lit" (0 … 3) lit."""
     w, h = canvas.size
     draw = ImageDraw.Draw(canvas)
     step = w * 0.9 / 4
+    lit = spec.get("lit")
     for i in range(4):
         cx = w * 0.95 - step * (i + 0.5)
         draw.rounded_rectangle((cx - step * 0.46, h * 0.18, cx + step * 0.46, h * 0.84),
-                               radius=round(16 * k), outline="#a8dadc", width=max(2, round(3 * k)))
-    _row(canvas, [text(f, round(104 * k), MARK) for f in spec["forms"]], h * 0.44, fill=0.8)
+                               radius=round(16 * k), outline=LIT if i == lit else "#a8dadc",
+                               width=max(2, round((5 if i == lit else 3) * k)))
+    for im, at in form_places(canvas.size, spec["forms"], FAINT if spec.get("faint") else MARK):
+        canvas.alpha_composite(im, at)
     _row(canvas, [text(l, round(30 * k)) for l in spec["labels"]], h * 0.74, fill=0.8)
 
 
@@ -135,11 +162,10 @@ def _word_card(canvas, spec, k):
     _paste_centred(canvas, word, w / 2, h * 0.77)
 
 
-def trace_glyph(form, size):
+def trace_glyph(form, size, colour=FAINT):
     """The letter to trace, as the trace card draws it: its ink and where it lies on the card."""
     w, h = size
-    k = min(w / PICTURE_SIZE[0], h / PICTURE_SIZE[1])
-    glyph = _fit(text(form, round(420 * k), FAINT), w * 0.86, h * 0.9)
+    glyph = _fit(text(form, round(420 * _scale(size)), colour), w * 0.86, h * 0.9)
     return glyph, (round(w / 2 - glyph.width / 2), round(h / 2 - glyph.height / 2))
 
 
@@ -148,53 +174,7 @@ def _trace_card(canvas, spec, k):
     canvas.alpha_composite(glyph, at)
 
 
-def writing_frames(form, strokes, size, lesson, count):
-    """`count` frames of the letter being written over its trace card, stroke by stroke in writing
-    order and direction, each stroke's share of the time by its length; the pen is done at three
-    quarters of them, and the rest show the letter whole."""
-    card = render({"card": "trace", "form": form}, PICTURE_SIZE, lesson).convert("RGBA")
-    w, h = PICTURE_SIZE
-    pen = max(4, round(h * 0.055))
-    lengths = [max(0.04, sum(((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5
-                             for a, b in zip(s, s[1:]))) for s in strokes]
-    total = sum(lengths)
-    frames = []
-    for n in range(count):
-        done = min(1.0, n / max(1, round(count * 0.75) - 1)) * total
-        im = card.copy()
-        draw = ImageDraw.Draw(im)
-        for stroke, length in zip(strokes, lengths):
-            if done <= 0:
-                break
-            xy = [(x * w, y * h) for x, y in _along(stroke, min(1.0, done / length))]
-            done -= length
-            if len(xy) > 1:
-                draw.line(xy, fill=MARK, width=pen, joint="curve")
-            for x, y in (xy[0], xy[-1]):
-                draw.ellipse((x - pen / 2, y - pen / 2, x + pen / 2, y + pen / 2), fill=MARK)
-        frames.append(_on_background(im, size))
-    return frames
-
-
-def _along(stroke, part):
-    """The first `part` (0..1) of a stroke's path."""
-    if len(stroke) == 1:
-        return [tuple(stroke[0])]
-    pieces = [((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** 0.5 for a, b in zip(stroke, stroke[1:])]
-    left = part * sum(pieces)
-    points = [tuple(stroke[0])]
-    for (a, b), length in zip(zip(stroke, stroke[1:]), pieces):
-        if left >= length:
-            points.append(tuple(b))
-            left -= length
-            continue
-        t = left / length if length else 0
-        points.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
-        break
-    return points
-
-
-def _on_background(card, size):
+def on_background(card, size):
     """A card of another shape in the middle of a frame of its edge's colour."""
     canvas = Image.new("RGBA", size, card.getpixel((card.width // 2, 1)))
     k = min(size[0] / card.width, size[1] / card.height)
@@ -215,8 +195,7 @@ _CARDS = {"letter": _letter_card, "sounds": _sounds_card, "forms": _forms_card,
 
 def render(spec, size, lesson):
     canvas = _background(size, lesson)
-    k = min(size[0] / PICTURE_SIZE[0], size[1] / PICTURE_SIZE[1])
-    _CARDS[spec["card"]](canvas, spec, k)
+    _CARDS[spec["card"]](canvas, spec, _scale(size))
     return canvas.convert("RGB")
 
 
