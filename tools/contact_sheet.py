@@ -4,6 +4,9 @@ frame of each of two videos, for a look at the content without running the app.
 
   tools/contact_sheet.py [LESSON_A LESSON_B]    (default: 2 8, a joining and a non-joining letter)
   tools/contact_sheet.py --book                 docs/ebook-contact-sheet.png: the 28 book pages
+  tools/contact_sheet.py --writing [U:L U:L]    docs/video-writing.png: frames of two videos with
+                                                the letter and its forms half written
+                                                (default: 1:5 1:13)
 """
 
 import subprocess
@@ -14,9 +17,17 @@ from pathlib import Path
 from PIL import Image, ImageDraw
 
 import asset_paths as paths
+import lesson_plan
+import lesson_video
+from content_source import load_phrases, load_units
 
 SHEET = Path(__file__).resolve().parent.parent / "docs" / "contact-sheet.png"
 BOOK_SHEET = SHEET.with_name("ebook-contact-sheet.png")
+WRITING_SHEET = SHEET.with_name("video-writing.png")
+WRITING_CELL = (320, 180)
+# Where, in its pen's time, each shown sentence is caught: the letter at two points, then the
+# start and the end forms half written.
+CAUGHT = {"trace": ((0, 0.3), (0, 0.6)), "forms": ((2, 0.5), (4, 0.5))}
 BOOK_COLUMNS = 7  # a row is a week of pages: every seventh page ends one
 CELL, COLUMNS, GAP = (256, 192), 8, 8
 FRAME_AT = 32.0  # seconds into the video: one of the word slides
@@ -28,11 +39,51 @@ def _lesson_pictures(lesson):
     return sorted(paths.lesson_dir(lesson).glob("P_*.png"), key=order)
 
 
-def _frame(lesson, tmp):
-    out = Path(tmp) / f"frame{lesson}.png"
-    subprocess.run(["ffmpeg", "-v", "error", "-y", "-ss", str(FRAME_AT), "-i",
+def _frame(lesson, tmp, at=FRAME_AT):
+    out = Path(tmp) / f"frame{lesson}_{at:.2f}.png"
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-ss", f"{at:.3f}", "-i",
                     str(paths.video(lesson)), "-frames:v", "1", str(out)], check=True)
     return Image.open(out).convert("RGB")
+
+
+def _writing_moments(me, tmp):
+    """(seconds, what) of the frames CAUGHT in the lesson's video, timed as the video is made."""
+    slides = lesson_plan.video_slides(me, load_phrases())
+    _, lengths = lesson_video.spoken(slides, Path(tmp))
+    moments, clock = [], 0.0
+    for slide, own in zip(slides, lengths):
+        for beat, share in CAUGHT.get(slide.picture["card"], ()):
+            at = clock + sum(own[:beat]) + own[beat] * lesson_video.PEN_SHARE * share
+            moments.append((at, "the letter" if slide.picture["card"] == "trace" else
+                            f"the {('alone', 'start', 'middle', 'end')[beat - 1]} form"))
+        clock += sum(own)
+    return moments
+
+
+def writing_sheet(chosen):
+    letters = [l for _, unit in load_units() for l in unit]
+    rows = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for u, l in chosen:
+            me = next(x for x in letters if (x.unit, x.lesson) == (u, l))
+            paths.set_unit(u)
+            row = []
+            for at, what in _writing_moments(me, tmp):
+                im = _frame(l, tmp, at).resize(WRITING_CELL, Image.LANCZOS)
+                row.append((f"u{u}l{l}w1 at {at:.1f} s, {what}", im))
+            rows.append(row)
+    columns = max(len(r) for r in rows)
+    row_h = WRITING_CELL[1] + 16 + GAP
+    sheet = Image.new("RGB", (columns * (WRITING_CELL[0] + GAP) + GAP, len(rows) * row_h + GAP),
+                      (90, 90, 90))
+    draw = ImageDraw.Draw(sheet)
+    for r, row in enumerate(rows):
+        for c, (name, im) in enumerate(row):
+            x, y = GAP + c * (WRITING_CELL[0] + GAP), GAP + r * row_h
+            sheet.paste(im, (x, y))
+            draw.text((x, y + WRITING_CELL[1] + 2), name, fill="white")
+    sheet.save(WRITING_SHEET, optimize=True)
+    print(WRITING_SHEET)
 
 
 def _cell(im):
@@ -67,6 +118,9 @@ def book_sheet():
 def main():
     if sys.argv[1:] == ["--book"]:
         return book_sheet()
+    if sys.argv[1:2] == ["--writing"]:
+        return writing_sheet([tuple(map(int, a.split(":"))) for a in sys.argv[2:4]] or
+                             [(1, 5), (1, 13)])
     lessons = [int(a) for a in sys.argv[1:3]] or [2, 8]
     rows = []
     with tempfile.TemporaryDirectory() as tmp:

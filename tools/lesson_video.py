@@ -21,9 +21,15 @@ MIN_VIDEO, MAX_VIDEO = 20.0, 60.0
 LEAD_IN = 0.2  # seconds of quiet before each sentence
 
 
-def _lengths(slides, wavs):
-    """Each sentence's time: its speech and a pause, at least what its writing needs; a slide
-    lasts at least MIN_SLIDE and the video MIN_VIDEO, the last sentence held longer for it."""
+def spoken(slides, tmp):
+    """Each sentence of each slide spoken into a WAV file in `tmp`, and the time each takes in the
+    video: its speech and a pause, at least what its writing needs; a slide lasts at least
+    MIN_SLIDE and the video MIN_VIDEO, the last sentence held longer for it."""
+    wavs = []
+    for i, slide in enumerate(slides):
+        wavs.append([tmp / f"{i}_{n}.wav" for n in range(len(slide.said))])
+        for beat, wav in zip(slide.said, wavs[-1]):
+            speech.speak_wav(beat.text, wav)
     lengths = []
     for slide, said in zip(slides, wavs):
         own = []
@@ -37,18 +43,13 @@ def _lengths(slides, wavs):
         lengths.append(own)
     total = sum(map(sum, lengths))
     lengths[-1][-1] += max(0.0, MIN_VIDEO - total)
-    return lengths
+    return wavs, lengths
 
 
 def make_video(slides, lesson, mp4):
     with tempfile.TemporaryDirectory() as tmp:
         tmp = Path(tmp)
-        wavs = []
-        for i, slide in enumerate(slides):
-            wavs.append([tmp / f"{i}_{n}.wav" for n in range(len(slide.said))])
-            for beat, wav in zip(slide.said, wavs[-1]):
-                speech.speak_wav(beat.text, wav)
-        lengths = _lengths(slides, wavs)
+        wavs, lengths = spoken(slides, tmp)
         seconds = sum(map(sum, lengths))
         if seconds > MAX_VIDEO:
             raise ValueError(f"lesson {lesson}: video would last {seconds:.1f} s")

@@ -58,15 +58,21 @@ def build_lesson(letters, me, phrases):
 
 
 def stroke_problems(letters):
-    """Checkpoints that miss the ink of the letter they are written for."""
+    """Checkpoints that miss the ink of the letter they are written for, and ink (a dot) that no
+    stroke writes."""
     found = []
     for me in letters:
         for form, paths in me.strokes.items():
             index = lesson_plan.TRACED_FORMS.get(form)
             if index is None:
                 continue  # the source check names it
-            found += [f"lesson {me.lesson} ({me.letter}): {form} stroke {s} checkpoint {c} is off "
-                      f"the letter's ink" for s, c in strokes.off_ink(me.forms[index], paths)]
+            where = f"unit {me.unit} lesson {me.lesson} ({me.letter}): {form}"
+            found += [f"{where} stroke {s} checkpoint {c} is off the letter's ink"
+                      for s, c in strokes.off_ink(me.forms[index], paths)]
+            untaken = strokes.untaken_ink(me.forms[index], paths)
+            if untaken:
+                found.append(f"{where}: no stroke passes over {untaken} piece(s) of the letter's "
+                             f"ink (a dot without its stroke?)")
     return found
 
 

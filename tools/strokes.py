@@ -3,9 +3,11 @@ and written the way a data file carries them."""
 
 import functools
 
+import numpy as np
 from PIL import Image
 
 import pictures
+import writing
 
 ON_INK = 0.015  # how far from the ink a checkpoint may lie, in fractions of the card's width
 
@@ -33,6 +35,14 @@ def off_ink(form, strokes, size=pictures.PICTURE_SIZE):
             if not 0 <= px < w or not 0 <= py < h or mask.crop(box).getbbox() is None:
                 missed.append((s, c))
     return missed
+
+
+def untaken_ink(form, strokes, size=pictures.PICTURE_SIZE):
+    """How many pieces of the letter's ink (its body, each dot) no stroke passes over."""
+    glyph, at = pictures.trace_glyph(form, size)
+    w, h = size
+    local = [[(x * w - at[0], y * h - at[1]) for x, y in s] for s in strokes]
+    return writing.untaken_pieces(np.asarray(glyph.split()[3]), local, ON_INK * w)
 
 
 def data_text(strokes):

@@ -15,7 +15,7 @@ from dataclasses import dataclass
 import numpy as np
 
 SAMPLE = 1.5  # pixels between the points of a smoothed stroke
-DOT_SHARE = 0.12  # a dot takes this share of the pen's travel over the body, to be seen appear
+DOT_SHARE = 0.12  # a dot's share of the pen's travel over the body: long enough to be seen
 MARK_AREA = 0.2  # an ink piece smaller than this share of the largest is a mark, written after
 INK = 128  # the alpha from which a pixel is solid ink; fainter ones are its smoothed edge
 SPECK, SPECK_SHARE = 6, 0.01  # pixels, and share of the largest piece, below which ink is a speck
@@ -148,6 +148,17 @@ def along_strokes(alpha, strokes, reach):
             pen += [((offset + a) / total, tuple(p)) for a, p in zip(arc, curve)]
         pen.append(((offset + length) / total, None))
     return Writing(_spread(moments, alpha), pen, EDGE / total)
+
+
+def untaken_pieces(alpha, strokes, reach):
+    """How many pieces of the ink no stroke passes within `reach` of (a dot without its stroke)."""
+    labels, sizes = _pieces(alpha)
+    ys, xs = np.nonzero(labels)
+    pixels = np.column_stack([xs, ys]).astype(float)
+    near = np.zeros(len(pixels), dtype=bool)
+    for stroke in strokes:
+        near |= _nearest(pixels, smooth(stroke))[0] <= reach
+    return len(sizes) - len(np.unique(labels[ys, xs][near]))
 
 
 def derived(alpha):
