@@ -6,7 +6,7 @@ frame of each of two videos, for a look at the content without running the app.
   tools/contact_sheet.py --book                 docs/ebook-contact-sheet.png: the 28 book pages
   tools/contact_sheet.py --writing [U:L U:L]    docs/video-writing.png: frames of two videos with
                                                 the letter and its forms half written
-                                                (default: 1:5 1:13)
+                                                (default: 1:5 2:4)
 """
 
 import subprocess
@@ -120,7 +120,7 @@ def main():
         return book_sheet()
     if sys.argv[1:2] == ["--writing"]:
         return writing_sheet([tuple(map(int, a.split(":"))) for a in sys.argv[2:4]] or
-                             [(1, 5), (1, 13)])
+                             [(1, 5), (2, 4)])
     lessons = [int(a) for a in sys.argv[1:3]] or [2, 8]
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
