@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,42 @@ inline bool runProgram(std::vector<std::string> args, rusage* usage = nullptr) {
   rusage ignored{};
   wait4(pid, &status, 0, usage ? usage : &ignored);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the program to its end with its error output dropped; the time from its start to its first
+// byte of output (or to its end, when it writes none), or nothing when it could not start or
+// failed.
+inline std::optional<std::chrono::steady_clock::duration> timeToFirstOutput(
+    std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawned != 0) {
+    close(out[0]);
+    return std::nullopt;
+  }
+  char byte;
+  const bool wrote = read(out[0], &byte, 1) == 1;
+  const auto firstOutput = std::chrono::steady_clock::now();
+  while (read(out[0], &byte, 1) == 1) {
+  }
+  close(out[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return (wrote ? firstOutput : std::chrono::steady_clock::now()) - start;
 }
 
 }  // namespace bench

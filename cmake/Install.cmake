@@ -12,6 +12,12 @@ file(RELATIVE_PATH HUROOF_INSTALLED_RESOURCES ${CMAKE_INSTALL_FULL_BINDIR}
 target_compile_definitions(huroof PRIVATE HUROOF_INSTALLED_RESOURCES="${HUROOF_INSTALLED_RESOURCES}")
 
 install(TARGETS huroof RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The codecs module, opened at run time from this path relative to the binary's folder.
+set(HUROOF_CODECS_DIR ${CMAKE_INSTALL_LIBDIR}/huroof)
+install(TARGETS huroof_codecs LIBRARY DESTINATION ${HUROOF_CODECS_DIR})
+file(RELATIVE_PATH HUROOF_INSTALLED_CODECS ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${HUROOF_CODECS_DIR}/${CMAKE_SHARED_MODULE_PREFIX}huroof_codecs${CMAKE_SHARED_MODULE_SUFFIX})
+target_compile_definitions(platform_engine PRIVATE HUROOF_INSTALLED_CODECS="${HUROOF_INSTALLED_CODECS}")
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${HUROOF_DATA_DIR})
 
 # The few font files the app draws with travel with it (3.3 MB), instead of the whole of Debian's

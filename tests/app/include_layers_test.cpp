@@ -22,7 +22,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"platform/engine"},
     {"platform/text", "platform/store", "platform/net"},
     {"platform/media"},
-    {"platform/ui"},
+    {"platform/ui", "platform/codecs"},
     {"platform/backend", "platform/ads"},
     {"catalog"},
     {"arabic", "ads", "video", "drawing"},

@@ -40,8 +40,9 @@ class Installed : public ::testing::Test {
 
 TEST_F(Installed, FilesLieInTheStandardPlaces) {
   for (const char* file :
-       {"bin/huroof", "share/huroof/fonts/NotoNaskhArabic-Regular.ttf",
-        "share/huroof/fonts/NotoSans-Regular.ttf", "share/applications/org.huroof.letters.desktop",
+       {"bin/huroof", "lib/huroof/libhuroof_codecs.so",
+        "share/huroof/fonts/NotoNaskhArabic-Regular.ttf", "share/huroof/fonts/NotoSans-Regular.ttf",
+        "share/applications/org.huroof.letters.desktop",
         "share/metainfo/org.huroof.letters.metainfo.xml",
         "share/icons/hicolor/scalable/apps/org.huroof.letters.svg",
         "share/icons/hicolor/48x48/apps/org.huroof.letters.png"})
@@ -72,6 +73,10 @@ get Ebook.totalPagesCounter
       << "the book's pages were not read from the installed resources";
   EXPECT_EQ(opened.find(std::string(HUROOF_SOURCE_DIR) + "/assets"), std::string::npos)
       << "the installed binary read the source tree's resources";
+  // The codecs module is opened once the first frame is out, from beside the binary.
+  EXPECT_NE(opened.find("/bin/../lib/huroof/libhuroof_codecs.so"), std::string::npos) << opened;
+  EXPECT_EQ(opened.find(std::string(HUROOF_BUILD_DIR) + "/libhuroof_codecs.so"), std::string::npos)
+      << "the installed binary opened the build tree's codecs module";
 }
 
 TEST_F(Installed, DesktopEntryAndMetadataPassTheirValidators) {

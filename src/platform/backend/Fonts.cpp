@@ -104,8 +104,10 @@ const Glyph& Fonts::glyph(char32_t codePoint, int pixelSize, bool bold) const {
   TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &g.advance);
   g.xOffset = std::min(0, minX);
   g.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
-  if (codePoint != U' ' && codePoint != U'\t')
-    g.surface = TTF_RenderGlyph32_Blended(font, codePoint, SDL_Color{255, 255, 255, 255});
+  if (codePoint != U' ' && codePoint != U'\t') {
+    g.font = font;
+    g.codePoint = codePoint;
+  }
   return g;
 }
 
@@ -122,12 +124,27 @@ const ShapedRun& Fonts::arabicRun(std::u32string_view visualRun, int pixelSize, 
   if (!added || shaping_.empty()) return run;
   TTF_Font* font = open(shaping_[bold ? 1 : 0], pixelSize);
   if (!font) return run;
-  std::string logical = utf8Encode(text::logicalArabicRun(visualRun));
+  run.logical = utf8Encode(text::logicalArabicRun(visualRun));
   int height = 0;
-  TTF_SizeUTF8(font, logical.c_str(), &run.advance, &height);
-  run.surface = TTF_RenderUTF8_Blended(font, logical.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SizeUTF8(font, run.logical.c_str(), &run.advance, &height);
+  run.font = font;
   run.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
   return run;
+}
+
+SDL_Surface* Fonts::picture(const Glyph& g) const {
+  if (!g.rendered && g.font)
+    g.surface = TTF_RenderGlyph32_Blended(g.font, g.codePoint, SDL_Color{255, 255, 255, 255});
+  g.rendered = true;
+  return g.surface;
+}
+
+SDL_Surface* Fonts::picture(const ShapedRun& run) const {
+  if (!run.rendered && run.font)
+    run.surface =
+        TTF_RenderUTF8_Blended(run.font, run.logical.c_str(), SDL_Color{255, 255, 255, 255});
+  run.rendered = true;
+  return run.surface;
 }
 
 int Fonts::width(std::u32string_view codePoints, int pixelSize, bool bold) const {

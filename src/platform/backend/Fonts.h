@@ -3,8 +3,9 @@
 // Presentation Forms, then DejaVu Sans for whatever else. Each glyph comes from the first font of
 // that chain that has it, since the Arabic fonts hold no Latin letters. An Arabic word is drawn
 // whole instead, shaped by HarfBuzz (through SDL_ttf) in the main Arabic font, so that its marks
-// sit where the font's anchors put them. Fonts are opened per pixel size on first use, and
-// rendered glyphs and words are kept, so laying out and rasterizing a text again is cheap.
+// sit where the font's anchors put them. Fonts are opened per pixel size on first use; measured
+// glyphs and words are kept, and their pictures rendered when first drawn, so laying out and
+// rasterizing a text again is cheap.
 
 #include <SDL2/SDL_ttf.h>
 
@@ -17,18 +18,32 @@
 
 namespace engine {
 
+// A glyph's or a run's picture is rendered when it is first drawn (Fonts::picture): laying a text
+// out needs only the advances, and the first frame measures far more text than it draws.
 struct Glyph {
-  SDL_Surface* surface = nullptr;  // white, alpha coverage; null for blanks
-  int xOffset = 0;                 // from the pen position to the surface's left edge
-  int yOffset = 0;                 // from the line's top to the surface's top edge
+  int xOffset = 0;  // from the pen position to the picture's left edge
+  int yOffset = 0;  // from the line's top to the picture's top edge
   int advance = 0;
+
+ private:
+  friend class Fonts;
+  TTF_Font* font = nullptr;  // null for blanks and when no font has it
+  char32_t codePoint = 0;
+  mutable SDL_Surface* surface = nullptr;  // white, alpha coverage
+  mutable bool rendered = false;
 };
 
 // An Arabic run drawn as one piece: its letters joined and its marks placed by the font.
 struct ShapedRun {
-  SDL_Surface* surface = nullptr;  // white, alpha coverage; its left edge at the pen position
-  int yOffset = 0;                 // from the line's top to the surface's top edge
+  int yOffset = 0;  // from the line's top to the picture's top edge; its left edge is the pen
   int advance = 0;
+
+ private:
+  friend class Fonts;
+  TTF_Font* font = nullptr;
+  std::string logical;  // the run in logical order, as the font shapes it
+  mutable SDL_Surface* surface = nullptr;
+  mutable bool rendered = false;
 };
 
 class Fonts {
@@ -47,6 +62,10 @@ class Fonts {
   // order.
   const ShapedRun& arabicRun(std::u32string_view visualRun, int pixelSize, bool bold) const;
   int width(std::u32string_view codePoints, int pixelSize, bool bold) const;
+  // The white picture (alpha coverage) of a glyph or run of this chain, rendered on first use;
+  // null for a blank.
+  SDL_Surface* picture(const Glyph& glyph) const;
+  SDL_Surface* picture(const ShapedRun& run) const;
 
   // Calls glyphPiece(const Glyph&) or runPiece(const ShapedRun&) for each piece of a line, from
   // left to right: each Arabic run whole, every other code point on its own.

@@ -44,11 +44,11 @@ SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
     fonts.forEachPiece(
         lineCodePoints[i], pixelSize, bold,
         [&](const Glyph& g) {
-          blit(g.surface, pen + g.xOffset, top + g.yOffset);
+          blit(fonts.picture(g), pen + g.xOffset, top + g.yOffset);
           pen += g.advance;
         },
         [&](const ShapedRun& run) {
-          blit(run.surface, pen, top + run.yOffset);
+          blit(fonts.picture(run), pen, top + run.yOffset);
           pen += run.advance;
         });
   }

@@ -1,6 +1,7 @@
 #include "platform/engine/FrameLoop.h"
 
 #include <cassert>
+#include <utility>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Guarded.h"
@@ -17,6 +18,7 @@ struct LoopState {
   Backend* backend = nullptr;
   std::vector<FrameLoop::System> systems;
   std::vector<FrameLoop::System> preRender;
+  std::vector<FrameLoop::System> afterNextFrame;
 };
 
 LoopState& loop() {
@@ -28,9 +30,12 @@ LoopState& loop() {
 
 void FrameLoop::addSystem(System system) { loop().systems.push_back(std::move(system)); }
 void FrameLoop::addPreRender(System system) { loop().preRender.push_back(std::move(system)); }
+void FrameLoop::afterNextFrame(System work) { loop().afterNextFrame.push_back(std::move(work)); }
+
 void FrameLoop::clearSystems() {
   loop().systems.clear();
   loop().preRender.clear();
+  loop().afterNextFrame.clear();
 }
 
 void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
@@ -47,6 +52,7 @@ void FrameLoop::runFrame() {
   RoutineScheduler::resumeDue();
   for (auto& step : s.preRender) runGuarded("layout", step);
   if (Scene* scene = SceneManager::current()) s.backend->render(*scene);
+  for (auto& work : std::exchange(s.afterNextFrame, {})) runGuarded("after a frame", work);
   RoutineScheduler::resumeEndOfFrame();
   if (Scene* scene = SceneManager::current()) scene->endFrame();
   SceneManager::applyPendingLoad();

@@ -53,7 +53,10 @@ class FrameLoop {
   static void addSystem(System system);
   // Work done before drawing (layout, for instance), in the order added.
   static void addPreRender(System system);
-  static void clearSystems();
+  static void clearSystems();  // and the work waiting for the next frame
+  // Work for once the next frame is drawn (and presented, in a window), run once at the end of
+  // that frame: what a first frame does not need and would only delay.
+  static void afterNextFrame(System work);
 
   static void setBackend(Backend* backend);
   static Backend* backend();

@@ -6,7 +6,6 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioFormat.h"
 #include "platform/media/BackgroundDecoding.h"
-#include "platform/media/MediaInput.h"
 #include "platform/media/SoundDecoder.h"
 
 namespace engine {
@@ -14,11 +13,6 @@ namespace {
 
 // The part of a file's sound decoded before its clip is handed out.
 constexpr std::int64_t FirstPartFrames = audio::SampleRate;
-
-Result<std::unique_ptr<SoundDecoder>> decoderFor(const Result<std::shared_ptr<MediaInput>>& input) {
-  if (!input) return Failure(input.error());
-  return SoundDecoder::open(input.value());
-}
 
 }  // namespace
 
@@ -37,7 +31,7 @@ std::int64_t AudioClip::frameCount() const {
 double AudioClip::length() const { return audio::secondsOf(frameCount()); }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(const std::filesystem::path& file) {
-  auto decoder = decoderFor(MediaInput::openFile(file));
+  auto decoder = SoundDecoder::openFile(file);
   if (!decoder) return Failure(decoder.error());
   auto samples = std::make_shared<ClipSamples>();
   const bool whole = decoder->decodeUntil(*samples, FirstPartFrames);
@@ -49,7 +43,7 @@ Result<std::shared_ptr<AudioClip>> AudioClip::fromFile(const std::filesystem::pa
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::fromBytes(std::string bytes, std::string name) {
-  auto decoder = decoderFor(MediaInput::openBytes(std::move(bytes)));
+  auto decoder = SoundDecoder::openBytes(std::move(bytes));
   if (!decoder) return Failure(decoder.error());
   auto samples = std::make_shared<ClipSamples>();
   decoder->decodeUntil(*samples, std::numeric_limits<std::int64_t>::max());

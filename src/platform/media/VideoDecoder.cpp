@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/media/MediaCodecs.h"
 #include "platform/media/Mixer.h"
-#include "platform/media/VideoDecodeSession.h"
 
 namespace engine {
 
@@ -12,7 +12,17 @@ VideoDecoder::VideoDecoder(Source source, bool withSound, std::chrono::milliseco
       withSound_(withSound),
       webTimeout_(webTimeout),
       sound_(Mixer::addStreamedVoice()) {
-  thread_ = std::thread([this] { Session(*this).run(); });
+  thread_ = std::thread([this] {
+    // The first video may have to wait here for the codecs module, off the main thread.
+    auto codecs = mediaCodecs();
+    if (codecs) return codecs.value()->runVideoDecoder(*this);
+    {
+      std::lock_guard guard(mutex_);
+      error_ = codecs.error();
+      state_ = State::OpenFailed;
+    }
+    changed_.notify_all();
+  });
 }
 
 VideoDecoder::~VideoDecoder() {

@@ -80,7 +80,8 @@ class VideoDecoder {
   void setSoundPlaying(bool playing);
 
  private:
-  class Session;
+  class Session;  // in the codecs module, which runs it on the decoder's thread
+  friend void runVideoDecoder(VideoDecoder& decoder);
 
   static constexpr std::size_t QueuedFrames = 4;
 

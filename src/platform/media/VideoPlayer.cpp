@@ -5,15 +5,25 @@
 
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
-#include "platform/media/MediaInput.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoDecoder.h"
+#include "platform/net/WebAddress.h"
 
 namespace engine {
 namespace {
 
 constexpr std::int64_t NanosPerSecond = 1'000'000'000;
 constexpr std::int64_t DueSlackNanos = 1'000;
+
+// a * b / c without overflow, for c > 0: rounded to the nearest (halves away from zero), or down.
+// The player's clock needs no more of ffmpeg than this, so it stays out of the codecs module.
+std::int64_t rescale(std::int64_t a, std::int64_t b, std::int64_t c, bool down = false) {
+  const __int128 product = static_cast<__int128>(a) * b;
+  if (down)
+    return static_cast<std::int64_t>(product >= 0 ? product / c : -((-product + c - 1) / c));
+  return static_cast<std::int64_t>(product >= 0 ? (product + c / 2) / c
+                                                : -((-product + c / 2) / c));
+}
 
 std::vector<VideoPlayer*>& players() {
   static std::vector<VideoPlayer*> list;
@@ -128,7 +138,9 @@ void VideoPlayer::clearPicture() {
 }
 
 double VideoPlayer::frameRate() const {
-  return isPrepared() ? av_q2d(decoder_->info().frameRate) : 0.0;
+  return isPrepared()
+             ? static_cast<double>(decoder_->info().frameRate.num) / decoder_->info().frameRate.den
+             : 0.0;
 }
 
 void VideoPlayer::setFrame(std::int64_t frame) {
@@ -146,7 +158,7 @@ void VideoPlayer::restartAt(std::int64_t frame) {
   decoder_->seek(frame);
   frame_ = frame;
   shown_ = -1;
-  clock_ = av_rescale(frame, NanosPerSecond * rate.den, rate.num);
+  clock_ = rescale(frame, NanosPerSecond * rate.den, rate.num);
 }
 
 void VideoPlayer::present(std::int64_t nanoseconds) {
@@ -175,7 +187,7 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
   // A frame is due when the clock reaches its time; the slack absorbs the nanosecond the
   // engine's integer steps may fall short of a frame time such as 1/30 s.
   const std::int64_t target =
-      av_rescale_rnd(clock_ + DueSlackNanos, rate.num, NanosPerSecond * rate.den, AV_ROUND_DOWN);
+      rescale(clock_ + DueSlackNanos, rate.num, NanosPerSecond * rate.den, true);
   std::optional<std::chrono::milliseconds> waitLimit;
   if (web) waitLimit = WebWaitPerFrame;
   if (auto picture = decoder_->takeUpTo(target, followEngineTime && target > shown_, waitLimit)) {

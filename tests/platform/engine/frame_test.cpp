@@ -79,6 +79,18 @@ TEST_F(FrameTest, OneFrameRunsUpdateRoutinesDrawingThenEndOfFrame) {
                                                 "r end of frame"}));
 }
 
+// What the first frame does not need waits until it is drawn, and runs once.
+TEST_F(FrameTest, WorkAfterTheNextFrameRunsOnceWhenThatFrameIsDrawn) {
+  Scene& scene = sceneFrom([](Scene& s) { s.root().addChild("A").addComponent<Recorder>(); });
+  events().clear();
+  scene.findComponent<Recorder>()->startRoutine(recordAfterFrame("r"));
+  FrameLoop::afterNextFrame([] { events().push_back("after the frame"); });
+  frames(2);
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"r first step", "update A", "r resumed", "render",
+                                      "after the frame", "r end of frame", "update A", "render"}));
+}
+
 TEST_F(FrameTest, ASceneChangeTakesEffectAtTheEndOfTheFrame) {
   SceneManager::registerScene("Second",
                               [](Scene& s) { s.root().addChild("B").addComponent<Recorder>(); });

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "MediaFixtures.h"
-#include "platform/media/MediaInput.h"
+#include "platform/codecs/MediaInput.h"
 #include "support/ProgramFolder.h"
 
 namespace {

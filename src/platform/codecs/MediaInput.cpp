@@ -1,4 +1,4 @@
-#include "platform/media/MediaInput.h"
+#include "platform/codecs/MediaInput.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,23 +28,12 @@ int openOnlyTheInput(AVFormatContext* s, AVIOContext** pb, const char* url, int 
   return opens->defaultOpen(s, pb, url, flags, options);
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-           return std::tolower(static_cast<unsigned char>(t)) == p;
-         });
-}
-
 }  // namespace
 
 std::string ffmpegError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
   av_strerror(code, text, sizeof text);
   return text;
-}
-
-bool isWebAddress(std::string_view address) {
-  return startsWithNoCase(address, "http://") || startsWithNoCase(address, "https://");
 }
 
 MediaInput::~MediaInput() {

@@ -1,7 +1,7 @@
-#include "platform/media/AudioConverter.h"
+#include "platform/codecs/AudioConverter.h"
 
+#include "platform/codecs/MediaInput.h"
 #include "platform/media/AudioFormat.h"
-#include "platform/media/MediaInput.h"
 
 namespace engine {
 

@@ -17,14 +17,12 @@ extern "C" {
 }
 
 #include "platform/engine/Result.h"
+#include "platform/net/WebAddress.h"
 
 namespace engine {
 
 // The ffmpeg text of an error code.
 std::string ffmpegError(int code);
-
-// True for "http://..." and "https://..." (any letter case), the only addresses streamed.
-bool isWebAddress(std::string_view address);
 
 struct FrameDeleter {
   void operator()(AVFrame* f) const { av_frame_free(&f); }

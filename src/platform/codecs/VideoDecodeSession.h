@@ -13,12 +13,15 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/codecs/AudioConverter.h"
+#include "platform/codecs/MediaInput.h"
 #include "platform/engine/Result.h"
-#include "platform/media/AudioConverter.h"
-#include "platform/media/MediaInput.h"
 #include "platform/media/VideoDecoder.h"
 
 namespace engine {
+
+// The decoder thread's work, from the codecs module's table (MediaCodecs.h).
+void runVideoDecoder(VideoDecoder& decoder);
 
 class VideoDecoder::Session {
  public:

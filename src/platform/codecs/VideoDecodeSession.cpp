@@ -1,4 +1,4 @@
-#include "platform/media/VideoDecodeSession.h"
+#include "platform/codecs/VideoDecodeSession.h"
 
 #include <algorithm>
 
@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "platform/codecs/ModuleEntry.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioFormat.h"
 #include "platform/media/Mixer.h"
@@ -113,7 +114,7 @@ void VideoDecoder::Session::seekIfAsked() {
   skipBefore_ = *target;
   nextIndex_ = *target;
   endOfInput_ = false;
-  auto guard = Mixer::lock();
+  auto guard = mediaHost().lockMixer();
   decoder_.sound_->queued.clear();
 }
 
@@ -229,12 +230,14 @@ void VideoDecoder::Session::pushSound(const AVFrame& frame) {
   }
   samples_.clear();
   converter_->convert(&frame, samples_);
-  auto guard = Mixer::lock();
+  auto guard = mediaHost().lockMixer();
   std::deque<float>& queued = decoder_.sound_->queued;
   queued.insert(queued.end(), samples_.begin(), samples_.end());
   if (queued.size() > MaxQueuedSamples)
     queued.erase(queued.begin(),
                  queued.begin() + static_cast<std::ptrdiff_t>(queued.size() - MaxQueuedSamples));
 }
+
+void runVideoDecoder(VideoDecoder& decoder) { VideoDecoder::Session(decoder).run(); }
 
 }  // namespace engine
