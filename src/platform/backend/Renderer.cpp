@@ -107,6 +107,7 @@ void Renderer::collectFrame(Scene& scene) {
   root_ = &scene.root();
   items_.clear();
   covered_.clear();
+  settledLook_ = LookSeed;
   collect(scene.root(), nullptr, std::nullopt, false);
   if (skipCovered) markCovered();
 }
@@ -127,11 +128,8 @@ void Renderer::drawCollected() {
 
 // Everything drawGraphic reads, folded into one number (FNV-1a over the values' bytes).
 std::uint64_t Renderer::collectedLook() const {
-  std::uint64_t h = 14695981039346656037ull;
-  auto add = [&h](const auto& value) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (std::size_t i = 0; i < sizeof value; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
-  };
+  std::uint64_t h = settledLook_;
+  auto add = [&h](const auto& value) { addToLook(h, value); };
   auto addTexture = [&](const std::shared_ptr<Texture>& t) {
     add(t.get());
     if (!t) return;
@@ -178,8 +176,17 @@ void Renderer::collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Re
   if (canvas && rect) {
     Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
     if (object.getComponent<RenderCache>()) {
-      cached = true;
       clip = intersect(clip, at.window);
+      collectOwnGraphics(object, at, clip, true);
+      // The picture shows the children but the last as they were painted: which ones they are is
+      // all that tells this frame from the last, and walking their graphics would cost a frame
+      // time that grows with the drawing.
+      auto children = object.children();
+      for (std::size_t i = 0; i + 1 < children.size(); ++i)
+        if (children[i]->activeSelf()) addToLook(settledLook_, children[i]->id());
+      addToLook(settledLook_, std::uint32_t{0xffffffff});  // where one cache's children end
+      if (!children.empty()) collect(*children.back(), canvas, clip, true);
+      return;
     }
     collectOwnGraphics(object, at, clip, cached);
     if (object.getComponent<RectMask>()) {

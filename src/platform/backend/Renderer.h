@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,14 @@ class Renderer {
     std::uint64_t usedFrame = 0;
   };
 
+  // Folds a value's bytes into a look (FNV-1a).
+  static constexpr std::uint64_t LookSeed = 14695981039346656037ull;
+  template <class T>
+  static void addToLook(std::uint64_t& look, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (std::size_t i = 0; i < sizeof value; ++i) look = (look ^ bytes[i]) * 1099511628211ull;
+  }
+
   void collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip, bool cached);
   void collectOwnGraphics(SceneObject& object, const Placement& at, std::optional<SDL_Rect> clip,
                           bool cached);
@@ -136,6 +145,7 @@ class Renderer {
   std::unordered_set<const Graphic*> covered_;
   SceneObject* root_ = nullptr;             // of the scene collected
   std::optional<std::uint64_t> drawnLook_;  // what the last frame drawn showed, in one number
+  std::uint64_t settledLook_ = LookSeed;    // which children the render caches' pictures hold
   std::size_t drawn_ = 0;
 };
 

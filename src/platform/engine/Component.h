@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/ObjectDatabase.h"
@@ -24,6 +25,10 @@ class Component {
 
   virtual void start() {}
   virtual void update() {}
+  // False when update() is the empty one above: the frame need not call it.
+  virtual bool hasUpdate() const { return true; }
+  // True for a component that arranges its object or its children in the frame's layout pass.
+  virtual bool arranges() const { return false; }
 
   // A copy for an object copied from a template. Components made with CloneableComponent get it.
   virtual std::unique_ptr<Component> clone() const = 0;
@@ -63,6 +68,11 @@ class CloneableComponent : public Base {
   using Base::Base;
   std::unique_ptr<Component> clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  // &Derived::update names the class that last declared update(): Component's own when no class
+  // on the way overrides it.
+  bool hasUpdate() const override {
+    return !std::is_same_v<decltype(&Derived::update), void (Component::*)()>;
   }
 };
 

@@ -11,10 +11,17 @@
 namespace engine {
 namespace {
 
-void collect(SceneObject& object, std::vector<Component*>& out, bool shownOnly) {
-  if (shownOnly && !object.activeSelf()) return;
+void collect(SceneObject& object, std::vector<Component*>& out) {
   for (const auto& c : object.components()) out.push_back(c.get());
-  for (const auto& child : object.children()) collect(*child, out, shownOnly);
+  for (const auto& child : object.children()) collect(*child, out);
+}
+
+// The components of the shown objects whose update() does something, in tree order.
+void collectUpdating(SceneObject& object, std::vector<Component*>& out) {
+  if (!object.activeSelf() || !object.subtreeUpdates()) return;
+  for (const auto& c : object.components())
+    if (c->hasUpdate()) out.push_back(c.get());
+  for (const auto& child : object.children()) collectUpdating(*child, out);
 }
 
 SceneObject* firstShown(SceneObject& object, std::string_view name) {
@@ -53,14 +60,14 @@ Scene::~Scene() {
 void Scene::start() {
   running_ = true;
   std::vector<Component*> all;
-  collect(*root_, all, false);
+  collect(*root_, all);
   for (Component* c : all)
     if (!c->object().destroyed()) startComponent(*c);
 }
 
 void Scene::update() {
   std::vector<Component*> shown;
-  collect(*root_, shown, true);
+  collectUpdating(*root_, shown);
   // Objects destroyed during the pass stay allocated until endFrame(), so the pointers hold.
   for (Component* c : shown) {
     const SceneObject& o = c->object();

@@ -65,9 +65,17 @@ SceneObject& SceneObject::addChild(std::string name) {
   return adopt(std::make_unique<SceneObject>(std::move(name)));
 }
 
+void SceneObject::addKinds(Kinds kinds, bool add) {
+  for (SceneObject* o = this; o; o = o->parent_) {
+    o->kinds_.updating += add ? kinds.updating : -kinds.updating;
+    o->kinds_.arranging += add ? kinds.arranging : -kinds.arranging;
+  }
+}
+
 SceneObject& SceneObject::adopt(std::unique_ptr<SceneObject> child) {
   assert(child && !child->parent_ && "adopt needs a detached object");
   child->parent_ = this;
+  addKinds(child->kinds_, true);
   SceneObject& added = *children_.emplace_back(std::move(child));
   if (Scene* s = scene(); s && s->running()) startAll(added);
   return added;
@@ -88,6 +96,7 @@ void SceneObject::remapReferences(const CopyMap& map) {
 std::unique_ptr<SceneObject> SceneObject::copyInto(CopyMap& map) const {
   auto out = std::make_unique<SceneObject>(name_);
   out->active_ = active_;
+  out->kinds_ = kinds_;  // the same components, the same children
   map.add(this, out.get());
   for (const auto& c : components_) {
     auto clone = c->clone();
@@ -120,6 +129,7 @@ void SceneObject::destroy() {
                          [this](const auto& c) { return c.get() == this; });
   std::unique_ptr<SceneObject> self = std::move(*it);
   siblings.erase(it);
+  parent_->addKinds(kinds_, false);
   self->markDestroyed();
   if (s) {
     s->keepUntilEndOfFrame(std::move(self));
@@ -139,6 +149,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *components_.emplace_back(std::move(component));
   lookups_.clear();
+  addKinds({added.hasUpdate() ? 1u : 0u, added.arranges() ? 1u : 0u}, true);
   if (Scene* s = scene(); s && s->running()) Scene::startComponent(added);
   return added;
 }

@@ -67,6 +67,10 @@ class SceneObject {
   template <typename T>
   T* getComponentInChildren() const;  // this object first, then its descendants depth first
   std::span<const std::unique_ptr<Component>> components() const { return components_; }
+  // Whether this object or a descendant has a component whose update() does something, or one
+  // that arranges layout: the frame's passes skip the subtrees that have none.
+  bool subtreeUpdates() const { return kinds_.updating > 0; }
+  bool subtreeArranges() const { return kinds_.arranging > 0; }
 
   // The first descendant with this name, depth first; nullptr when there is none.
   SceneObject* find(std::string_view name) const;
@@ -101,6 +105,12 @@ class SceneObject {
     void* found;
   };
   mutable std::vector<Lookup> lookups_;
+  // How many such components the subtree holds, kept as components and children come and go.
+  struct Kinds {
+    std::size_t updating = 0, arranging = 0;
+  };
+  Kinds kinds_;
+  void addKinds(Kinds kinds, bool add);
 };
 
 // Shows or hides an object. A reference that holds nothing (an optional one left empty by the

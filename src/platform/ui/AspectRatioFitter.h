@@ -10,6 +10,7 @@ namespace engine {
 
 class AspectRatioFitter final : public CloneableComponent<AspectRatioFitter> {
  public:
+  bool arranges() const override { return true; }
   enum class AspectMode {
     None,
     WidthControlsHeight,

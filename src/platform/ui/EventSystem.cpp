@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RenderCache.h"
 #include "platform/ui/Selectable.h"
 
 namespace engine {
@@ -33,6 +35,54 @@ PointerState& pointer() {
   return s;
 }
 
+void grow(std::optional<Rect>& area, const Rect& r) {
+  if (!area) {
+    area = r;
+    return;
+  }
+  float left = std::min(area->left(), r.left()), bottom = std::min(area->bottom(), r.bottom());
+  float right = std::max(area->right(), r.right()), top = std::max(area->top(), r.top());
+  area = Rect{left, bottom, right - left, top - bottom};
+}
+
+// Where the pointer can hit something in the object's subtree, in its canvas's units.
+void hitReach(const SceneObject& object, std::optional<Rect>& area) {
+  if (!object.activeSelf()) return;
+  if (object.getComponent<Canvas>()) {  // other units: anywhere
+    grow(area, {-1e30f, -1e30f, 2e30f, 2e30f});
+    return;
+  }
+  for (const auto& c : object.components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && g->enabled())
+      grow(area, g->hitReach());
+  for (const auto& child : object.children()) hitReach(*child, area);
+}
+
+void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, Vec2 p,
+                 SceneObject*& front);
+
+// A render cache's older children do not change: each is looked into only where it could be hit.
+void collectCachedHits(SceneObject& object, RenderCache& cache, Canvas* canvas, Vec2 p,
+                       Vec2 windowPixel, SceneObject*& front) {
+  Rect own = object.getComponent<LayoutRect>()->worldRect();
+  auto children = object.children();
+  if (own != cache.hitReachesFor || cache.hitReaches.size() > 2 * children.size() + 16) {
+    cache.hitReaches.clear();  // moved, resized, or holding many children long gone
+    cache.hitReachesFor = own;
+  }
+  for (std::size_t i = 0; i + 1 < children.size(); ++i) {
+    SceneObject& child = *children[i];
+    if (!child.activeSelf()) continue;
+    ObjectId id = child.id();
+    auto [entry, fresh] =
+        cache.hitReaches.try_emplace(std::uint64_t{id.slot} << 32 | id.generation);
+    if (fresh) hitReach(child, entry->second);
+    if (entry->second && entry->second->contains(p))
+      collectHits(child, canvas, windowPixel, p, front);
+  }
+  if (!children.empty()) collectHits(*children.back(), canvas, windowPixel, p, front);
+}
+
 // `p` is the window pixel in the units of `canvas`, converted once per canvas.
 void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, Vec2 p,
                  SceneObject*& front) {
@@ -51,6 +101,8 @@ void collectHits(SceneObject& object, Canvas* canvas, Vec2 windowPixel, Vec2 p,
         front = &object;
         break;
       }
+    if (auto* cache = object.getComponent<RenderCache>())
+      return collectCachedHits(object, *cache, canvas, p, windowPixel, front);
   }
   for (const auto& child : object.children()) collectHits(*child, canvas, windowPixel, p, front);
 }

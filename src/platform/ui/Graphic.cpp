@@ -59,6 +59,11 @@ bool Graphic::hitsPoint(Vec2 p) const {
   return r && r->worldRect().contains(p);
 }
 
+Rect Graphic::hitReach() const {
+  auto* r = rect();
+  return r ? r->worldRect() : Rect{};
+}
+
 void Graphic::advanceFades() {
   auto list = fadingGraphics();
   for (Graphic* g : list) {

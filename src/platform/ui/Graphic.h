@@ -35,6 +35,9 @@ class Graphic : public Component {
   // Whether a point in canvas units lies on this graphic, for pointer hits: anywhere in its
   // rectangle, unless the widget's shape says otherwise.
   virtual bool hitsPoint(Vec2 canvasPoint) const;
+  // A rectangle in canvas units outside which hitsPoint is false: its rectangle, unless the
+  // widget's shape reaches further. Empty (zero-sized at the origin) without a rectangle.
+  virtual Rect hitReach() const;
 
   // Advances every running fade by one frame; an engine system.
   static void advanceFades();

@@ -10,6 +10,7 @@ namespace engine {
 
 class GridLayout final : public CloneableComponent<GridLayout> {
  public:
+  bool arranges() const override { return true; }
   Vec2 cellSize{100, 100};
   Vec2 spacing{10, 10};
   float padding = 0;

@@ -29,4 +29,18 @@ bool LineWidget::hitsPoint(Vec2 canvasPoint) const {
   return false;
 }
 
+Rect LineWidget::hitReach() const {
+  auto* r = rect();
+  if (!r || points.empty()) return {};
+  Vec2 low = points[0], high = points[0];
+  for (Vec2 p : points) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  Vec2 at = r->position();
+  float reach = std::max(thickness, hitWidth) / 2;
+  return {at.x + low.x - reach, at.y + low.y - reach, high.x - low.x + 2 * reach,
+          high.y - low.y + 2 * reach};
+}
+
 }  // namespace engine

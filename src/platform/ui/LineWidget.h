@@ -20,6 +20,7 @@ class LineWidget : public CloneableComponent<LineWidget, Graphic> {
   void clearPoints() { points.clear(); }
 
   bool hitsPoint(Vec2 canvasPoint) const override;
+  Rect hitReach() const override;
 };
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 void layOut(SceneObject& object, bool shownOnly) {
-  if (shownOnly && !object.activeSelf()) return;
+  if ((shownOnly && !object.activeSelf()) || !object.subtreeArranges()) return;
   if (auto* grid = object.getComponent<GridLayout>()) grid->apply();
   if (auto* fitter = object.getComponent<AspectRatioFitter>()) fitter->apply();
   for (const auto& child : object.children()) layOut(*child, shownOnly);
