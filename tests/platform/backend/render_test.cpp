@@ -64,6 +64,36 @@ class Render : public testing_support::EngineFixture {
     return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
   }
 
+  // A white board at (100, 100), 400 x 200 window pixels, that keeps a picture of its children.
+  SceneObject& cachedBoard() {
+    SceneObject* board = nullptr;
+    sceneFrom([&](Scene& scene) {
+      SceneObject& c = canvas(scene);
+      c.getComponent<Canvas>()->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+      board = &element(c, "Board", 100, 100, 400, 200);
+      solid(*board, {1, 1, 1, 1});
+      board->addComponent<RenderCache>();
+    });
+    return *board;
+  }
+
+  struct Change {
+    const char* change;
+    std::function<void()> apply;
+  };
+  // After a frame drawn, the window draws nothing until a change, and then one frame.
+  void expectEachChangeDrawsOnce(const std::vector<Change>& changes) {
+    Renderer& renderer = *backend_->renderer();
+    Scene& scene = *SceneManager::current();
+    for (const auto& c : changes) {
+      SCOPED_TRACE(c.change);
+      EXPECT_FALSE(renderer.drawIfChanged(scene));
+      c.apply();
+      EXPECT_TRUE(renderer.drawIfChanged(scene));
+    }
+    EXPECT_FALSE(renderer.drawIfChanged(scene));
+  }
+
   SDL_Surface* surface = nullptr;
 };
 
@@ -166,14 +196,7 @@ TEST_F(Render, TextIsRasterizedOnlyWhenWhatItShowsChanges) {
 }
 
 TEST_F(Render, ACachedDrawingShowsChildrenAddedAtItsEndAndForgetsRemovedOnes) {
-  SceneObject* board = nullptr;
-  sceneFrom([&](Scene& scene) {
-    SceneObject& c = canvas(scene);
-    c.getComponent<Canvas>()->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
-    board = &element(c, "Board", 100, 100, 400, 200);
-    solid(*board, {1, 1, 1, 1});
-    board->addComponent<RenderCache>();
-  });
+  SceneObject* board = &cachedBoard();
   auto add = [&](const char* name, int x, Color c) {
     solid(element(*board, name, x, 50, 40, 40), c);
   };
@@ -229,12 +252,7 @@ TEST_F(Render, AFrameIsDrawnOnlyWhenWhatItShowsChanges) {
     video->texture = picture;
   });
   draw();  // makes the renderer, and draws the first frame
-  Renderer& renderer = *backend_->renderer();
-  Scene& scene = *SceneManager::current();
-  const struct {
-    const char* change;
-    std::function<void()> apply;
-  } changes[] = {
+  expectEachChangeDrawsOnce({
       {"text", [&] { text->setText("other"); }},
       {"colour",
        [&] {
@@ -248,12 +266,27 @@ TEST_F(Render, AFrameIsDrawnOnlyWhenWhatItShowsChanges) {
       {"a video's new frame", [&] { picture->touch(); }},
       {"a new picture", [&] { video->texture = std::make_shared<Texture>(*picture); }},
       {"hidden", [&] { moving->setActive(false); }},
+  });
+}
+
+// A cached drawing stands in the frame's look by which children its picture holds: adding a
+// child, taking one away or hiding one draws a frame, a frame that changes nothing does not.
+TEST_F(Render, ACachedDrawingIsDrawnAgainWhenItsChildrenChange) {
+  SceneObject* board = &cachedBoard();
+  auto add = [&](const char* name, int x) {
+    solid(element(*board, name, x, 50, 40, 40), {1, 0, 0, 1});
   };
-  for (const auto& c : changes) {
-    SCOPED_TRACE(c.change);
-    EXPECT_FALSE(renderer.drawIfChanged(scene));
-    c.apply();
-    EXPECT_TRUE(renderer.drawIfChanged(scene));
-  }
-  EXPECT_FALSE(renderer.drawIfChanged(scene));
+  add("A", 10);
+  add("B", 60);
+  draw();
+  expectEachChangeDrawsOnce({
+      {"a child added", [&] { add("C", 110); }},
+      {"the last child moved",
+       [&] {
+         board->find("C")->getComponent<LayoutRect>()->setAnchoredPosition({200, -50});
+       }},
+      {"an older child hidden", [&] { board->find("A")->setActive(false); }},
+      {"an older child shown again", [&] { board->find("A")->setActive(true); }},
+      {"an older child taken away", [&] { board->find("B")->destroy(); }},
+  });
 }

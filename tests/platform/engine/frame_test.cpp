@@ -237,6 +237,45 @@ TEST_F(FrameTest, ObjectTemplatesAreCopiedWithComponentsAndChildren) {
   EXPECT_EQ(events(), (std::vector<std::string>{"start Template", "start Label"}));
 }
 
+// A component with nothing to do each frame, and one whose base does the per-frame work.
+class Inert : public CloneableComponent<Inert> {};
+class RecorderKind : public CloneableComponent<RecorderKind, Recorder> {};
+
+TEST_F(FrameTest, PerFrameWorkReachesEveryUpdatingComponentWhereverItJoinsOrLeaves) {
+  Scene& scene = sceneFrom([](Scene& s) {
+    SceneObject& quiet = s.root().addChild("Quiet");
+    for (int i = 0; i < 3; ++i) quiet.addChild("Plain " + std::to_string(i)).addComponent<Inert>();
+  });
+  EXPECT_FALSE(Inert().hasUpdate());
+  EXPECT_TRUE(RecorderKind().hasUpdate());
+  SceneObject& quiet = *scene.find("Quiet");
+  EXPECT_FALSE(scene.root().subtreeUpdates());
+  // Added deep under objects that had none: the frame finds it.
+  quiet.child(1).addChild("Deep").addComponent<RecorderKind>();
+  EXPECT_TRUE(scene.root().subtreeUpdates());
+  events().clear();
+  frames(1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"update Deep", "render"}));
+  // A copied subtree brings its own.
+  SceneObject templ("Copied");
+  templ.addChild("Inner").addComponent<Recorder>();
+  SceneObject::instantiate(templ, quiet.child(2));
+  events().clear();
+  frames(1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"update Deep", "update Inner", "render"}));
+  // Destroyed subtrees take theirs away, and what is left is skipped again.
+  quiet.child(1).destroy();
+  frames(1);
+  EXPECT_TRUE(quiet.subtreeUpdates());
+  quiet.child(1).destroy();  // the copy's parent, now second
+  frames(1);
+  EXPECT_FALSE(quiet.subtreeUpdates());
+  EXPECT_FALSE(scene.root().subtreeUpdates());
+  events().clear();
+  frames(1);
+  EXPECT_EQ(events(), (std::vector<std::string>{"render"}));
+}
+
 }  // namespace
 
 namespace {

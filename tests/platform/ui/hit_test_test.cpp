@@ -9,7 +9,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/RenderCache.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -134,6 +136,46 @@ TEST_F(HitTest, AButtonRebuiltBetweenPressAndReleaseIsNotClicked) {
   Input::releasePointer({windowPoint(450, 250).x, windowPoint(450, 250).y});
   frames(1);
   EXPECT_FALSE(traceContains("new button clicked"));
+}
+
+// A render cache's older children are looked into only where they can be hit: a stroke, a box
+// and a shape drawn after them are each still found under the pointer, one taken away is not,
+// and a move of the whole drawing finds its children where they went.
+TEST_F(HitTest, ADrawingsOlderChildrenAreHitWhereTheyLie) {
+  SceneObject* drawing = nullptr;
+  Scene& scene = build([&](SceneObject& canvas) {
+    drawing = &element(canvas, "Drawing", {700, 100, 500, 500});
+    drawing->addComponent<Image>();
+    drawing->addComponent<RenderCache>();
+  });
+  auto stroke = [&](const char* name, Vec2 from, Vec2 to) {
+    SceneObject& container = element(*drawing, name, {0, 0, 0, 0});
+    SceneObject& segment = element(container, std::string(name) + " segment", {0, 0, 0, 0});
+    auto& line = segment.addComponent<LineWidget>();
+    line.thickness = 10;
+    line.hitWidth = 0;
+    line.setPoints({from, to});
+  };
+  stroke("Low", {50, 50}, {250, 50});  // in the drawing's units, from its bottom-left corner
+  element(*drawing, "Box", {300, 300, 100, 100}).addComponent<Image>();
+  stroke("High", {50, 400}, {150, 450});
+  const struct {
+    float x, y;
+    const char* expected;
+  } cases[] = {
+      {850, 150, "Low segment"}, {750, 153, "Low segment"},  {850, 160, "Drawing"},
+      {1050, 450, "Box"},        {800, 525, "High segment"}, {1150, 150, "Drawing"},
+  };
+  for (int pass = 0; pass < 2; ++pass)  // the second pass asks what the first found out
+    for (const auto& c : cases)
+      EXPECT_EQ(hitName(scene, c.x, c.y), c.expected) << c.x << "," << c.y;
+  drawing->find("Low")->destroy();
+  EXPECT_EQ(hitName(scene, 850, 150), "Drawing");
+  EXPECT_EQ(hitName(scene, 1050, 450), "Box");
+  // The drawing moves 100 units down: so do its children.
+  drawing->getComponent<LayoutRect>()->place({0, 0}, {500, 500}, {700, 0});
+  EXPECT_EQ(hitName(scene, 1050, 350), "Box");
+  EXPECT_EQ(hitName(scene, 1050, 450), "Drawing");
 }
 
 }  // namespace

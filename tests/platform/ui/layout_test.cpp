@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/UiSystems.h"
 
 namespace {
 
@@ -185,6 +186,45 @@ TEST(GridLayout, FillsRowsFromTheRightForRightToLeftReading) {
   // Four columns fit in 400 units: the first cell is at the top right.
   EXPECT_EQ(cell(0), (Rect{400, 200, 100, 50}));
   EXPECT_EQ(cell(3), (Rect{100, 200, 100, 50}));
+}
+
+// The frame's layout pass skips subtrees with nothing to arrange: a grid added deep inside one, or
+// brought in with a copied subtree, is applied all the same.
+TEST(GridLayout, TheLayoutPassFindsAGridWhereverItJoins) {
+  Tree t;
+  auto cellOf = [](SceneObject& grid) {
+    return grid.child(1).getComponent<LayoutRect>()->worldRect();
+  };
+  auto gridIn = [](SceneObject& parent) -> SceneObject& {
+    SceneObject& o = parent.addChild("Grid");
+    auto& rect = o.addComponent<LayoutRect>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.offsetMax = {400, 200};
+    for (int i = 0; i < 2; ++i) o.addChild("Cell").addComponent<LayoutRect>();
+    auto& grid = o.addComponent<GridLayout>();
+    grid.cellSize = {100, 50};
+    grid.spacing = {0, 0};
+    grid.centerRows = false;
+    return o;
+  };
+  EXPECT_FALSE(t.root.subtreeArranges());
+  SceneObject& deep = gridIn(t.child->object());
+  EXPECT_TRUE(t.root.subtreeArranges());
+  applyShownLayout(t.root);
+  const Rect second = cellOf(deep);
+  EXPECT_EQ(second.width, 100);
+  EXPECT_EQ(second.x - deep.child(0).getComponent<LayoutRect>()->worldRect().x, 100);
+
+  SceneObject templ("Copy");
+  templ.addComponent<LayoutRect>();
+  gridIn(templ);
+  SceneObject& copy = SceneObject::instantiate(templ, t.panel->object());
+  deep.parent()->destroy();
+  applyShownLayout(t.root);
+  EXPECT_EQ(cellOf(*copy.find("Grid")).width, 100);
+  EXPECT_TRUE(t.root.subtreeArranges());
+  copy.destroy();
+  EXPECT_FALSE(t.root.subtreeArranges());
 }
 
 }  // namespace
