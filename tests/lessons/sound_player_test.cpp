@@ -1,4 +1,5 @@
 #include "lessons/LessonFixture.h"
+#include "support/ProgramFolder.h"
 
 namespace lesson_tests {
 namespace {
@@ -60,6 +61,30 @@ TEST_F(Sounds, MissingClipsCostOneFrameEachAndEndTheSequence) {
   EXPECT_FALSE(player.EndOfAllSound);
   frames(1);
   EXPECT_TRUE(player.EndOfAllSound);
+}
+
+// A step's long sound (20 s, longer than what a clip decodes before it is handed out) starts in
+// the frame it is loaded in and hands on to the next path in the frame it ends, as a short one.
+TEST_F(Sounds, ALongSoundStartsInItsFrameAndEndsOnTime) {
+  std::filesystem::create_directories(lessonFolder());
+  testing_support::runTool(
+      "ffmpeg -nostdin -y -loglevel error -f lavfi -i anoisesrc=d=20:r=22050:seed=3 -c:a "
+      "libvorbis " +
+      (lessonFolder() / "S_1.ogg").string());
+  LessonHanderl& h = startLesson(lesson({paragraph("TF", "h", {{"a"}, {"b"}})}));
+  SoundPlayer& player = *h.Sound_Player;
+  engine::AudioSource& source = *player.GeneralAudioSource;
+  frames(2);  // T: missing; S_1 plays
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(player.CurrentAudioDuration, 20.0, 0.001);
+  EXPECT_TRUE(traceContains(engine::cat("Call Duration: ", player.CurrentAudioDuration)));
+  int playing = 0;
+  while (source.isPlaying() && playing < 2000) {
+    frames(1);
+    ++playing;
+  }
+  EXPECT_NEAR(playing, 1200, 1);  // 20 s at 60 frames a second, as decoded
+  EXPECT_TRUE(traceContains("Try to load: " + Base + "/S_1_1"));
 }
 
 TEST_F(Sounds, ALessonWithoutSoundsEndsOneFrameAfterTheLastSkip) {
