@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/FrameLoop.h"
@@ -63,11 +64,18 @@ void mixVoice(Voice& v, float* out, std::int64_t frames) {
 }
 
 // Engine time plays what it plays in every run: the frames a step takes are decoded first, and one
-// more, so that a sound ending with the step is known to end there.
+// more, so that a sound ending with the step is known to end there. The wait is made without the
+// mixer's lock, which a video's decoding thread takes to queue its sound; without a device only
+// the main thread moves the clips' voices on.
 void waitForDecoding(std::int64_t frames) {
-  for (auto& weak : state().voices)
-    if (auto v = weak.lock(); v && v->playing && v->samples && !v->samples->complete())
-      v->samples->waitFor(v->position + frames + 1);
+  std::vector<std::pair<std::shared_ptr<const ClipSamples>, std::int64_t>> unfinished;
+  {
+    auto guard = Mixer::lock();
+    for (auto& weak : state().voices)
+      if (auto v = weak.lock(); v && v->playing && v->samples && !v->samples->complete())
+        unfinished.emplace_back(v->samples, v->position + frames + 1);
+  }
+  for (const auto& [samples, needed] : unfinished) samples->waitFor(needed);
 }
 
 // From here on the device's thread sees the voice.
@@ -142,8 +150,8 @@ void Mixer::update() {
     s.carry += nanos * audio::SampleRate;
     const std::int64_t frames = s.carry / NanosPerSecond;
     s.carry %= NanosPerSecond;
-    auto guard = lock();
     waitForDecoding(frames);
+    auto guard = lock();
     mix(nullptr, frames);
   }
 }
