@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine/Application.h"
+
 namespace app {
 
 using engine::Failure;
@@ -54,6 +56,10 @@ Result<void> ScriptRunner::runText(const std::string& text, const std::string& s
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
+    // After the app has quit no frame runs, so the rest of the script would do nothing.
+    if (engine::Application::quitRequested())
+      return Failure(sourceName + ":" + std::to_string(number) +
+                     ": the app has quit; the rest of the script is not run");
     if (auto run = runCommand(line.substr(first)); !run)
       return Failure(sourceName + ":" + std::to_string(number) + ": " + run.error());
   }

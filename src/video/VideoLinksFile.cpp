@@ -12,8 +12,8 @@
 #include "platform/engine/Trace.h"
 #include "platform/net/HttpGet.h"
 #include "platform/text/Split.h"
-#include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
+#include "video/LinksFileBody.h"
 #include "video/NetChcker.h"
 #include "video/ReadWrtieTextFile.h"
 #include "video/UpdateYoutubeURL.h"
@@ -22,19 +22,6 @@ using engine::cat;
 using engine::trace;
 
 namespace {
-
-// The body of a GET that gave a links file, or why it gave none.
-engine::Result<std::string> linksFileBody(const engine::Result<engine::HttpResponse>& response) {
-  using engine::Failure;
-  if (!response) return Failure(response.error());
-  if (response->status < 200 || response->status > 299)
-    return Failure(cat("HTTP status ", response->status));
-  if (response->body.size() > UpdateYoutubeURL::MaxLinksFileBytes)
-    return Failure(
-        cat("the links file is larger than ", UpdateYoutubeURL::MaxLinksFileBytes, " bytes"));
-  if (!engine::utf8Valid(response->body)) return Failure("the links file is not UTF-8 text");
-  return response->body;
-}
 
 void traceParts(const std::vector<std::string>& parts) {
   trace(cat("Total vedios = ", parts.size()));

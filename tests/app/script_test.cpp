@@ -55,6 +55,9 @@ TEST(Script, ErrorsNameTheLineAndExitWithStatusOne) {
       {"expect-trace never written\n", ":1: the trace log holds no line \"never written\""},
       {"click HiddenButton\n", ":1: no shown object named \"HiddenButton\""},
       {"scene Nowhere\n", ":1: unknown scene \"Nowhere\""},
+      // The back key on the list view closes the app; frames after it would run nothing.
+      {"scene Main\nframes 1\nkey back\nframes 1\nframes 1\n",
+       ":5: the app has quit; the rest of the script is not run"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
