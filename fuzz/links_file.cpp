@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/MediaInput.h"
+#include "platform/net/WebAddress.h"
 #include "platform/text/Split.h"
 #include "video/LinksFileBody.h"
 
