@@ -117,20 +117,26 @@ engine::Routine FixMyArabic::FixTextManualNewLine() {
   const auto n = static_cast<std::size_t>(count);
   std::vector<std::string> wrapped;
   for (const std::string& paragraph : paragraphs(shaped(regexUnescape(textTarget->text())))) {
-    std::vector<std::string> words = splitAt(paragraph, " ");
-    std::reverse(words.begin(), words.end());
-    std::vector<std::string> marked;
-    marked.reserve(words.size() + words.size() / (n - 1) + 1);
-    std::size_t nextMarker = n;
-    for (std::string& word : words) {
-      if (marked.size() == nextMarker) {
-        marked.emplace_back(LineMarker);
+    // The words in reading order, a marker standing before every N-th item (words and markers
+    // counted), the items between single spaces.
+    const std::string words = reverseWords(paragraph);
+    std::string marked;
+    marked.reserve(words.size() + words.size() / (n - 1) + LineMarker.size() + 1);
+    std::size_t items = 0, nextMarker = n;
+    for (std::size_t at = 0;; ++items) {
+      if (items == nextMarker) {
+        marked.append(LineMarker).push_back(' ');
+        ++items;
         nextMarker += n;
       }
-      marked.push_back(std::move(word));
+      const std::size_t space = words.find(' ', at);
+      marked.append(words, at, space == std::string::npos ? std::string::npos : space - at);
+      if (space == std::string::npos) break;
+      marked.push_back(' ');
+      at = space + 1;
     }
     std::vector<std::string> lines;
-    for (const std::string& piece : splitAt(join(marked, " "), LineMarker))
+    for (const std::string& piece : splitAt(marked, LineMarker))
       lines.push_back(reverseWords(piece));
     wrapped.push_back(join(lines, " \r\n"));
   }

@@ -4,21 +4,28 @@
 
 namespace arabic {
 
+// Reversed byte for byte, the text holds the words in the opposite order, each spelled backwards;
+// each word reversed again reads as it did. No word is copied out on its own, which for a long
+// paragraph was a string for every word.
 std::string reverseWords(std::string_view line) {
-  std::vector<std::string> words = splitAt(line, " ");
-  std::reverse(words.begin(), words.end());
-  return join(words, " ");
+  std::string reversed(line.rbegin(), line.rend());
+  for (auto word = reversed.begin(); word != reversed.end();) {
+    auto end = std::find(word, reversed.end(), ' ');
+    std::reverse(word, end);
+    word = end == reversed.end() ? end : end + 1;
+  }
+  return reversed;
 }
 
 std::vector<std::string> paragraphs(std::string_view text) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t at = text.find_first_of("\r\n"); at != std::string_view::npos;
-       at = text.find_first_of("\r\n", start)) {
-    lines.emplace_back(text.substr(start, at - start));
-    start = at + (text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+  auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  for (auto start = text.begin();;) {
+    auto at = std::find_if(start, text.end(), isBreak);
+    lines.emplace_back(start, at);
+    if (at == text.end()) break;
+    start = at + (std::string_view(at, text.end()).starts_with("\r\n") ? 2 : 1);
   }
-  lines.emplace_back(text.substr(start));
   return lines;
 }
 

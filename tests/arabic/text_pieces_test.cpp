@@ -17,6 +17,11 @@ TEST(Words, SplitAndJoinKeepEverySpace) {
   EXPECT_EQ(splitAt("a  b", " "), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(splitAt("a$$b$$$$", "$$"), (std::vector<std::string>{"a", "b", "", ""}));
   EXPECT_EQ(reverseWords("one two  three "), " three  two one");
+  // Words of several bytes a letter come back whole.
+  EXPECT_EQ(reverseWords("باب دار"), "دار باب");
+  EXPECT_EQ(reverseWords("ﻻ"), "ﻻ");
+  EXPECT_EQ(reverseWords(""), "");
+  EXPECT_EQ(reverseWords("  "), "  ");
 }
 
 TEST(Words, ParagraphsEndAtEveryKindOfLineBreak) {
