@@ -39,6 +39,7 @@ class App {
         std::filesystem::temp_directory_path() / ("huroof-frame-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(data_);
     setTraceFile(data_ / "trace.log");
+    clearTraceHistory();  // the script's wait-trace reads this run's lines only
     Resources::setRoot(std::filesystem::path(HUROOF_SOURCE_DIR) / "assets");
     DataFolder::setPath(data_);
     FrameLoop::clearSystems();
@@ -87,6 +88,7 @@ const char* const LessonStep =
     "call LessonHanderl.SetRandomSeed 7\n"
     "frames 3\n"
     "click LessonButton2\n"
+    "wait-trace \"Lesson tap 1: the network check answered\"\n"
     "seconds 2\n"
     "click showQuestionsBTN\n"
     "seconds 6\n"
