@@ -1,10 +1,25 @@
 #include "platform/ui/AspectRatioFitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/LayoutRect.h"
 
 namespace engine {
+namespace {
+
+// Far below a pixel at any window size.
+constexpr float Settled = 1e-3f;
+
+bool near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < Settled && std::abs(a.y - b.y) < Settled; }
+
+// A rectangle that has its shape already keeps it untouched: rewriting it through the size delta
+// would round the last bit of its edges one way and then back, frame after frame.
+void resize(LayoutRect& rect, Vec2 size) {
+  if (!near(rect.sizeDelta(), size)) rect.setSizeDelta(size);
+}
+
+}  // namespace
 
 void AspectRatioFitter::apply() {
   auto* rect = object().getComponent<LayoutRect>();
@@ -18,13 +33,13 @@ void AspectRatioFitter::apply() {
       // Only the height changes: the size delta absorbs what the anchors do not give.
       float parentShare = current.height - size.y;
       size.y = current.width / aspectRatio - parentShare;
-      rect->setSizeDelta(size);
+      resize(*rect, size);
       return;
     }
     case AspectMode::HeightControlsWidth: {
       float parentShare = current.width - size.x;
       size.x = current.height * aspectRatio - parentShare;
-      rect->setSizeDelta(size);
+      resize(*rect, size);
       return;
     }
     case AspectMode::FitInParent:
@@ -35,8 +50,12 @@ void AspectRatioFitter::apply() {
                                                             : byWidth >= parent.height;
       Vec2 wanted =
           fitWidth ? Vec2{parent.width, byWidth} : Vec2{parent.height * aspectRatio, parent.height};
-      rect->anchorMin = {0.5f, 0.5f};
-      rect->anchorMax = {0.5f, 0.5f};
+      const Vec2 centre{0.5f, 0.5f};
+      if (rect->anchorMin == centre && rect->anchorMax == centre && near(size, wanted) &&
+          near(rect->anchoredPosition(), {0, 0}))
+        return;
+      rect->anchorMin = centre;
+      rect->anchorMax = centre;
       rect->setSizeDelta(wanted);
       rect->setAnchoredPosition({0, 0});
       return;

@@ -168,6 +168,41 @@ TEST(AspectRatioFitter, ResizesOneSideFromTheOther) {
   EXPECT_EQ(t.child->worldRect(), (Rect{100, 100, 400, 100}));
 }
 
+// The layout pass applies every fitter each frame. A fitter whose rectangle already has its shape
+// must leave it as it is: rewriting it through the size delta rounds the last bit of its edges
+// one way and then back, and a lesson step's picture moved by that every frame, so the window
+// drew the step again and again at rest.
+TEST(AspectRatioFitter, AFittedRectangleIsLeftAsItIs) {
+  struct Case {
+    AspectRatioFitter::AspectMode mode;
+    Vec2 pivot;
+    float ratio;
+  } cases[] = {
+      {AspectRatioFitter::AspectMode::HeightControlsWidth, {0.5f, 1}, 418.666748f / 314},
+      {AspectRatioFitter::AspectMode::WidthControlsHeight, {0.5f, 0.5f}, 1280.f / 371},
+      {AspectRatioFitter::AspectMode::FitInParent, {0.3f, 0.7f}, 7.f / 3},
+      {AspectRatioFitter::AspectMode::EnvelopeParent, {0.5f, 0.5f}, 3.f / 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    Tree t;
+    t.child->anchorMin = t.child->anchorMax = {0.5f, 1};
+    t.child->pivot = c.pivot;
+    t.child->offsetMin = {-209.333f, -327.1f};
+    t.child->offsetMax = {209.333f, -13.1f};
+    auto& fitter = t.child->object().addComponent<AspectRatioFitter>();
+    fitter.aspectMode = c.mode;
+    fitter.aspectRatio = c.ratio;
+    fitter.apply();
+    const Vec2 min = t.child->offsetMin, max = t.child->offsetMax;
+    for (int frame = 0; frame < 8; ++frame) {
+      fitter.apply();
+      EXPECT_EQ(t.child->offsetMin, min) << "apply " << frame;
+      EXPECT_EQ(t.child->offsetMax, max) << "apply " << frame;
+    }
+  }
+}
+
 TEST(GridLayout, FillsRowsFromTheRightForRightToLeftReading) {
   Tree t;
   t.child->object().destroy();
