@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/ProgramFolder.h"
 #include "support/RunApp.h"
 
 namespace {
@@ -52,6 +55,39 @@ get MainHandeler.CurrntLessonHaseQuestions
   EXPECT_NE(run.out.find("MainHandeler.CurrntLessonHaseQuestions = false"), std::string::npos)
       << run.out;
   EXPECT_EQ(run.trace.find("is not assigned"), std::string::npos) << run.trace;
+}
+
+// A page sound of ten minutes: it plays from the frame the page opens, engine time plays it on
+// exactly, and the app quits cleanly while the rest of it may still be decoding.
+TEST(EbookE2E, ALongPageSoundPlaysAndTheAppQuitsWhileItDecodes) {
+  namespace fs = std::filesystem;
+  const fs::path root = testing_support::makeTempDir("huroof-long-page-sound-");
+  fs::create_directories(root / "ebook0/sounds");
+  for (const char* kept : {"ebook0/pages", "ebook0/Book.png"})
+    fs::create_symlink(fs::path(HUROOF_SOURCE_DIR) / "assets" / kept, root / kept);
+  testing_support::runTool(
+      "ffmpeg -nostdin -y -loglevel error -f lavfi -i sine=f=440:r=22050:d=600 -c:a libvorbis " +
+      (root / "ebook0/sounds/s_2.ogg").string());
+  const auto run = testing_support::runApp(R"(
+set NetChcker.ProbeAddress "http://127.0.0.1:1/"
+frames 2
+click EbookBTN
+frames 2
+click NextPageBTN
+call AudioSource.isPlaying
+seconds 2
+call AudioSource.time
+get AudioPlayer.PlayListPathes
+)",
+                                           {"--resources", root.string()});
+  ASSERT_EQ(run.status, 0) << run.err << run.trace;
+  EXPECT_NE(run.out.find("AudioSource.isPlaying = true"), std::string::npos) << run.out;
+  // Two seconds and the frame of the click: 121 frames of 800 samples, none waited out or lost.
+  EXPECT_NE(run.out.find("AudioSource.time = 2.0166875\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("AudioPlayer.PlayListPathes = [\"ebook0/sounds/s_2\"]"), std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.trace.find("error: "), std::string::npos) << run.trace;
+  fs::remove_all(root);
 }
 
 }  // namespace
