@@ -240,7 +240,7 @@ TEST_F(OnlineVideoE2E, ASilentOrDrippingServerIsGivenUpAtItsTimeoutAndTheCacheKe
       fs::remove_all(data_);
       if (withCache) writeFile(data_ / "u1l1.txt", B + "\n");
       LocalHttpServer faulty(c.reply), content(Reply{200, A});
-      std::vector<std::string> args{"--links-timeout", "700", "--probe-timeout", "700"};
+      std::vector<std::string> args{"--links-timeout", "400", "--probe-timeout", "400"};
       if (c.atTheProbe) args.insert(args.end(), {"--probe", faulty.url("/generate_204")});
       const std::string waitFor = c.atTheProbe ? "Lesson tap 1: the network check answered"
                                   : withCache  ? "Total vedios = 1"
@@ -254,7 +254,7 @@ TEST_F(OnlineVideoE2E, ASilentOrDrippingServerIsGivenUpAtItsTimeoutAndTheCacheKe
         EXPECT_TRUE(shown(dump("after.json"), "NoInternetPanel"));
         EXPECT_EQ(content.requests(), 0);
       } else {
-        EXPECT_TRUE(r.traced("Error .. no complete answer within 700 ms"));
+        EXPECT_TRUE(r.traced("Error .. no complete answer within 400 ms"));
         EXPECT_EQ(shown(dump("after.json"), "PleaseUpdateApp"), !withCache);
         EXPECT_NE(r.out.find(parts(withCache ? std::vector{B} : std::vector<std::string>{})),
                   std::string::npos)
