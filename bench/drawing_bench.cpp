@@ -1,7 +1,7 @@
 // One headless frame of the drawing board at 1280 x 720 (the frame loop with pointer events,
 // layout and drawing by the software renderer): the empty board beside the board holding 500
 // freehand strokes of 200 segments each, drawn through the board's own press, move and release
-// handling.
+// handling; and both again while a finger draws on over them, a step each frame.
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,27 @@ void drawStrokes(DrawShape& board, int strokes, int segments) {
   Input::reset();
 }
 
-void runFrames(benchmark::State& state, int strokes, bool drawn = true) {
+// What the pointer does before each timed frame: nothing, or a finger drawing on.
+using Finger = void (*)(int frame);
+
+void stillFinger(int) {}
+
+// A finger drawing over the strokes: a step each frame, lifted and put down again every 200.
+void drawingFinger(int frame) {
+  int step = frame % 200;
+  Point p{300 + step * 3.f, 100 + (frame / 200 % 50) * 11.f + 20 * std::sin(step / 10.f)};
+  if (step == 0) {
+    Input::movePointer(p);
+    Input::pressPointer(p);
+  } else if (step == 199) {
+    Input::releasePointer(p);
+  } else {
+    Input::movePointer(p);
+  }
+}
+
+void runFrames(benchmark::State& state, int strokes, bool drawn = true,
+               Finger finger = stillFinger) {
   installFontMeasure();
   setTraceFile("/dev/null");
   Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
@@ -63,7 +83,9 @@ void runFrames(benchmark::State& state, int strokes, bool drawn = true) {
   clearTraceHistory();
   FrameLoop::runFrame();
   backend.draw(scene);  // pictures uploaded and glyphs cached before timing
+  int frame = 0;
   for (auto _ : state) {
+    finger(frame++);
     FrameLoop::runFrame();
     if (drawn) benchmark::DoNotOptimize(backend.draw(scene));
   }
@@ -77,10 +99,19 @@ void runFrames(benchmark::State& state, int strokes, bool drawn = true) {
 void BM_EmptyBoardFrame(benchmark::State& state) { runFrames(state, 0); }
 void BM_BoardWith500StrokesFrame(benchmark::State& state) { runFrames(state, 500); }
 
+void BM_BoardWith500StrokesWhileDrawing(benchmark::State& state) {
+  runFrames(state, 500, true, drawingFinger);
+}
+void BM_EmptyBoardWhileDrawing(benchmark::State& state) {
+  runFrames(state, 0, true, drawingFinger);
+}
+
 void BM_BoardWith500StrokesNotDrawn(benchmark::State& state) { runFrames(state, 500, false); }
 BENCHMARK(BM_BoardWith500StrokesNotDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardWith500StrokesFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyBoardWhileDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardWith500StrokesWhileDrawing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

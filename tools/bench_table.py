@@ -70,6 +70,8 @@ ROWS = [
      None, ""),
     ("drawing board frame with 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesFrame", None),
      ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
+    ("drawing board frame while a finger draws over 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesWhileDrawing", None),
+     ("drawing_bench", "BM_EmptyBoardWhileDrawing", None), ""),
 ]
 
 RUN_OPTIONS = re.compile(r"/(min_time|real_time|manual_time|iterations|repeats)[^/]*")
