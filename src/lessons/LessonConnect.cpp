@@ -200,19 +200,39 @@ void LessonHanderl::ConnectDragged(int FromID, int ToID) {
 }
 
 void LessonHanderl::Connect2ObjectWithLine(int Object1_ID, int Object2_ID) {
+  if (placeConnectLine(Object1_ID, Object2_ID))
+    Trace(cat("Connected ", Object1_ID, " with ", Object2_ID));
+}
+
+bool LessonHanderl::placeConnectLine(int Object1_ID, int Object2_ID) {
   engine::SceneObject* a = connectPlace(Object1_ID);
   engine::SceneObject* b = connectPlace(Object2_ID);
-  if (!a || !b || ConnectLinesArray.empty()) return;
+  if (!a || !b || ConnectLinesArray.empty()) return false;
   // The first row's part number names the pair, and so its line.
   const int pair = connectParts_[std::min(Object1_ID, Object2_ID) - 1];
-  if (pair < 0 || pair >= static_cast<int>(ConnectLinesArray.size())) return;
+  if (pair < 0 || pair >= static_cast<int>(ConnectLinesArray.size())) return false;
   engine::LineWidget* line = ConnectLinesArray[pair];
   auto* lineRect = line->object().getComponent<engine::LayoutRect>();
   auto* rectA = a->getComponent<engine::LayoutRect>();
   auto* rectB = b->getComponent<engine::LayoutRect>();
-  if (!lineRect || !rectA || !rectB) return;
+  if (!lineRect || !rectA || !rectB) return false;
   line->color = TextConnectColoer;
   line->setPoints({lineRect->toLocal(rectA->worldRect().center()),
                    lineRect->toLocal(rectB->worldRect().center())});
-  Trace(cat("Connected ", Object1_ID, " with ", Object2_ID));
+  return true;
+}
+
+// The lines of the pairs joined so far, between their places where the screen puts them now.
+void LessonHanderl::drawConnectLines() {
+  const int places = static_cast<int>(connectParts_.size());
+  if (connectedPairs_ == 0) return;
+  const std::string& answers =
+      AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  const int m = static_cast<int>(text::splitAt(answers, Xml_Seperator).size()) / 2;
+  for (int top = 1; top <= maxConnectNumber && top <= places; ++top) {
+    if (!connectJoined_[top - 1]) continue;
+    for (int bottom = maxConnectNumber + 1; bottom <= places; ++bottom)
+      if (connectJoined_[bottom - 1] && connectParts_[top - 1] + m == connectParts_[bottom - 1])
+        placeConnectLine(top, bottom);
+  }
 }

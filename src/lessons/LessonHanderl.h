@@ -196,6 +196,11 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
 
   // Presentation.
   void SetUpScreen();
+  // Reads the sizes and places the screen gives the sub-text, the picture and the answers: when
+  // the screen starts, and again when it was laid out anew (a resized window, a banner's strip).
+  void MeasureScreen();
+  // Fits the current step to the places measured last, keeping what was typed, joined or marked.
+  void LayOutCurrentStep();
   void setUpScreenForCurrentParagraph();
   void setHeaderTex();
   void setSubText(std::string CurrntSub);
@@ -246,6 +251,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void HideAllConnectOutLine();
   void HideOrShowOutLine(engine::SceneObject* GObj, bool Hide);
   int ShiftIfConnectLesThanMax(int maxLe, int CurrentLe);
+  // Draws the line of a pair between its two places; false when they make no pair.
+  bool placeConnectLine(int Object1_ID, int Object2_ID);
+  void drawConnectLines();
   int ConnectedPairsCount() const { return connectedPairs_; }
   // A drag from one item to another: the first is chosen (unless it already is), the second tapped.
   void ConnectDragged(int FromID, int ToID);
@@ -317,6 +325,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // The answer the learner chose, for the marks to stand beside; where the screen put them.
   void placeMarks(engine::SceneObject* chosen);
   engine::SceneObject* chosenAnswer_ = nullptr;
+  engine::Handle<engine::SceneObject> markedAnswer_;  // where the marks stand now
   engine::Vec2 markHome_{};
   bool markHomeKnown_ = false;
   // Where the screen put the answers and the picture. A question without a picture moves its
@@ -325,7 +334,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::LayoutRect* questionArea() const;
   bool asksWithAnswers() const;  // a true/false, choice or complete-the-answer step
   void placePicture(bool besideAnswers);
+  void layOutPicture(const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
   engine::Vec2 pictureHome_{};
   bool answersBesidePicture_ = false;
+  bool answersBesideText_ = false;
 };

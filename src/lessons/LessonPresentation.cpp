@@ -52,20 +52,7 @@ void LessonHanderl::start() {
   right_wrong_SoundEffectAudioSource =
       right_wrong_SoundEffectGameObgict->getComponent<engine::AudioSource>();
   Sound_Player = getComponent<SoundPlayer>();
-
-  if (auto* rect = ParegraphSubTextObject->rect()) {
-    OrigianlSubTextHeight = rect->height();
-    OrigianlSubTextWidth = rect->width();
-  }
-  if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>()) {
-    OrignalPicHight = rect->height();
-    pictureHome_ = rect->anchoredPosition();
-    // Answers beside the picture (a landscape screen) reach higher than its bottom.
-    if (auto* area = questionArea()) {
-      questionAreaHome_ = area->anchoredPosition();
-      answersBesidePicture_ = area->worldRect().top() > rect->worldRect().bottom();
-    }
-  }
+  MeasureScreen();
 
   DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
   RightColorChosesTEXT_BUTON = {0, 0.61f, 0, 1};
@@ -78,6 +65,38 @@ void LessonHanderl::start() {
   ChoosesTextBTN_CompArray.clear();
   for (engine::SceneObject* choice : ChoosesTextBTNArray)
     ChoosesTextBTN_CompArray.push_back(choice ? choice->getComponent<engine::Button>() : nullptr);
+}
+
+void LessonHanderl::MeasureScreen() {
+  engine::LayoutRect* text = ParegraphSubTextObject->rect();
+  if (text) {
+    OrigianlSubTextHeight = text->height();
+    OrigianlSubTextWidth = text->width();
+  }
+  if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>()) {
+    OrignalPicHight = rect->height();
+    pictureHome_ = rect->anchoredPosition();
+    // Answers beside the picture (a landscape screen) reach higher than its bottom, and answers
+    // beside the text too (a short one) higher than the text's bottom.
+    if (auto* area = questionArea()) {
+      questionAreaHome_ = area->anchoredPosition();
+      answersBesidePicture_ = area->worldRect().top() > rect->worldRect().bottom();
+      answersBesideText_ = text && area->worldRect().top() > text->worldRect().bottom();
+    }
+  }
+  // The marks' place for no one answer is where the screen put them now.
+  markHomeKnown_ = false;
+}
+
+void LessonHanderl::LayOutCurrentStep() {
+  if (TotalSteps == 0 || !currentStepLoaded()) return;
+  const std::string& subText = AllSubTextTXT_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  if (lessons::withoutBlanks(subText) != Null_text_Xml_KeyWord)
+    ResizeSubTextObjectInCaseNoPictuer(false);
+  layOutPicture(subText);
+  if (currentKind() == MCH_ParagraphKeyWord) drawConnectLines();
+  if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
+    placeMarks(markedAnswer_);
 }
 
 void LessonHanderl::SetUpScreen() {
@@ -170,19 +189,36 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
   if (!currentStepLoaded()) return;
   const engine::TextureRef& picture =
       ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  show(ImageContainer, picture != nullptr);
   if (!picture) {
-    show(ImageContainer, false);
+    layOutPicture(CurntSubtext);
+    return;
+  }
+  show(ImageContainer_FullScreen, true);
+  if (ImageContainerComponent) ImageContainerComponent->texture = picture;
+  if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
+  layOutPicture(CurntSubtext);
+  if (engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp) {
+    Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
+    if (Image_ASpecRatFilterComp_FullScreen)
+      Image_ASpecRatFilterComp_FullScreen->aspectRatio = fitter->aspectRatio;
+  }
+  HideFullScreenPicture();
+  UIAnimation::FadeIn(ImageContainer);
+}
+
+// The step's picture in its place and at its size; without one, its place goes to the text or
+// the answers.
+void LessonHanderl::layOutPicture(const std::string& CurntSubtext) {
+  const engine::TextureRef& picture =
+      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  if (!picture) {
     if (asksWithAnswers() ||
         (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
-  show(ImageContainer, true);
-  show(ImageContainer_FullScreen, true);
   placePicture(asksWithAnswers());
-  if (ImageContainerComponent) ImageContainerComponent->texture = picture;
-  if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
-
   const float h = static_cast<float>(picture->height);
   const float w = static_cast<float>(picture->width);
   engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
@@ -194,15 +230,17 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
         OrigianlSubTextWidth > 0
             ? std::min(static_cast<float>(main_Refrence_width), OrigianlSubTextWidth)
             : static_cast<float>(main_Refrence_width);
-    fitter->aspectMode = rect->width() > widest
-                             ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
-                             : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
+    // A picture as wide as the column, give or take the rounding of its sizes, is not wider: taken
+    // for wider, its width would come from the picture file's pixels.
+    auto wider = [&] { return rect->width() > widest + 0.5f; };
+    fitter->aspectMode = wider() ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
+                                 : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     rect->setSizeDelta({w, CurntSubtext == Null_text_Xml_KeyWord
                                ? OrigianlSubTextHeight + OrignalPicHight
                                : OrignalPicHight});
     fitter->aspectRatio = w / h;
     fitter->apply();
-    if (rect->width() > widest) {
+    if (wider()) {
       fitter->aspectRatio = w / h;
       rect->setSizeDelta({widest, OrignalPicHight});
       // Sizing the width from the height, the fitter's next pass would widen it again: the
@@ -210,18 +248,14 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
       fitter->aspectMode = engine::AspectRatioFitter::AspectMode::WidthControlsHeight;
       fitter->apply();
     }
-    Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
-    if (Image_ASpecRatFilterComp_FullScreen)
-      Image_ASpecRatFilterComp_FullScreen->aspectRatio = fitter->aspectRatio;
   }
-  HideFullScreenPicture();
-  UIAnimation::FadeIn(ImageContainer);
 }
 
 void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
   // Without a picture, a plain step's text grows over the picture's place, and a true/false,
   // choice or complete-the-answer step's answers move up into it: no empty gap either way.
-  const bool question = noPic && asksWithAnswers();
+  // Answers that stand beside the text as well keep their place, and the text grows.
+  const bool question = noPic && asksWithAnswers() && !answersBesideText_;
   if (auto* rect = ParegraphSubTextObject->rect())
     rect->setSizeDelta({OrigianlSubTextWidth,
                         OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
@@ -247,12 +281,14 @@ engine::LayoutRect* LessonHanderl::questionArea() const {
   return area ? area->getComponent<engine::LayoutRect>() : nullptr;
 }
 
-// Beside the answers, or in the middle of the screen for a step that has none beside it.
+// Beside the answers, or in the middle of the screen for a step that has none beside it. Under a
+// text that stands beside the answers' place, it stays under its text.
 void LessonHanderl::placePicture(bool besideAnswers) {
   auto* rect = ImageContainer->getComponent<engine::LayoutRect>();
   if (!rect) return;
   engine::Vec2 at = pictureHome_;
-  if (answersBesidePicture_ && !besideAnswers) at.x = 0;
+  const bool underItsText = answersBesideText_ && ParegraphSubTextObject->object().activeSelf();
+  if (answersBesidePicture_ && !besideAnswers && !underItsText) at.x = 0;
   rect->setAnchoredPosition(at);
 }
 

@@ -334,6 +334,7 @@ void LessonHanderl::AnswersEffect(bool RightAnswer) {
 // The right or wrong mark stands on the top left corner of the chosen answer, where the child
 // looks; without one (a connect pair) it goes back where the screen put it.
 void LessonHanderl::placeMarks(engine::SceneObject* chosen) {
+  markedAnswer_ = chosen;
   auto* at = chosen ? chosen->getComponent<engine::LayoutRect>() : nullptr;
   for (engine::SceneObject* mark :
        {right_AnswersCaseImageObject.get(), wrog_AnswersCaseImageObject.get()}) {

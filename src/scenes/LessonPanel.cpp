@@ -24,6 +24,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/LessonScreenLayout.h"
 #include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
 
@@ -34,91 +35,21 @@ using namespace palette;
 
 namespace {
 
-// The screen is laid out for the canvas it is built in: a phone in portrait (720 layout units
-// wide), a desktop window (1280 x 720) or a wide phone in landscape (about 1430 x 644). The top
-// bar, the header and the navigation bar on the bottom edge are the same in every shape; the
-// sub-text, the picture and the answers share what lies between.
-// Controls are at least `Touch` (48 dp) on their short side and the main actions (the answers,
-// the letter tiles, the next and previous step) `MainTouch` (64 dp); see Canvas::pixelsPerDp.
-constexpr float MainTouch = 128;
-constexpr float ColumnWidth = 680;  // fits a portrait phone; the answers' narrowest row
-constexpr float Margin = 20;
-constexpr float TopBar = 108;
-constexpr float HeaderTop = 110, HeaderHeight = 50;
-constexpr float SubTextTop = 162, SubTextHeight = 96, OneLineSubText = 64;
-constexpr float RowGap = 8;
-// The tallest answers: a complete-the-answer step's field over its row of letter tiles.
-constexpr float QuestionHeight = 2 * MainTouch + RowGap;
-constexpr float NavHeight = MainTouch + 12;
+using namespace lessonScreen;
+
 constexpr int AnswerCharacterLimit = 64;
-constexpr int ChoiceCount = 4;
 // Tiles for the answer's letter and three others, and one that deletes: a row of five fills the
 // narrowest answer row.
 constexpr int TileCount = 4;
 constexpr float TileGap = (ColumnWidth - (TileCount + 1) * MainTouch) / TileCount;
 
-// Where the sub-text, the picture and the answers go. In a portrait window they stand one under
-// the other in a column across the screen, and the picture takes the height the answers leave
-// it. In a landscape window the answers stand beside the picture, under a sub-text as wide as
-// the screen, so the picture is as tall as the rows under the sub-text. The lesson screen
-// measures the picture once, when it starts, so the sizes are fixed when it is built.
-struct StepLayout {
-  float column;  // the width of the header, the sub-text and everything under it
-  float subTextHeight;
-  float pictureHeight;  // its largest width is 4/3 of that (the packaged pictures are 4:3)
-  float pictureBottom;  // from the top of the screen
-  float pictureX;       // its centre, from the screen's centre
-  engine::Vec2 questionSize;
-  engine::Vec2 questionTop;  // the top centre of the answers, from the screen's top centre
-};
-
-StepLayout stepLayoutFor(engine::Vec2 canvas) {
-  constexpr float Gap = 4, SmallestPicture = 80;
-  // Nothing reaches under the navigation bar.
-  const float bottom = canvas.y - NavHeight - Gap;
-  if (canvas.x < canvas.y) {
-    const float column = std::min(ColumnWidth, canvas.x - 2 * Margin);
-    const float pictureTop = SubTextTop + SubTextHeight + Gap;
-    const float height =
-        std::clamp(bottom - QuestionHeight - Gap - pictureTop, SmallestPicture, column * 3 / 4);
-    return {column,
-            SubTextHeight,
-            height,
-            pictureTop + height,
-            0,
-            {column, QuestionHeight},
-            {0, pictureTop + height + Gap}};
-  }
-  const float column = canvas.x - 2 * Margin;
-  // A short window keeps one line of sub-text, so the answers fit beside the picture.
-  const float subText =
-      std::clamp(bottom - SubTextTop - Gap - QuestionHeight, OneLineSubText, SubTextHeight);
-  const float pictureTop = SubTextTop + subText + Gap;
-  const float height = std::max(SmallestPicture, bottom - pictureTop);
-  // The picture's side is as wide as the picture at its tallest (a step that shows only its
-  // picture also takes the sub-text's height), and leaves the answers their narrowest row.
-  const float pictureSide = std::min((height + subText) * 4 / 3, column - ColumnWidth - Margin);
-  const float answers = column - pictureSide - Margin;
-  // The picture on the right, where a right-to-left reader begins; the answers on its left.
-  return {column,
-          subText,
-          height,
-          pictureTop + height,
-          (column - pictureSide) / 2,
-          {answers, height},
-          {(answers - column) / 2, pictureTop}};
-}
-
 // Captions keep clear of their button's edges, so that a long answer wraps inside its button.
 constexpr Vec2 CaptionMargin = {6, 4};
 
 // An answer mark: a round badge with a sign. It stands on the chosen answer; without one (a
-// connect pair) on the top left corner of the answers.
-SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign,
-                  const StepLayout& layout) {
-  const Vec2 corner = {layout.questionTop.x - layout.questionSize.x / 2 + 12,
-                       -layout.questionTop.y + 30};
-  SceneObject& o = placed(parent, std::move(name), {0.5f, 1}, {84, 84}, corner);
+// connect pair) on the top left corner of the answers (LessonScreenLayout puts it there).
+SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign) {
+  SceneObject& o = placed(parent, std::move(name), {0.5f, 1}, {84, 84});
   box(o, color, 42).raycastTarget = false;
   text(panel(o, "Sign"), 52, Card, true).setText(std::move(sign));
   o.setActive(false);
@@ -169,43 +100,34 @@ SceneObject& row(SceneObject& parent, std::string name, float top, float height,
   return o;
 }
 
-void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout& layout) {
-  const Vec2 size = layout.questionSize;
-  SceneObject& questions = placed(lessonPanel, "QuestionArea", {0.5f, 1}, size,
-                                  {layout.questionTop.x, -layout.questionTop.y});
-  // A row of answers stands under the picture, or in the middle beside it.
-  const bool beside = layout.pictureX != 0;
-  const float rowTop = beside ? (size.y - MainTouch) / 2 : 0;
+// The answers of every kind of question, in one area; LessonScreenLayout places the area, its rows
+// and the choices in them.
+void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
+  SceneObject& questions = placed(lessonPanel, "QuestionArea", {0.5f, 1}, {ColumnWidth, 0});
 
   SceneObject& tf = panel(questions, "TF_Panel");
   h.TF_Panel = &tf;
-  SceneObject& tfRow = row(tf, "Row", rowTop, MainTouch);
+  SceneObject& tfRow = row(tf, "Row", 0, MainTouch);
   h.TrueButton = &button(tfRow, "TrueButton", {0.5f, 0.5f}, {240, MainTouch}, {140, 0}, Go,
                          {"صَحّ", 40, CaptionMargin});
   h.FalseButton = &button(tfRow, "FalseButton", {0.5f, 0.5f}, {240, MainTouch}, {-140, 0}, Stop,
                           {"خَطَأ", 40, CaptionMargin});
 
-  // Choice 1 is the rightmost: the learner reads from the right.
-  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
-  auto choiceX = [&](int i) { return (1.5f - i) * (choiceWidth + 12); };
   SceneObject& mcq = panel(questions, "MCQ_Panel");
   h.MCQ_Panel = &mcq;
-  SceneObject& mcqRow = row(mcq, "Row", rowTop, MainTouch);
+  SceneObject& mcqRow = row(mcq, "Row", 0, MainTouch);
   for (int i = 0; i < ChoiceCount; ++i) {
     Button& b = button(mcqRow, "ChoiceButton" + std::to_string(i + 1), {0.5f, 0.5f},
-                       {choiceWidth, MainTouch}, {choiceX(i), 0}, Card, {"", 30, CaptionMargin});
+                       {MainTouch, MainTouch}, {}, Card, {"", 30, CaptionMargin});
     h.ChoosesTextBTNArray.push_back(&b.object());
   }
 
-  // Picture choices grow with their width, as far as the answers' height allows.
-  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
   SceneObject& pictures = panel(questions, "MCQImgePanel");
   h.MCQImgePanel = &pictures;
-  SceneObject& pictureRow =
-      row(pictures, "Row", beside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
+  SceneObject& pictureRow = row(pictures, "Row", 0, MainTouch);
   for (int i = 0; i < ChoiceCount; ++i) {
     SceneObject& o = placed(pictureRow, "ImageChoice" + std::to_string(i + 1), {0.5f, 0.5f},
-                            {choiceWidth, pictureHeight}, {choiceX(i), 0});
+                            {MainTouch, MainTouch});
     auto& raw = o.addComponent<RawImage>();
     auto& b = o.addComponent<Button>();
     b.colors.highlightedColor = {0.9f, 0.95f, 1, 1};
@@ -250,9 +172,8 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout
 constexpr float ConnectItemHeight = 124;
 constexpr float ConnectLineWidth = 8;
 
-void buildConnect(SceneObject& lessonPanel, LessonHanderl& h, const StepLayout& layout) {
-  SceneObject& connect = panel(lessonPanel, "ConnectPanel", 0, NavHeight + 8, 0,
-                               SubTextTop + layout.subTextHeight + 8);
+void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
+  SceneObject& connect = panel(lessonPanel, "ConnectPanel");
   h.ConnectPanel = &connect;
   SceneObject& lines = panel(connect, "ConnectLines");
   for (int i = 0; i < ChoiceCount; ++i) {
@@ -347,8 +268,6 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   SceneObject& lessonPanel = panel(parent, "AllLessonsPannel");
   box(lessonPanel, Paper);  // also keeps touches from the video view below
   auto& h = lessonPanel.addComponent<LessonHanderl>();
-  const Canvas* canvas = Canvas::of(parent);
-  const StepLayout layout = stepLayoutFor(canvas ? canvas->size() : Vec2{1280, 720});
   auto& player = lessonPanel.addComponent<SoundPlayer>();
 
   buildTopBar(lessonPanel, h);
@@ -357,18 +276,13 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
       topBand(lessonPanel, "HeaderTextObject", 20, HeaderTop, HeaderHeight), 34, Grape, true);
 
   // Grows downwards over the picture area when a plain step has no picture.
-  SceneObject& subText = placed(lessonPanel, "ParegraphSubTextObject", {0.5f, 1},
-                                {layout.column, layout.subTextHeight}, {0, -SubTextTop});
+  SceneObject& subText =
+      placed(lessonPanel, "ParegraphSubTextObject", {0.5f, 1}, {ColumnWidth, 0}, {0, -SubTextTop});
   h.ParegraphSubTextObject = &arabicText(subText, 30, Ink);
 
   // Grows upwards over the sub-text area when a step shows only its picture. A tap shows it
   // full screen.
-  SceneObject& picture = placed(lessonPanel, "ImageContainer", {0.5f, 1},
-                                {layout.pictureHeight * 4 / 3, layout.pictureHeight},
-                                {layout.pictureX, -layout.pictureBottom});
-  auto& pictureRect = *picture.getComponent<LayoutRect>();
-  pictureRect.pivot = {0.5f, 0};
-  pictureRect.setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
+  SceneObject& picture = placed(lessonPanel, "ImageContainer", {0.5f, 1}, {0, 0});
   picture.addComponent<RawImage>();
   picture.addComponent<AspectRatioFitter>().aspectMode =
       AspectRatioFitter::AspectMode::HeightControlsWidth;
@@ -386,12 +300,10 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.TraceStarsText = &text(stars, 60, Sun, true);
   stars.setActive(false);
 
-  buildQuestions(lessonPanel, h, layout);
-  buildConnect(lessonPanel, h, layout);
-  h.right_AnswersCaseImageObject =
-      &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓", layout);
-  h.wrog_AnswersCaseImageObject =
-      &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗", layout);
+  buildQuestions(lessonPanel, h);
+  buildConnect(lessonPanel, h);
+  h.right_AnswersCaseImageObject = &mark(lessonPanel, "right_AnswersCaseImageObject", Go, "✓");
+  h.wrog_AnswersCaseImageObject = &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗");
   buildNavigation(lessonPanel, h);
 
   // The praise after a right answer, over the header and the question's text for a moment, clear
@@ -428,6 +340,10 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   full.addComponent<Button>().onClick.addListener([&h] { h.HideFullScreenPicture(); });
   full.setActive(false);
   h.ImageContainer_FullScreen = &full;
+
+  // Laid out for the screen it is built in, and again whenever the space it has changes.
+  const Canvas* canvas = Canvas::of(parent);
+  lessonPanel.addComponent<LessonScreenLayout>().apply(canvas ? canvas->size() : Vec2{1280, 720});
 
   lessonPanel.setActive(false);
   return lessonPanel;

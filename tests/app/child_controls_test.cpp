@@ -14,6 +14,9 @@
 
 #include "AppScenesFixture.h"
 #include "catalog/iStaticVars.h"
+#include "lessons/LessonHanderl.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "shell/MainHandeler.h"
 
 namespace {
 
@@ -99,6 +103,97 @@ TEST_P(TouchTargets, EveryControlOfEveryLearnerSceneIsBigEnough) {
           << pathOf(*o) << " is " << r.width / pxPerDp << " x " << r.height / pxPerDp << " dp";
     }
   }
+}
+
+// Window rectangles (origin top left) that share more than a hair.
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x + a.width > b.x + 0.5f && b.x + b.width > a.x + 0.5f && a.y + a.height > b.y + 0.5f &&
+         b.y + b.height > a.y + 0.5f;
+}
+
+bool within(const SceneObject& o, const SceneObject& ancestor) {
+  for (const SceneObject* p = &o; p; p = p->parent())
+    if (p == &ancestor) return true;
+  return false;
+}
+
+Rect windowRect(const SceneObject& o) {
+  return Canvas::of(o)->rectToWindow(o.getComponent<LayoutRect>()->worldRect());
+}
+
+// Issue 18: ads switched on after the screen was laid out raise the lesson screen's bottom over
+// the banner, and the navigation bar rose over the letter tiles of a wide phone. Every step of a
+// lesson with every kind of question, and its closing step, shown over the banner: no control
+// lies under the banner, under the navigation bar or outside the window, and none is below its
+// minimum at the size it is shown at.
+TEST_P(TouchTargets, WithABannerEveryLessonStepFitsAboveIt) {
+  Application::setPlatform(Platform::Android);  // where ads have their unit identifiers
+  ASSERT_TRUE(SceneManager::loadSceneNow("Main"));
+  frames(2);
+  Scene& scene = *SceneManager::current();
+  scene.findComponent<MainHandeler>()->EnableAds();
+  ASSERT_TRUE(framesUntil([&] {
+    SceneObject* banner = scene.find("AdBanner");
+    return banner && banner->activeInHierarchy();
+  }));
+  const Rect banner = windowRect(*scene.find("AdBanner"));
+  SceneObject& panel = *scene.find("AllLessonsPannel");
+  panel.setActive(true);
+  auto& h = *panel.getComponent<LessonHanderl>();
+  iStaticVars::CurrentUnitID = 0;
+  iStaticVars::CurrentLessonID = 1;  // the ba: every kind of step
+  h.StrartLesson("حروف الهجاء 1", "حرف الباء");
+  const SceneObject& nav = *scene.find("NavBar");
+  const SceneObject& end = *scene.find("LessonEndPanel");
+  const Rect screen{0, 0, static_cast<float>(GetParam().width),
+                    static_cast<float>(GetParam().height)};
+  // Under the lesson screen's bottom edge lies the banner's strip.
+  const Rect strip = [&] {
+    Rect r = windowRect(panel);
+    return Rect{0, r.y + r.height, screen.width, screen.height - r.y - r.height};
+  }();
+  EXPECT_TRUE(overlap(strip, banner));
+
+  auto checkShown = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    std::vector<const SceneObject*> controls;
+    collect(panel, controls);
+    int shown = 0;
+    for (const SceneObject* o : controls) {
+      if (!o->activeInHierarchy()) continue;
+      ++shown;
+      const Rect r = windowRect(*o);
+      const std::string at = cat(pathOf(*o), " at ", r.x, ",", r.y, " ", r.width, "x", r.height);
+      EXPECT_FALSE(overlap(r, banner)) << at;
+      EXPECT_FALSE(overlap(r, strip)) << at;
+      // The closing step's card lies over the step, its navigation bar included.
+      EXPECT_TRUE(within(*o, nav) || within(*o, end) || !overlap(r, windowRect(nav))) << at;
+      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= screen.width + 0.5f &&
+                  r.y + r.height <= screen.height + 0.5f)
+          << at;
+      const float minimum = isMainAction(*o) ? 64 : 48;
+      EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), minimum) << at;
+    }
+    EXPECT_GT(shown, 0);
+  };
+  for (int paragraph = 0; paragraph < h.CountOfParagraphes; ++paragraph) {
+    const int f = h.randomParagraphsIIDsList[paragraph];
+    for (int sub = 0; sub < static_cast<int>(h.AllSubTextTXT_2D_List[f].size()); ++sub) {
+      h.CurrentParagraphID = paragraph;
+      h.CurrentSubTextOfParagraphID = sub;
+      h.setUpScreenForCurrentParagraph();
+      frames(2);  // the fitter's and the grid's passes
+      checkShown(cat("paragraph ", f, " (", h.AllParagraphesType_Array[f], ") step ", sub));
+    }
+  }
+  h.ShowLessonEnd();
+  frames(2);
+  checkShown("the closing step");
+
+  h.UnloadLesson();
+  iStaticVars::CurrentLessonID = 0;
+  iStaticVars::ShowAds = false;
+  Application::setPlatform(Platform::Other);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, TouchTargets,

@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "AppScenesFixture.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
 
 namespace {
 
@@ -28,6 +33,15 @@ class LessonLayout : public testing_support::AppScenesFixture,
   void SetUp() override {
     AppScenesFixture::SetUp();
     backend_->resizeWindow(GetParam().width, GetParam().height, false);
+    openLesson();
+  }
+  void TearDown() override {
+    iStaticVars::CurrentLessonID = 0;
+    AppScenesFixture::TearDown();
+  }
+
+  // The main screen built afresh in the window as it is, with the lesson screen open.
+  void openLesson() {
     // Ads stay on for the process once a scene switched them on; their banner's strip is not
     // what is measured here.
     iStaticVars::ShowAds = false;
@@ -40,10 +54,6 @@ class LessonLayout : public testing_support::AppScenesFixture,
     iStaticVars::CurrentUnitID = 0;
     iStaticVars::CurrentLessonID = 1;  // the ba: every kind of step, pictures of 4:3
     h_->StrartLesson("حروف الهجاء 1", "حرف الباء");
-  }
-  void TearDown() override {
-    iStaticVars::CurrentLessonID = 0;
-    AppScenesFixture::TearDown();
   }
 
   // Shows the first step of the paragraph at file index `paragraph`, laid out.
@@ -135,6 +145,81 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
     EXPECT_GE(picture.width / screen.width, 0.9f);
     EXPECT_GE(areaShare, 0.25f);
   }
+}
+
+// Issue 18: the screen was laid out once, when it was built, and a desktop window resized later
+// kept the old places. A step shown at this size and resized stands where a screen built at the
+// new size puts it, and keeps what was typed, and the lines of the pairs joined.
+TEST_P(LessonLayout, FollowsTheWindowWhenItIsResized) {
+  const WindowCase from = GetParam();
+  const std::vector<std::string> names = {"HeaderTextObject",   "ParegraphSubTextObject",
+                                          "ImageContainer",     "CompleteInputTextField",
+                                          "CheckMyAnsweButton", "LetterTile1",
+                                          "DeleteTileButton",   "NavBar"};
+  auto places = [&] {
+    std::vector<Rect> rects;
+    for (const std::string& name : names) rects.push_back(window(name));
+    return rects;
+  };
+  const WindowCase sizes[] = {{720, 1280}, {1280, 720}, {2400, 1080}, {1080, 2400}};
+  for (const WindowCase to : sizes) {
+    if (to.width == from.width && to.height == from.height) continue;
+    SCOPED_TRACE(cat("to ", to.width, "x", to.height));
+    backend_->resizeWindow(to.width, to.height, false);
+    openLesson();
+    showParagraph(6);
+    const std::vector<Rect> built = places();
+
+    backend_->resizeWindow(from.width, from.height, false);
+    openLesson();
+    showParagraph(6);
+    h_->ClickOnLetterTile(1);
+    const std::string typed = h_->CompleteInputTextField->text();
+    ASSERT_FALSE(typed.empty());
+    backend_->resizeWindow(to.width, to.height, false);
+    frames(2);
+    const std::vector<Rect> resized = places();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_NEAR(resized[i].x, built[i].x, 0.5f) << names[i];
+      EXPECT_NEAR(resized[i].y, built[i].y, 0.5f) << names[i];
+      EXPECT_NEAR(resized[i].width, built[i].width, 0.5f) << names[i];
+      EXPECT_NEAR(resized[i].height, built[i].height, 0.5f) << names[i];
+    }
+    EXPECT_EQ(h_->CompleteInputTextField->text(), typed);
+  }
+
+  // A connect step with a pair joined: after a resize its line still runs between the pair.
+  backend_->resizeWindow(from.width, from.height, false);
+  openLesson();
+  showParagraph(7);
+  for (int top = 1; top <= h_->maxConnectNumber && h_->ConnectedPairsCount() == 0; ++top)
+    for (int bottom = h_->maxConnectNumber + 1;
+         bottom <= 2 * h_->maxConnectNumber && h_->ConnectedPairsCount() == 0; ++bottom) {
+      h_->ClickOnConnectBoutton(top);
+      h_->ClickOnConnectBoutton(bottom);
+      if (h_->ConnectedPairsCount() == 0) continue;
+      const WindowCase to =
+          from.width > from.height ? WindowCase{720, 1280} : WindowCase{2400, 1080};
+      backend_->resizeWindow(to.width, to.height, false);
+      frames(2);
+      const LineWidget* line = nullptr;
+      for (LineWidget* l : h_->ConnectLinesArray)
+        if (!l->points.empty()) line = l;
+      ASSERT_TRUE(line);
+      const auto* lineRect = line->object().getComponent<LayoutRect>();
+      for (int place : {top, bottom}) {
+        SceneObject* item = (place <= h_->maxConnectNumber
+                                 ? h_->ConnectFirstRowArray
+                                 : h_->ConnectSecondRowArray)[(place - 1) % h_->maxConnectNumber];
+        const Vec2 centre =
+            lineRect->toLocal(item->getComponent<LayoutRect>()->worldRect().center());
+        const bool onLine = std::any_of(line->points.begin(), line->points.end(), [&](Vec2 p) {
+          return std::abs(p.x - centre.x) < 0.5f && std::abs(p.y - centre.y) < 0.5f;
+        });
+        EXPECT_TRUE(onLine) << "place " << place;
+      }
+    }
+  EXPECT_EQ(h_->ConnectedPairsCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, LessonLayout,

@@ -1,0 +1,210 @@
+#include "scenes/LessonScreenLayout.h"
+
+#include <algorithm>
+
+#include "lessons/LessonHanderl.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+
+namespace scenes {
+
+using engine::LayoutRect;
+using engine::SceneObject;
+using engine::Vec2;
+
+namespace lessonScreen {
+
+namespace {
+
+constexpr float Gap = 4, SmallestPicture = 80;
+constexpr float SubTextHeight = 96, OneLineSubText = 64;
+// The tallest answers: a complete-the-answer step's field over its row of letter tiles.
+constexpr float QuestionHeight = 2 * MainTouch + RowGap;
+// Beside answers as tall as the screen, the sub-text takes two lines while the picture under it
+// keeps this much.
+constexpr float PictureUnderTwoLines = 160;
+
+// A portrait screen: the sub-text, the picture and the answers one under the other in a column
+// across the screen, the picture taking the height the answers leave it.
+StepLayout portrait(Vec2 screen, float bottom) {
+  const float column = std::min(ColumnWidth, screen.x - 2 * Margin);
+  const float pictureTop = SubTextTop + SubTextHeight + Gap;
+  const float height =
+      std::clamp(bottom - QuestionHeight - Gap - pictureTop, SmallestPicture, column * 3 / 4);
+  return {Margin,
+          Margin,
+          column,
+          0,
+          SubTextHeight,
+          height,
+          pictureTop + height,
+          0,
+          {column, QuestionHeight},
+          {0, pictureTop + height + Gap},
+          false,
+          0,
+          0,
+          SubTextTop + SubTextHeight + 8};
+}
+
+}  // namespace
+
+StepLayout stepLayoutFor(Vec2 screen) {
+  // Nothing reaches under the navigation bar.
+  const float bottom = screen.y - NavHeight - Gap;
+  if (screen.x < screen.y) return portrait(screen, bottom);
+
+  // A landscape screen: the sub-text runs across it (one line when the screen is short), and the
+  // answers stand beside the picture under it, so the picture is as tall as the rows under the
+  // text.
+  const float column = screen.x - 2 * Margin;
+  const float subText =
+      std::clamp(bottom - SubTextTop - Gap - QuestionHeight, OneLineSubText, SubTextHeight);
+  const float pictureTop = SubTextTop + subText + Gap;
+  const float height = std::max(SmallestPicture, bottom - pictureTop);
+  if (height >= QuestionHeight) {
+    // The picture's side is as wide as the picture at its tallest (a step that shows only its
+    // picture also takes the sub-text's height), and leaves the answers their narrowest row.
+    const float pictureSide = std::min((height + subText) * 4 / 3, column - ColumnWidth - Margin);
+    const float answers = column - pictureSide - Margin;
+    // The picture on the right, where a right-to-left reader begins; the answers on its left.
+    return {Margin,
+            Margin,
+            column,
+            0,
+            subText,
+            height,
+            pictureTop + height,
+            (column - pictureSide) / 2,
+            {answers, height},
+            {(answers - column) / 2, pictureTop},
+            true,
+            0,
+            0,
+            pictureTop + 4};
+  }
+
+  // Too short for the field over its tiles under a line of text (a wide phone with a banner ad
+  // under the screen): the answers take the left side from the top bar down to the navigation
+  // bar, and the header, the sub-text and the picture stand one under the other on the right.
+  const float answersTop = TopBar + Gap;
+  const float side = column - ColumnWidth - Margin;
+  const float sideX = (column - side) / 2;
+  const float sideText = std::clamp(bottom - SubTextTop - 2 * Gap - PictureUnderTwoLines,
+                                    OneLineSubText, SubTextHeight);
+  const float sidePictureTop = SubTextTop + sideText + Gap;
+  const float sideHeight =
+      std::clamp(bottom - sidePictureTop, SmallestPicture, std::max(SmallestPicture, side * 3 / 4));
+  return {2 * Margin + ColumnWidth,
+          Margin,
+          side,
+          sideX,
+          sideText,
+          sideHeight,
+          sidePictureTop + sideHeight,
+          sideX,
+          {ColumnWidth, bottom - answersTop},
+          {(ColumnWidth - column) / 2, answersTop},
+          true,
+          Margin,
+          screen.x - Margin - ColumnWidth,
+          answersTop};
+}
+
+}  // namespace lessonScreen
+
+namespace {
+
+using namespace lessonScreen;
+
+LayoutRect* rectOf(SceneObject* o) { return o ? o->getComponent<LayoutRect>() : nullptr; }
+
+// A band across its parent, `top` below the parent's top edge.
+void placeBand(LayoutRect* rect, float top, float height) {
+  if (!rect) return;
+  rect->offsetMin.y = -top - height;
+  rect->offsetMax.y = -top;
+}
+
+// A row of choices of this size, the first on the right: the learner reads from the right.
+void placeRow(const std::vector<SceneObject*>& choices, Vec2 size) {
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    if (LayoutRect* rect = rectOf(choices[i]))
+      rect->place({0.5f, 0.5f}, size, {(1.5f - static_cast<float>(i)) * (size.x + 12), 0});
+}
+
+}  // namespace
+
+void LessonScreenLayout::apply(Vec2 screen) {
+  laidOutFor_ = screen;
+  auto* h = getComponent<LessonHanderl>();
+  if (!h) return;
+  const StepLayout layout = stepLayoutFor(screen);
+
+  if (LayoutRect* rect = h->HeaderTextObject->rect()) {
+    rect->setLeft(layout.headerLeft);
+    rect->setRight(layout.headerRight);
+  }
+  if (LayoutRect* rect = h->ParegraphSubTextObject->rect())
+    rect->place({0.5f, 1}, {layout.column, layout.subTextHeight}, {layout.subTextX, -SubTextTop});
+  // Standing on its bottom edge, so that it grows upwards over the sub-text's place.
+  if (LayoutRect* rect = rectOf(h->ImageContainer)) {
+    rect->pivot = {0.5f, 0};
+    rect->setSizeDelta({layout.pictureHeight * 4 / 3, layout.pictureHeight});
+    rect->setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
+  }
+
+  const Vec2 size = layout.questionSize;
+  if (LayoutRect* area = rectOf(h->TF_Panel->parent()))
+    area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
+  // A row of answers stands under the picture, or in the middle beside it.
+  const float rowTop = layout.answersBeside ? (size.y - MainTouch) / 2 : 0;
+  placeBand(rectOf(h->TrueButton->object().parent()), rowTop, MainTouch);
+
+  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
+  std::vector<SceneObject*> choices(h->ChoosesTextBTNArray.begin(), h->ChoosesTextBTNArray.end());
+  if (!choices.empty()) placeBand(rectOf(choices.front()->parent()), rowTop, MainTouch);
+  placeRow(choices, {choiceWidth, MainTouch});
+
+  // Picture choices grow with their width, as far as the answers' height allows.
+  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
+  std::vector<SceneObject*> pictures;
+  for (engine::Button* b : h->ChoRawImageBTNsArray)
+    if (b) pictures.push_back(&b->object());
+  if (!pictures.empty())
+    placeBand(rectOf(pictures.front()->parent()),
+              layout.answersBeside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
+  placeRow(pictures, {choiceWidth, pictureHeight});
+
+  if (LayoutRect* connect = rectOf(h->ConnectPanel))
+    connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);
+
+  // The praise pops up over the header and the text, clear of the answers beside them.
+  if (h->Praise)
+    if (LayoutRect* rect = rectOf(&h->Praise->object()))
+      rect->setAnchoredPosition({layout.subTextX, rect->anchoredPosition().y});
+
+  // The marks' place when no one answer was chosen: the top left corner of the answers.
+  for (SceneObject* mark :
+       {h->right_AnswersCaseImageObject.get(), h->wrog_AnswersCaseImageObject.get()})
+    if (LayoutRect* rect = rectOf(mark))
+      rect->setAnchoredPosition(
+          {layout.questionTop.x - size.x / 2 + 12, -layout.questionTop.y + 30});
+}
+
+void LessonScreenLayout::update() {
+  const LayoutRect* rect = object().getComponent<LayoutRect>();
+  if (!rect) return;
+  const Vec2 screen{rect->width(), rect->height()};
+  if (screen == laidOutFor_) return;
+  apply(screen);
+  if (auto* h = getComponent<LessonHanderl>()) {
+    h->MeasureScreen();
+    h->LayOutCurrentStep();
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,59 @@
+#pragma once
+// Where the lesson screen puts a step's header, sub-text, picture and answers, for the space the
+// screen really has: the window's shape, less the strip a banner ad keeps free at the bottom. The
+// component lays the screen out again whenever that space changes (a window resized, ads switched
+// on or off), and has the lesson screen fit its current step to the new places. Runs before the
+// layout pass.
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace scenes {
+
+namespace lessonScreen {
+
+// The top bar, the header and the navigation bar on the bottom edge are the same in every shape;
+// the sub-text, the picture and the answers share what lies between. Controls are at least `Touch`
+// (48 dp) on their short side and the main actions (the answers, the letter tiles, the next and
+// previous step) 128 units (64 dp); see Canvas::pixelsPerDp.
+inline constexpr float ColumnWidth = 680;  // fits a portrait phone; the answers' narrowest row
+inline constexpr float Margin = 20;
+inline constexpr float TopBar = 108;
+inline constexpr float HeaderTop = 110, HeaderHeight = 50;
+inline constexpr float SubTextTop = 162;
+inline constexpr float RowGap = 8;
+inline constexpr float NavHeight = 128 + 12;
+inline constexpr int ChoiceCount = 4;
+
+// The places of one shape of screen, in canvas units. A top centre is measured from the screen's
+// top centre, y downwards.
+struct StepLayout {
+  float headerLeft, headerRight;  // the header's insets from the screen's sides
+  float column;                   // the sub-text's width
+  float subTextX, subTextHeight;
+  float pictureHeight;  // its largest width is 4/3 of that (the packaged pictures are 4:3)
+  float pictureBottom;  // from the top of the screen
+  float pictureX;       // its centre, from the screen's centre
+  engine::Vec2 questionSize;
+  engine::Vec2 questionTop;  // the top centre of the answers
+  bool answersBeside;        // the answers stand beside the picture, their rows in the middle
+  // The connect question's insets from the screen's sides and top (it reaches down to the
+  // navigation bar).
+  float connectLeft, connectRight, connectTop;
+};
+
+StepLayout stepLayoutFor(engine::Vec2 screen);
+
+}  // namespace lessonScreen
+
+class LessonScreenLayout : public engine::CloneableComponent<LessonScreenLayout> {
+ public:
+  void update() override;
+  // Places the widgets of the LessonHanderl on this object for a screen of this size.
+  void apply(engine::Vec2 screen);
+
+ private:
+  engine::Vec2 laidOutFor_{};
+};
+
+}  // namespace scenes
