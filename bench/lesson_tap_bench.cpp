@@ -20,9 +20,11 @@
 #include "platform/backend/FontMeasure.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Module.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
 #include "scenes/Scenes.h"
@@ -67,6 +69,8 @@ struct Setup {
     app::registerBindings();
     scenes::registerScenes();
     NetChcker::ProbeAddress = silent.url();
+    // The app opens its codecs module right after its first frame, long before a finger can tap.
+    (void)engine::codecsModule().symbol(engine::HttpTransferEntry);
   }
 };
 
