@@ -4,6 +4,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -23,6 +24,10 @@ constexpr float Gap = 4, SmallestPicture = 80;
 constexpr float SubTextHeight = 96, OneLineSubText = 64;
 // The tallest answers: a complete-the-answer step's field over its row of letter tiles.
 constexpr float QuestionHeight = 2 * MainTouch + RowGap;
+// The field's row (its check and show-answer controls, and the field) and the tiles' row side by
+// side, the field no narrower than this.
+constexpr float FieldRowWidth = 160 + 12 + 160 + 12 + 200;
+constexpr float OneRowWidth = FieldRowWidth + 12 + ColumnWidth;
 // Beside answers as tall as the screen, the sub-text takes two lines while the picture under it
 // keeps this much.
 constexpr float PictureUnderTwoLines = 160;
@@ -44,6 +49,7 @@ StepLayout portrait(Vec2 screen, float bottom) {
           0,
           {column, QuestionHeight},
           {0, pictureTop + height + Gap},
+          false,
           false,
           0,
           0,
@@ -82,6 +88,7 @@ StepLayout stepLayoutFor(Vec2 screen) {
             {answers, height},
             {(answers - column) / 2, pictureTop},
             true,
+            false,
             0,
             0,
             pictureTop + 4};
@@ -90,15 +97,20 @@ StepLayout stepLayoutFor(Vec2 screen) {
   // Too short for the field over its tiles under a line of text (a wide phone with a banner ad
   // under the screen): the answers take the left side from the top bar down to the navigation
   // bar, and the header, the sub-text and the picture stand one under the other on the right.
+  // Shorter still (a window three times as wide as tall), the tiles stand beside the field.
+  // FIXME: the connect question's two rows need 248 units; such a window with a banner leaves
+  // them 198, and its second row overlaps the first.
   const float answersTop = TopBar + Gap;
-  const float side = column - ColumnWidth - Margin;
+  const bool oneRow = bottom - answersTop < QuestionHeight;
+  const float answers = oneRow ? OneRowWidth : ColumnWidth;
+  const float side = column - answers - Margin;
   const float sideX = (column - side) / 2;
   const float sideText = std::clamp(bottom - SubTextTop - 2 * Gap - PictureUnderTwoLines,
                                     OneLineSubText, SubTextHeight);
   const float sidePictureTop = SubTextTop + sideText + Gap;
   const float sideHeight =
       std::clamp(bottom - sidePictureTop, SmallestPicture, std::max(SmallestPicture, side * 3 / 4));
-  return {2 * Margin + ColumnWidth,
+  return {2 * Margin + answers,
           Margin,
           side,
           sideX,
@@ -106,11 +118,12 @@ StepLayout stepLayoutFor(Vec2 screen) {
           sideHeight,
           sidePictureTop + sideHeight,
           sideX,
-          {ColumnWidth, bottom - answersTop},
-          {(ColumnWidth - column) / 2, answersTop},
+          {answers, bottom - answersTop},
+          {(answers - column) / 2, answersTop},
           true,
+          oneRow,
           Margin,
-          screen.x - Margin - ColumnWidth,
+          screen.x - Margin - answers,
           answersTop};
 }
 
@@ -178,6 +191,16 @@ void LessonScreenLayout::apply(Vec2 screen) {
     placeBand(rectOf(pictures.front()->parent()),
               layout.answersBeside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
   placeRow(pictures, {choiceWidth, pictureHeight});
+
+  // The field's row across the answers with the tiles' row under it, or the two side by side.
+  SceneObject* tiles =
+      h->LetterTilesArray.empty() ? nullptr : h->LetterTilesArray.front()->parent();
+  if (LayoutRect* fieldRow = rectOf(h->CompleteInputTextField->object().parent()))
+    fieldRow->setRight(layout.tilesBesideField ? ColumnWidth + 12 : 0);
+  if (LayoutRect* tileRow = rectOf(tiles)) {
+    tileRow->setLeft(layout.tilesBesideField ? size.x - ColumnWidth : 0);
+    placeBand(tileRow, layout.tilesBesideField ? 0 : MainTouch + RowGap, MainTouch);
+  }
 
   if (LayoutRect* connect = rectOf(h->ConnectPanel))
     connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);

@@ -37,6 +37,7 @@ struct StepLayout {
   engine::Vec2 questionSize;
   engine::Vec2 questionTop;  // the top centre of the answers
   bool answersBeside;        // the answers stand beside the picture, their rows in the middle
+  bool tilesBesideField;     // the letter tiles in one row with the field, not under it
   // The connect question's insets from the screen's sides and top (it reaches down to the
   // navigation bar).
   float connectLeft, connectRight, connectTop;
