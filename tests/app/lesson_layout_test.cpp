@@ -19,6 +19,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
+#include "shell/MainHandeler.h"
 
 namespace {
 
@@ -43,11 +44,13 @@ class LessonLayout : public testing_support::AppScenesFixture,
     AppScenesFixture::TearDown();
   }
 
-  // The main screen built afresh in the window as it is, with the lesson screen open.
-  void openLesson() {
+  // The main screen built afresh in the window as it is, with the lesson screen open; with ads
+  // on, the screen's bottom stands over the banner's strip from the start.
+  void openLesson() { openLesson(GetParam().banner); }
+  void openLesson(bool ads) {
     // Ads stay on for the process once a scene switched them on; only a case with the banner
     // measures their strip.
-    iStaticVars::ShowAds = GetParam().banner;
+    iStaticVars::ShowAds = ads;
     ASSERT_TRUE(SceneManager::loadSceneNow("Main"));
     frames(1);
     SceneObject* panel = SceneManager::current()->find("AllLessonsPannel");
@@ -223,6 +226,51 @@ TEST_P(LessonLayout, FollowsTheWindowWhenItIsResized) {
       }
     }
   EXPECT_EQ(h_->ConnectedPairsCount(), 1);
+}
+
+// Ads switched on while a step is shown raise the screen's bottom over the banner's strip: the
+// step then stands where a screen built with the strip puts it, and where it stood before once
+// ads are off again.
+TEST_P(LessonLayout, FollowsTheBannersStripBothWays) {
+  const std::vector<std::string> names = {"HeaderTextObject", "ParegraphSubTextObject",
+                                          "ImageContainer",   "CompleteInputTextField",
+                                          "LetterTile1",      "NavBar"};
+  auto places = [&] {
+    std::vector<Rect> rects;
+    for (const std::string& name : names) rects.push_back(window(name));
+    return rects;
+  };
+  auto expectAt = [&](const std::vector<Rect>& rects, const std::vector<Rect>& wanted) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      EXPECT_NEAR(rects[i].x, wanted[i].x, 0.5f) << names[i];
+      EXPECT_NEAR(rects[i].y, wanted[i].y, 0.5f) << names[i];
+      EXPECT_NEAR(rects[i].width, wanted[i].width, 0.5f) << names[i];
+      EXPECT_NEAR(rects[i].height, wanted[i].height, 0.5f) << names[i];
+    }
+  };
+  auto adsOn = [&](bool on) {
+    iStaticVars::ShowAds = on;
+    SceneManager::current()->findComponent<MainHandeler>()->IsAdsEnable();
+  };
+  openLesson(true);
+  showParagraph(6);
+  const std::vector<Rect> withStrip = places();
+
+  openLesson();
+  showParagraph(6);
+  const std::vector<Rect> without = places();
+  adsOn(true);
+  frames(2);
+  {
+    SCOPED_TRACE("ads on");
+    expectAt(places(), withStrip);
+  }
+  adsOn(false);
+  frames(2);
+  {
+    SCOPED_TRACE("ads off again");
+    expectAt(places(), without);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, LessonLayout,
