@@ -38,9 +38,16 @@ engine::HttpGetOptions probeOptions() {
 }
 
 // What one read of the page's start gives: ProbeReadLength characters, or the empty text for a
-// failure or a status outside 200 to 298.
+// failure or a status outside 200 to 298, which the trace log says why.
 std::string probeText(const engine::Result<engine::HttpResponse>& response) {
-  if (!response || response->status < 200 || response->status >= 299) return {};
+  if (!response) {
+    engine::trace(engine::cat("Network check failed: ", response.error()));
+    return {};
+  }
+  if (response->status < 200 || response->status >= 299) {
+    engine::trace(engine::cat("Network check failed: HTTP status ", response->status));
+    return {};
+  }
   // The body read as UTF-8 text: a byte order mark is not a character of it.
   std::string_view body = response->body;
   if (body.starts_with("\xEF\xBB\xBF")) body.remove_prefix(3);

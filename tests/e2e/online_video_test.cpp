@@ -251,6 +251,7 @@ TEST_F(OnlineVideoE2E, ASilentOrDrippingServerIsGivenUpAtItsTimeoutAndTheCacheKe
                    (c.atTheProbe ? content : faulty).url("/links/"), {}, args);
       ASSERT_EQ(r.status, 0) << r.err;
       if (c.atTheProbe) {
+        EXPECT_TRUE(r.traced("Network check failed: no complete answer within 400 ms"));
         EXPECT_TRUE(shown(dump("after.json"), "NoInternetPanel"));
         EXPECT_EQ(content.requests(), 0);
       } else {

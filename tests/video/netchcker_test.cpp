@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/Trace.h"
@@ -41,7 +42,10 @@ TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
     LocalHttpServer::Reply reply;
     bool reachable;
     std::string html;
+    std::string failure = "";  // the reason traced when unreachable; empty: any reason
   };
+  LocalHttpServer::Reply drip{200, "ok"};
+  drip.drip = std::chrono::seconds(1);
   const std::string zeros(80, '\0');
   const std::string longBody(200, 'x');
   const Case cases[] = {
@@ -53,10 +57,11 @@ TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
       {"200, long Arabic body", {200, repeat("ب", 100)}, true, repeat("ب", 80)},
       {"200, short Arabic body", {200, "حرف"}, true, "حرف" + std::string(77, '\0')},
       {"200, byte order mark", {200, "\xEF\xBB\xBFok"}, true, "ok" + std::string(78, '\0')},
-      {"299", {299, "ok"}, false, ""},
-      {"404", {404, "<!DOCTYPE HTML>"}, false, ""},
-      {"500", {500, ""}, false, ""},
-      {"never answers", {200, "", true}, false, ""},
+      {"299", {299, "ok"}, false, "", "HTTP status 299"},
+      {"404", {404, "<!DOCTYPE HTML>"}, false, "", "HTTP status 404"},
+      {"500", {500, ""}, false, "", "HTTP status 500"},
+      {"never answers", {200, "", true}, false, "", "no complete answer within 500 ms"},
+      {"a byte a second", drip, false, "", "no complete answer within 500 ms"},
       // One read takes what has come (issue 12): the rest of the page is not waited for.
       {"200, first bytes then silence",
        {200, "<html>", false, 5000, true},
@@ -72,7 +77,16 @@ TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {
     SCOPED_TRACE(c.what);
     LocalHttpServer server(c.reply);
     NetChcker::ProbeAddress = server.url("/probe");
+    engine::clearTraceHistory();
     EXPECT_EQ(NetChcker::CheckNow(), c.reachable);
+    const auto& lines = engine::traceHistory();
+    const auto said = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.starts_with("Network check failed: ");
+    });
+    EXPECT_EQ(said != lines.end(), !c.reachable);
+    if (said != lines.end() && !c.failure.empty()) {
+      EXPECT_EQ(*said, "Network check failed: " + c.failure);
+    }
     EXPECT_EQ(NetChcker::NetFound, c.reachable);
     EXPECT_EQ(NetChcker::HtmlText, c.html);
     EXPECT_EQ(NetChcker::timerInterval, c.reachable ? 3000 : 300);
