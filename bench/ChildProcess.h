@@ -17,8 +17,6 @@ extern char** environ;
 
 namespace bench {
 
-// Runs the program with its output dropped; false when it could not start or failed. `usage`, when
-// given, receives the child's resource usage (its peak resident memory among it).
 // Starts the program with standard output going to `out` (a file descriptor) and its errors
 // dropped; its process id, or -1 when it could not start.
 inline pid_t spawnProgram(std::vector<std::string> args, int out) {
