@@ -169,7 +169,6 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
 // The connect question takes the picture and question rows down to the navigation bar: its first
 // row at the top, the second at the bottom, and the lines of the joined pairs between and behind
 // them.
-constexpr float ConnectItemHeight = 124;
 constexpr float ConnectLineWidth = 8;
 
 void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {

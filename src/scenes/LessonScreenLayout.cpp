@@ -4,6 +4,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -12,6 +13,7 @@
 
 namespace scenes {
 
+using engine::Canvas;
 using engine::LayoutRect;
 using engine::SceneObject;
 using engine::Vec2;
@@ -98,8 +100,6 @@ StepLayout stepLayoutFor(Vec2 screen) {
   // under the screen): the answers take the left side from the top bar down to the navigation
   // bar, and the header, the sub-text and the picture stand one under the other on the right.
   // Shorter still (a window three times as wide as tall), the tiles stand beside the field.
-  // FIXME: the connect question's two rows need 248 units; such a window with a banner leaves
-  // them 198, and its second row overlaps the first.
   const float answersTop = TopBar + Gap;
   const bool oneRow = bottom - answersTop < QuestionHeight;
   const float answers = oneRow ? OneRowWidth : ColumnWidth;
@@ -204,6 +204,20 @@ void LessonScreenLayout::apply(Vec2 screen) {
 
   if (LayoutRect* connect = rectOf(h->ConnectPanel))
     connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);
+  // The connect rows leave room between them for the lines; on a screen too short for their full
+  // height (three times as wide as tall, with a banner) they shrink, never under a finger's 48 dp.
+  const Canvas* canvas = Canvas::of(object());
+  const float unitsPerDp = canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2;
+  const float connectRoom = screen.y - NavHeight - 8 - layout.connectTop;
+  const float itemHeight =
+      std::max(std::min(ConnectItemHeight, (connectRoom - 8) / 2), 48 * unitsPerDp);
+  for (const auto* places : {&h->ConnectFirstRowArray, &h->ConnectSecondRowArray}) {
+    if (places->empty()) continue;
+    if (LayoutRect* row = rectOf(places->front()->parent()))
+      row->setSizeDelta({row->sizeDelta().x, itemHeight});
+    for (SceneObject* place : *places)
+      if (LayoutRect* rect = rectOf(place)) rect->setSizeDelta({rect->sizeDelta().x, itemHeight});
+  }
 
   // The praise pops up over the header and the text, clear of the answers beside them.
   if (h->Praise)

@@ -24,6 +24,8 @@ inline constexpr float SubTextTop = 162;
 inline constexpr float RowGap = 8;
 inline constexpr float NavHeight = 128 + 12;
 inline constexpr int ChoiceCount = 4;
+// The places of a connect question's two rows, as tall as this where the screen has the room.
+inline constexpr float ConnectItemHeight = 124;
 
 // The places of one shape of screen, in canvas units. A top centre is measured from the screen's
 // top centre, y downwards.

@@ -297,8 +297,6 @@ TEST_P(ShortLandscape, AnswersStayClearOfTheNavigationBarAndTheText) {
   const Rect nav = window("NavBar");
   for (int paragraph : {3, 4, 5, 6, 7}) {
     SCOPED_TRACE(paragraph);
-    // The connect rows are left overlapping there (see stepLayoutFor).
-    if (paragraph == 7 && GetParam().width == 3000 && GetParam().banner) continue;
     showParagraph(paragraph);
     std::vector<SceneObject*> answers;
     std::vector<SceneObject*> all{SceneManager::current()->find("QuestionArea"),
