@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/ObjectDatabase.h"
@@ -27,6 +28,8 @@ class Component {
   virtual void update() {}
   // False when update() is the empty one above: the frame need not call it.
   virtual bool hasUpdate() const { return true; }
+  // hasUpdate(), as asked once when the component joined its object.
+  bool updates() const { return updates_; }
   // True for a component that arranges its object or its children in the frame's layout pass.
   virtual bool arranges() const { return false; }
 
@@ -58,6 +61,7 @@ class Component {
   SceneObject* owner_ = nullptr;
   bool enabled_ = true;
   bool started_ = false;
+  bool updates_ = true;
   std::vector<Routine> routines_;
 };
 
@@ -70,9 +74,10 @@ class CloneableComponent : public Base {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
   // &Derived::update names the class that last declared update(): Component's own when no class
-  // on the way overrides it.
+  // on the way overrides it. A class made from Derived may have one of its own.
   bool hasUpdate() const override {
-    return !std::is_same_v<decltype(&Derived::update), void (Component::*)()>;
+    return typeid(*this) != typeid(Derived) ||
+           !std::is_same_v<decltype(&Derived::update), void (Component::*)()>;
   }
 };
 

@@ -20,7 +20,7 @@ void collect(SceneObject& object, std::vector<Component*>& out) {
 void collectUpdating(SceneObject& object, std::vector<Component*>& out) {
   if (!object.activeSelf() || !object.subtreeUpdates()) return;
   for (const auto& c : object.components())
-    if (c->hasUpdate()) out.push_back(c.get());
+    if (c->updates()) out.push_back(c.get());
   for (const auto& child : object.children()) collectUpdating(*child, out);
 }
 

@@ -101,6 +101,7 @@ std::unique_ptr<SceneObject> SceneObject::copyInto(CopyMap& map) const {
   for (const auto& c : components_) {
     auto clone = c->clone();
     clone->owner_ = out.get();
+    clone->updates_ = c->updates_;
     map.add(c.get(), clone.get());
     out->components_.push_back(std::move(clone));
   }
@@ -149,7 +150,8 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *components_.emplace_back(std::move(component));
   lookups_.clear();
-  addKinds({added.hasUpdate() ? 1u : 0u, added.arranges() ? 1u : 0u}, true);
+  added.updates_ = added.hasUpdate();
+  addKinds({added.updates_ ? 1u : 0u, added.arranges() ? 1u : 0u}, true);
   if (Scene* s = scene(); s && s->running()) Scene::startComponent(added);
   return added;
 }

@@ -237,9 +237,14 @@ TEST_F(FrameTest, ObjectTemplatesAreCopiedWithComponentsAndChildren) {
   EXPECT_EQ(events(), (std::vector<std::string>{"start Template", "start Label"}));
 }
 
-// A component with nothing to do each frame, and one whose base does the per-frame work.
+// A component with nothing to do each frame, one whose base does the per-frame work, and one
+// made from the first that has per-frame work of its own.
 class Inert : public CloneableComponent<Inert> {};
 class RecorderKind : public CloneableComponent<RecorderKind, Recorder> {};
+class Awakened : public Inert {
+ public:
+  void update() override { events().push_back("update " + object().name()); }
+};
 
 TEST_F(FrameTest, PerFrameWorkReachesEveryUpdatingComponentWhereverItJoinsOrLeaves) {
   Scene& scene = sceneFrom([](Scene& s) {
@@ -248,6 +253,7 @@ TEST_F(FrameTest, PerFrameWorkReachesEveryUpdatingComponentWhereverItJoinsOrLeav
   });
   EXPECT_FALSE(Inert().hasUpdate());
   EXPECT_TRUE(RecorderKind().hasUpdate());
+  EXPECT_TRUE(Awakened().hasUpdate());
   SceneObject& quiet = *scene.find("Quiet");
   EXPECT_FALSE(scene.root().subtreeUpdates());
   // Added deep under objects that had none: the frame finds it.
