@@ -17,6 +17,7 @@ using engine::cat;
 using engine::trace;
 
 int AudioPlayer::WebSoundTimeoutMs = 30000;
+std::size_t AudioPlayer::MaxWebSoundBytes = engine::MaxWebSoundBytes;
 
 namespace {
 
@@ -110,6 +111,7 @@ engine::Routine AudioPlayer::StartPlaingNewSong() {
     }
     engine::HttpGetOptions options = engine::WebSoundOptions;
     options.timeout = std::chrono::milliseconds(std::max(1, WebSoundTimeoutMs));
+    options.maxBodyBytes = MaxWebSoundBytes;
     www = engine::downloadAudioClip(PlayListPathes[i], options);
     const engine::WebDownloadRef download = www;
     // The sign shows for the whole download, which is what the learner waits for.

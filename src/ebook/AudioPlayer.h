@@ -4,6 +4,7 @@
 // packaged clip or a sound file on the web, told apart by the text of its path; a web sound is
 // downloaded off the main thread and decoded from memory before it plays.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
   // The longest the download of a web sound may take, in milliseconds (--sound-timeout); a server
   // that is silent or sends a byte now and then is given up at its end.
   static int WebSoundTimeoutMs;
+  // The largest web sound played, in bytes; a larger one is refused, not cut and played in part.
+  static std::size_t MaxWebSoundBytes;
   // The last entry of the test playlist: a sound file on a web server, written without a scheme.
   std::string TestWebSoundAddress = "www.example.com/huroof/JustTestSound/web.ogg";
 

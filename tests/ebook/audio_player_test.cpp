@@ -229,6 +229,39 @@ TEST_F(Player, AWebSoundLongerThanOneReadPlaysWhole) {
   EXPECT_NEAR(p.TimeSlider->maxValue, 8.f, 0.05f);
 }
 
+// A body above the bound was cut there and decoded, so a truncated sound played as if whole. Now
+// it is refused like any failed download; a sound of exactly the bound still plays.
+TEST_F(Player, AWebSoundLargerThanTheBoundIsRefusedNotCut) {
+  const std::string bytes = webSoundBytes("long");
+  const std::size_t bound = AudioPlayer::MaxWebSoundBytes;
+  struct Case {
+    std::size_t bound;
+    bool plays;
+  };
+  for (const Case& c : {Case{bytes.size() - 1, false}, Case{bytes.size(), true}}) {
+    SCOPED_TRACE(c.bound);
+    AudioPlayer::MaxWebSoundBytes = c.bound;
+    LocalHttpServer server({200, bytes});
+    AudioPlayer& p = open();
+    engine::clearTraceHistory();
+    play({server.url("/long.ogg")}, {"Long"});
+    ASSERT_TRUE(framesUntil([&] { return p.isWatingForDowenload; }));
+    frames(10);
+    EXPECT_EQ(source().isPlaying(), c.plays);
+    EXPECT_EQ(traceContains(engine::cat("Web Sound File not found: the sound is larger than ",
+                                        c.bound, " bytes")),
+              !c.plays);
+    if (c.plays) {
+      EXPECT_NEAR(p.TimeSlider->maxValue, 8.f, 0.05f);
+      EXPECT_FALSE(shown(p.LoadingSign));
+    } else {
+      EXPECT_EQ(source().clip(), nullptr);
+      EXPECT_TRUE(shown(p.LoadingSign));  // as with every failed web sound, until stopped
+    }
+  }
+  AudioPlayer::MaxWebSoundBytes = bound;
+}
+
 // A server that takes the connection and never answers, and one that sends its answer a byte a
 // second: the download is given up at the sound timeout with the reason, the frames going on.
 TEST_F(Player, ASilentOrDrippingServerIsGivenUpAtTheSoundTimeout) {

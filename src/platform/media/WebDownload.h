@@ -9,6 +9,7 @@
 // The fields are written on the main thread when the completion is set, never before, so they
 // are read without locks. A download cannot be cancelled; whoever no longer wants it drops it.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace engine {
 struct WebDownload {
   std::string url;
   CompletionRef completion = std::make_shared<Completion>();
-  // The clip, or why there is none: no answer, an HTTP error status, a body that is no sound.
+  // The clip, or why there is none: no answer, an HTTP error status, a body above the bound, a
+  // body that is no sound.
   Result<AudioClipRef> audioClip = Failure("not downloaded yet");
   long status = 0;  // 0 without an answer
 
@@ -29,10 +31,15 @@ struct WebDownload {
 };
 using WebDownloadRef = std::shared_ptr<WebDownload>;
 
+// The largest web sound taken; a body above it is refused, never cut and played as if whole.
+inline constexpr std::size_t MaxWebSoundBytes = 64u << 20;
+
 // A sound file takes longer than a connectivity probe; the body is bounded all the same, and read
 // whole (a first read alone would cut a sound at a few kilobytes).
-inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), 64u << 20, false};
+inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), MaxWebSoundBytes, false};
 
+// `options.maxBodyBytes` is the largest sound taken (0: any size): the download stops one byte
+// past it and the sound is refused.
 WebDownloadRef downloadAudioClip(std::string url, HttpGetOptions options = WebSoundOptions);
 
 }  // namespace engine
