@@ -51,6 +51,8 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   return o;
 }
 
+constexpr float TitleHeight = 44;  // the band of a lesson button's name
+
 std::shared_ptr<SceneObject> lessonButtonTemplate() {
   auto o = std::make_shared<SceneObject>("LessonBTNPrefApp");
   o->addComponent<LayoutRect>();
@@ -58,13 +60,14 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   o->addComponent<Button>();
   // The name along the bottom; MainHandeler gives it the ink that reads best on the lesson's
   // colour.
-  arabicText(bottomBand(*o, "Title", 44), 26, Card, true);
+  arabicText(bottomBand(*o, "Title", TitleHeight), 26, Card, true);
   // The number sits in a round badge at the top right, where a right-to-left reader starts.
   SceneObject& badge = placed(*o, "NumberBadge", {1, 1}, {44, 44}, {-8, -8});
   box(badge, Card, 22).raycastTarget = false;
   label(badge, "Number", "", 26, Ink, true);
-  // The letter itself, large above its name, for a child who cannot read the name yet.
-  arabicText(panel(*o, "Letter", 12, 40, 12, 4), 72, Card, true);
+  // The letter itself, large above its name, for a child who cannot read the name yet; its box
+  // ends where the name begins, or the dots of ي and the tail of ق run into the name.
+  arabicText(panel(*o, "Letter", 12, TitleHeight, 12, 4), 64, Card, true);
   // The stars of a finished lesson, in the top left corner; hidden until it is done.
   SceneObject& stars = placed(*o, "Stars", {0, 1}, {120, 40}, {10, -6});
   text(stars, 28, Card, true).alignment = TextAnchor::MiddleLeft;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AppScenesFixture.h"
+#include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Application.h"
@@ -260,6 +261,41 @@ TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
       EXPECT_EQ(lessonCaptions, 2 * static_cast<int>(iStaticVars::lessonsNames.at(0).size()));
     }
   }
+}
+
+// A lesson button's large letter stands above its name: the letter's line (ي's dots and ق's
+// tail hang below the letter's box when it is shorter) fits its box, and the box keeps off the
+// name, in both units.
+TEST_P(TouchTargets, ALessonButtonsLetterFitsAboveItsName) {
+  // Both units, as the app lists them from the packaged catalog file.
+  const auto units = iStaticVars::units;
+  const auto names = iStaticVars::lessonsNames;
+  const auto videos = iStaticVars::lessonsVedioURLS;
+  ASSERT_TRUE(catalog::loadPackagedCatalog());
+  ASSERT_TRUE(SceneManager::loadSceneNow("Main"));
+  frames(2);
+  Scene& scene = *SceneManager::current();
+  auto& main = *scene.findComponent<MainHandeler>();
+  for (int unit = 0; unit < 2; ++unit) {
+    if (unit == 1) main.NextUnit();
+    frames(2);
+    int buttons = 0;
+    for (int n = 1; SceneObject* button = scene.find("LessonButton" + std::to_string(n)); ++n) {
+      SCOPED_TRACE(pathOf(*button));
+      SceneObject* letter = button->find("Letter");
+      SceneObject* title = button->find("Title");
+      ASSERT_TRUE(letter && title);
+      const Text& glyph = *letter->getComponent<Text>();
+      EXPECT_FALSE(glyph.text().empty());
+      EXPECT_GE(letter->getComponent<LayoutRect>()->height(), glyph.lineHeight());
+      EXPECT_FALSE(overlap(windowRect(*letter), windowRect(*title)));
+      ++buttons;
+    }
+    EXPECT_EQ(buttons, static_cast<int>(iStaticVars::lessonsNames.at(unit).size()));
+  }
+  iStaticVars::units = units;
+  iStaticVars::lessonsNames = names;
+  iStaticVars::lessonsVedioURLS = videos;
 }
 
 // The contrast the accessibility guidelines define, at its known points.
