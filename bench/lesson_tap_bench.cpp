@@ -90,7 +90,10 @@ void BM_LongestFrameOfALessonTapWithASilentProbe(benchmark::State& state) {
   double longest = 0, waiting = 0, frames = 0;
   for (auto _ : state) {
     engine::SceneManager::loadSceneNow("Main");
+    // A learner taps a main screen that has been on show: its first drawing (every text and
+    // picture made into a texture) is not the tap's.
     engine::FrameLoop::runFrame();
+    s.backend.draw(*engine::SceneManager::current());
     engine::clearTraceHistory();
     longest = waiting = frames = 0;
     auto timeFrame = [&](auto&& work) {

@@ -145,6 +145,8 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   trace(cat("try load unit: ", u, " lesson:", LessonID));
   trace(cat("URL: ", partListText(lessons[LessonID])));
 
+  // The video opens while the network check runs, rather than in the frame that shows it.
+  _UpdateYoutubeURL->PreloadFirstPart(u + 1, LessonID + 1);
   startRoutine(playAfterNetworkCheck(u, LessonID));
 }
 

@@ -51,6 +51,11 @@ void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
   StartPlayYouTube();
 }
 
+void UpdateYoutubeURL::PreloadFirstPart(int UnitID, int LessonID) {
+  if (iS_OnLineVideos) return;
+  _YoutubePlayer->preload(engine::findVideoClip(localVideoPartPath(UnitID, LessonID, 1)));
+}
+
 void UpdateYoutubeURL::StartPlayYouTube() {
   VedioPartID = 0;
   GotPlayeingVedio();

@@ -41,6 +41,8 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
 
   void Restart(int UnitID, int LessonID, int LessonPartsCount);
   void Restart(std::string URLPathFileName);
+  // Opens the first part of a local lesson's video ahead of its Restart.
+  void PreloadFirstPart(int UnitID, int LessonID);
   void StartPlayYouTube();
   void GotPlayeingVedio();
   void nextVedioPart();

@@ -6,11 +6,14 @@
 namespace engine {
 
 VideoClipRef loadVideoClip(std::string_view relativePath) {
+  VideoClipRef clip = findVideoClip(relativePath);
+  if (!clip) trace(cat("Video clip not found: ", relativePath));
+  return clip;
+}
+
+VideoClipRef findVideoClip(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::VideoClip);
-  if (!file) {
-    trace(cat("Video clip not found: ", relativePath));
-    return nullptr;
-  }
+  if (!file) return nullptr;
   return std::make_shared<VideoClip>(std::move(*file), std::string(relativePath));
 }
 

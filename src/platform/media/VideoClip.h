@@ -27,5 +27,7 @@ using VideoClipRef = std::shared_ptr<VideoClip>;
 // A packaged video clip by its relative path without extension; nullptr, with one trace line,
 // when there is none.
 VideoClipRef loadVideoClip(std::string_view relativePath);
+// The same without the trace line, for a look ahead that loadVideoClip repeats when it counts.
+VideoClipRef findVideoClip(std::string_view relativePath);
 
 }  // namespace engine

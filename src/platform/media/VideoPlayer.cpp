@@ -59,10 +59,23 @@ void VideoPlayer::setClip(VideoClipRef clip) {
   url_.clear();
   frameCount_ = 0;
   if (!clip_) clearPicture();
+  if (clip_ && preloaded_ && preloadedClip_->file() == clip_->file())
+    decoder_ = std::move(preloaded_);  // stop() left the clock at the clip's start
+  preloaded_.reset();
+  preloadedClip_ = nullptr;
+}
+
+void VideoPlayer::preload(VideoClipRef clip) {
+  preloaded_.reset();
+  preloadedClip_ = std::move(clip);
+  if (preloadedClip_)
+    preloaded_ = std::make_unique<VideoDecoder>(preloadedClip_->file(), withSound);
 }
 
 void VideoPlayer::setURL(std::string address) {
   stop();
+  preloaded_.reset();
+  preloadedClip_ = nullptr;
   clip_ = nullptr;
   url_.clear();
   frameCount_ = 0;

@@ -36,8 +36,12 @@ class VideoPlayer : public CloneableComponent<VideoPlayer> {
 
   void start() override;
 
-  // Setting a source stops the player.
+  // Setting a source stops the player. A clip of the file preloaded takes over that decoder.
   void setClip(VideoClipRef clip);
+  // Opens a clip and decodes its first frames on a decoder's thread of its own, while the player
+  // goes on with what it has, so that a later setClip of the same file and play() find them
+  // ready instead of holding a frame up. A preload of another clip replaces it.
+  void preload(VideoClipRef clip);
   const VideoClipRef& clip() const { return clip_; }
   // Only http and https addresses are taken; anything else is refused with a trace line and
   // leaves the player without a source.
@@ -92,6 +96,8 @@ class VideoPlayer : public CloneableComponent<VideoPlayer> {
   std::string url_;
   TextureRef texture_;
   std::unique_ptr<VideoDecoder> decoder_;
+  VideoClipRef preloadedClip_;
+  std::unique_ptr<VideoDecoder> preloaded_;
   bool playing_ = false;
   std::int64_t frame_ = 0;
   std::int64_t shown_ = -1;  // the frame in the texture; -1 when it must be replaced

@@ -286,3 +286,79 @@ TEST_F(VideoPlayerTest, PlayOnAwakePlaysTheSceneClipWhenTheSceneStarts) {
 }
 
 }  // namespace
+
+// A preload opens the clip while the player goes on with what it shows; the setClip of the same
+// file that follows takes that decoder over, and playing it shows the very frames, trace lines
+// and failures a clip set without a preload shows.
+TEST_F(VideoPlayerTest, APreloadedClipIsTakenOverAndPlaysAsIfSetThen) {
+  const auto clipFile = [] { return loadVideoClip("videos/clip"); };
+  const auto broken = [] { return loadVideoClip("broken/bad"); };
+  const auto noRgba = [] {
+    return std::make_shared<VideoClip>(media_test::mediaFolder() / "videos/no_rgba.mkv",
+                                       "videos/no_rgba");
+  };
+  struct Case {
+    const char* name;
+    std::function<VideoClipRef()> clip;
+    bool opens;
+  } cases[] = {
+      {"clip", clipFile, true}, {"broken file", broken, false}, {"no converter", noRgba, false}};
+  struct Seen {
+    std::vector<std::int64_t> frames;
+    std::vector<std::vector<std::uint8_t>> pictures;
+    std::vector<std::string> trace;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Seen seen[2];
+    for (bool preloaded : {false, true}) {
+      player->setClip(loadVideoClip("videos/clip"));
+      player->play();
+      frames(4);
+      if (preloaded) player->preload(c.clip());
+      frames(6);
+      EXPECT_EQ(player->frame(), 5) << "the clip on show plays on meanwhile";
+      clearTraceHistory();
+      player->setClip(c.clip());
+      if (c.opens) {
+        EXPECT_EQ(player->waitUntilPrepared(), preloaded) << "open at once only when preloaded";
+      }
+      player->play();
+      for (int n : {1, 2, 30}) {
+        frames(n);
+        seen[preloaded].frames.push_back(player->frame());
+        // A failure may show in the first frame or the next, as it may without a preload.
+        if (n > 1) seen[preloaded].pictures.push_back(player->texture()->pixels);
+      }
+      seen[preloaded].trace = traceHistory();
+    }
+    EXPECT_EQ(seen[true].frames, seen[false].frames);
+    EXPECT_TRUE(seen[true].pictures == seen[false].pictures);
+    EXPECT_EQ(seen[true].trace, seen[false].trace);
+  }
+}
+
+TEST_F(VideoPlayerTest, APreloadIsDroppedByAnotherSource) {
+  struct Case {
+    const char* name;
+    std::function<void()> setSource;
+  } cases[] = {
+      {"another clip", [&] { player->setClip(loadVideoClip("videos/resized")); }},
+      {"an address", [&] { player->setURL("http://127.0.0.1:9/clip.mp4"); }},
+      {"a later preload",
+       [&] {
+         player->preload(loadVideoClip("videos/resized"));
+         player->setClip(loadVideoClip("videos/clip"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    player->preload(loadVideoClip("videos/clip"));
+    c.setSource();
+    player->setClip(loadVideoClip("videos/clip"));
+    EXPECT_FALSE(player->waitUntilPrepared()) << "no decoder was kept for it";
+    player->play();
+    frames(4);
+    EXPECT_EQ(player->frame(), 2);
+  }
+}
