@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
   }
   engine::stopHttpRequests();
   engine::stopBackgroundDecoding();
+  engine::codecsModule().finishLoading();
   engine::SceneManager::unload();
   ads::AdSdk::install(nullptr);
   engine::Mixer::close();

@@ -9,14 +9,16 @@ namespace engine {
 Module::Module(std::vector<std::filesystem::path> candidates)
     : candidates_(std::move(candidates)) {}
 
-Module::~Module() {
-  if (loader_.joinable()) loader_.join();
-}
+Module::~Module() { finishLoading(); }
 
 void Module::loadInBackground() {
   std::call_once(started_, [this] {
     loader_ = std::thread([this] { std::call_once(loaded_, [this] { load(); }); });
   });
+}
+
+void Module::finishLoading() {
+  if (loader_.joinable()) loader_.join();
 }
 
 void Module::load() {
@@ -41,7 +43,7 @@ Result<void*> Module::symbol(const char* name) {
 }
 
 Module& codecsModule() {
-  // Never destroyed, so the process may end while its loader is still at work.
+  // Never destroyed: main() waits for its loader with finishLoading before it returns.
   static Module& module = *new Module([] {
     std::vector<std::filesystem::path> candidates;
     std::error_code error;

@@ -72,6 +72,22 @@ TEST(ModuleTest, TheFirstExistingCandidateIsOpenedOnceForEveryThreadThatAsks) {
   EXPECT_TRUE(transfer) << (transfer ? "" : transfer.error());
 }
 
+// The program's module is never destroyed, so main() waits for its loader: a process that ended
+// while the loader was still opening it unloaded libraries under the dynamic loader's feet (the
+// thread sanitizer's build reported the unjoined thread and the race in the loader).
+TEST(ModuleTest, FinishingTheLoadWaitsForTheLoaderOnlyWhenOneWasStarted) {
+  Module idle({Built});
+  idle.finishLoading();  // no loader: returns at once
+  Module module({Built});
+  module.loadInBackground();
+  module.finishLoading();
+  module.finishLoading();     // already joined
+  module.loadInBackground();  // started once already: no new loader
+  module.finishLoading();
+  EXPECT_TRUE(module.symbol(engine::MediaCodecsEntry));
+  EXPECT_TRUE(idle.symbol(engine::MediaCodecsEntry));
+}
+
 std::string commandOutput(const std::string& command) {
   std::unique_ptr<FILE, decltype(&pclose)> pipe(popen(command.c_str(), "r"), pclose);
   std::string out;
