@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/engine/Trace.h"
+#include "platform/store/MappedFile.h"
 #include "platform/store/Resources.h"
 #include "platform/text/ArabicRun.h"
 #include "platform/text/Utf8.h"
@@ -53,13 +54,12 @@ Fonts::Fonts() {
     std::string regular = findFont(entry.regular), bold = findFont(entry.bold);
     if (regular.empty()) continue;
     std::string boldOrRegular = bold.empty() ? regular : bold;
-    regular_.push_back({regular, false, {}});
-    bold_.push_back({boldOrRegular, false, {}});
+    if (entry.shapesArabic && !shaping_) shaping_ = regular_.size();
+    regular_.push_back({regular, MappedFile::open(regular), {}});
+    bold_.push_back({boldOrRegular,
+                     bold.empty() ? regular_.back().bytes : MappedFile::open(boldOrRegular),
+                     {}});
     files_.push_back(regular);
-    if (entry.shapesArabic && shaping_.empty()) {
-      shaping_.push_back({regular, true, {}});
-      shaping_.push_back({boldOrRegular, true, {}});
-    }
   }
   if (regular_.empty()) traceError("fonts: none of the Noto or DejaVu fonts is installed");
 }
@@ -67,7 +67,7 @@ Fonts::Fonts() {
 Fonts::~Fonts() {
   for (auto& [key, g] : glyphs_) SDL_FreeSurface(g.surface);
   for (auto& [key, run] : runs_) SDL_FreeSurface(run.surface);
-  for (auto* faces : {&regular_, &bold_, &shaping_})
+  for (auto* faces : {&regular_, &bold_})
     for (Face& face : *faces)
       for (auto& [size, font] : face.bySize) TTF_CloseFont(font);
 }
@@ -75,15 +75,26 @@ Fonts::~Fonts() {
 TTF_Font* Fonts::open(const Face& face, int pixelSize) const {
   auto [it, added] = face.bySize.try_emplace(pixelSize, nullptr);
   if (added) {
-    it->second = TTF_OpenFont(face.file.c_str(), pixelSize);
-    if (!it->second) {
-      traceError(cat("fonts: ", face.file, ": ", TTF_GetError()));
-    } else if (face.shapesArabic) {
-      TTF_SetFontDirection(it->second, TTF_DIRECTION_RTL);
-      TTF_SetFontScriptName(it->second, "Arab");
-    }
+    // From memory: FreeType reads the face through the stream, a seek and a read per table or
+    // glyph when it is a file.
+    SDL_RWops* stream =
+        face.bytes ? SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()))
+                   : nullptr;
+    it->second = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
+    if (!it->second)
+      traceError(cat("fonts: ", face.file, ": ", stream ? TTF_GetError() : "cannot be read"));
   }
   return it->second;
+}
+
+template <class Call>
+auto Fonts::shapedRightToLeft(TTF_Font* font, Call&& call) const {
+  TTF_SetFontDirection(font, TTF_DIRECTION_RTL);
+  TTF_SetFontScriptName(font, "Arab");
+  auto result = call();
+  TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+  TTF_SetFontScriptName(font, "Zzzz");  // unknown, as the font was opened
+  return result;
 }
 
 TTF_Font* Fonts::fontFor(char32_t codePoint, int pixelSize, bool bold) const {
@@ -113,7 +124,7 @@ const Glyph& Fonts::glyph(char32_t codePoint, int pixelSize, bool bold) const {
 
 std::size_t Fonts::arabicRunEnd(std::u32string_view codePoints, std::size_t start) const {
   std::size_t end = start;
-  if (shaping_.empty()) return end;
+  if (!shaping_) return end;
   while (end < codePoints.size() && text::isArabicRunChar(codePoints[end])) ++end;
   return end;
 }
@@ -121,12 +132,13 @@ std::size_t Fonts::arabicRunEnd(std::u32string_view codePoints, std::size_t star
 const ShapedRun& Fonts::arabicRun(std::u32string_view visualRun, int pixelSize, bool bold) const {
   auto [it, added] = runs_.try_emplace({std::u32string(visualRun), pixelSize, bold});
   ShapedRun& run = it->second;
-  if (!added || shaping_.empty()) return run;
-  TTF_Font* font = open(shaping_[bold ? 1 : 0], pixelSize);
+  if (!added || !shaping_) return run;
+  TTF_Font* font = open((bold ? bold_ : regular_)[*shaping_], pixelSize);
   if (!font) return run;
   run.logical = utf8Encode(text::logicalArabicRun(visualRun));
   int height = 0;
-  TTF_SizeUTF8(font, run.logical.c_str(), &run.advance, &height);
+  shapedRightToLeft(font,
+                    [&] { return TTF_SizeUTF8(font, run.logical.c_str(), &run.advance, &height); });
   run.font = font;
   run.yOffset = ascent(pixelSize) - TTF_FontAscent(font);
   return run;
@@ -141,8 +153,9 @@ SDL_Surface* Fonts::picture(const Glyph& g) const {
 
 SDL_Surface* Fonts::picture(const ShapedRun& run) const {
   if (!run.rendered && run.font)
-    run.surface =
-        TTF_RenderUTF8_Blended(run.font, run.logical.c_str(), SDL_Color{255, 255, 255, 255});
+    run.surface = shapedRightToLeft(run.font, [&] {
+      return TTF_RenderUTF8_Blended(run.font, run.logical.c_str(), SDL_Color{255, 255, 255, 255});
+    });
   run.rendered = true;
   return run.surface;
 }

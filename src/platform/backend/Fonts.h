@@ -3,20 +3,23 @@
 // Presentation Forms, then DejaVu Sans for whatever else. Each glyph comes from the first font of
 // that chain that has it, since the Arabic fonts hold no Latin letters. An Arabic word is drawn
 // whole instead, shaped by HarfBuzz (through SDL_ttf) in the main Arabic font, so that its marks
-// sit where the font's anchors put them. Fonts are opened per pixel size on first use; measured
-// glyphs and words are kept, and their pictures rendered when first drawn, so laying out and
-// rasterizing a text again is cheap.
+// sit where the font's anchors put them. Each font file is mapped into memory once and opened
+// per pixel size on first use; measured glyphs and words are kept, and their pictures rendered
+// when first drawn, so laying out and rasterizing a text again is cheap.
 
 #include <SDL2/SDL_ttf.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 namespace engine {
+
+class MappedFile;
 
 // A glyph's or a run's picture is rendered when it is first drawn (Fonts::picture): laying a text
 // out needs only the advances, and the first frame measures far more text than it draws.
@@ -93,19 +96,24 @@ class Fonts {
  private:
   struct Face {
     std::string file;
-    bool shapesArabic = false;
+    std::shared_ptr<const MappedFile> bytes;  // null when the file could not be read
     mutable std::map<int, TTF_Font*> bySize;
   };
   TTF_Font* open(const Face& face, int pixelSize) const;
+  // The run's size or picture from the Arabic font, set to shape right to left for the call
+  // only: SDL_ttf keeps the direction in the font, and its single glyphs (drawn through the same
+  // shaping path) must stay left to right, or a mirrored character would turn around.
+  template <class Call>
+  auto shapedRightToLeft(TTF_Font* font, Call&& call) const;
   TTF_Font* fontFor(char32_t codePoint, int pixelSize, bool bold) const;
   // The end of the Arabic run that starts at `start`, or `start` when none does.
   std::size_t arabicRunEnd(std::u32string_view codePoints, std::size_t start) const;
 
   std::vector<Face> regular_;
   std::vector<Face> bold_;
-  // The main Arabic font once more, set to shape right to left: SDL_ttf keeps the direction in
-  // the font, and the glyph-by-glyph path must not get it.
-  std::vector<Face> shaping_;  // regular, bold; empty when no Arabic font is installed
+  // The index in regular_ and bold_ of the main Arabic font, which shapes Arabic runs; none when
+  // no Arabic font is installed.
+  std::optional<std::size_t> shaping_;
   std::vector<std::string> files_;
   mutable std::map<std::tuple<char32_t, int, bool>, Glyph> glyphs_;
   mutable std::map<std::tuple<std::u32string, int, bool>, ShapedRun> runs_;
