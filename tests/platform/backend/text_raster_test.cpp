@@ -80,4 +80,36 @@ TEST_F(TextRaster, TheDotsUnderAFinalYehAreInsideTheSurface) {
   SDL_FreeSurface(dotless);
 }
 
+// Pictures as bytes, to compare what two font chains drew.
+std::string pixelsOf(SDL_Surface* s) {
+  if (!s) return {};
+  std::string bytes;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    bytes.append(static_cast<const char*>(s->pixels) + y * s->pitch, s->w * 4);
+  SDL_UnlockSurface(s);
+  return bytes;
+}
+
+TEST_F(TextRaster, TheArabicFontsRunsAndSingleGlyphsDrawTheSameInEitherOrder) {
+  // The Arabic font shapes runs right to left and draws single glyphs (a presentation form, the
+  // Arabic comma) left to right from the same opened face: neither may leave its setting to the
+  // other, whichever is drawn first.
+  const std::u32string run = U"\u0628\u064E\u0627\u0628";  // visual order
+  const char32_t glyphs[] = {U'\uFE91', U'\u060C', U'\uFEFB'};
+  Fonts runFirst, glyphsFirst;
+  const ShapedRun& a = runFirst.arabicRun(run, 40, false);
+  const std::string runPicture = pixelsOf(runFirst.picture(a));
+  ASSERT_FALSE(runPicture.empty());
+  std::string afterRun, beforeRun;
+  for (char32_t c : glyphs) {
+    afterRun += pixelsOf(runFirst.picture(runFirst.glyph(c, 40, false)));
+    beforeRun += pixelsOf(glyphsFirst.picture(glyphsFirst.glyph(c, 40, false)));
+  }
+  EXPECT_EQ(afterRun, beforeRun);
+  const ShapedRun& b = glyphsFirst.arabicRun(run, 40, false);
+  EXPECT_EQ(b.advance, a.advance);
+  EXPECT_EQ(pixelsOf(glyphsFirst.picture(b)), runPicture);
+}
+
 }  // namespace
