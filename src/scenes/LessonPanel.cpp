@@ -78,7 +78,10 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& check = panel(boxObject, "Checkmark", 8, 8, 8, 8);
   toggle.graphic = &box(check, Go, 5);
   check.getComponent<Image>()->raycastTarget = false;
-  arabicText(panel(autoPlay, "Label", 58, 4, 6, 4), 24, captionInk(Sky), true).setText("تِلْقَائِيّ");
+  // Its picture at the right end, where the caption starts, for a child who cannot read it.
+  pictureIn(placed(autoPlay, "Icon", {1, 0.5f}, {40, 40}, {-6, 0}), "icons/AutoPlay",
+            captionInk(Sky));
+  arabicText(panel(autoPlay, "Label", 56, 4, 48, 4), 20, captionInk(Sky), true).setText("تِلْقَائِيّ");
   toggle.onValueChanged.addListener([&h](bool on) { h.SetAutoPlay(on); });
   h.AoutPToggleCom = &toggle;
 
@@ -109,9 +112,9 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
   h.TF_Panel = &tf;
   SceneObject& tfRow = row(tf, "Row", 0, MainTouch);
   h.TrueButton = &button(tfRow, "TrueButton", {0.5f, 0.5f}, {240, MainTouch}, {140, 0}, Go,
-                         {"صَحّ", 40, CaptionMargin});
+                         {"صَحّ", 40, CaptionMargin, "icons/Check"});
   h.FalseButton = &button(tfRow, "FalseButton", {0.5f, 0.5f}, {240, MainTouch}, {-140, 0}, Stop,
-                          {"خَطَأ", 40, CaptionMargin});
+                          {"خَطَأ", 40, CaptionMargin, "icons/Cross"});
 
   SceneObject& mcq = panel(questions, "MCQ_Panel");
   h.MCQ_Panel = &mcq;
@@ -140,9 +143,9 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
   h.CompleteAnsPanel = &complete;
   SceneObject& fieldRow = row(complete, "FieldRow", 0, MainTouch);
   h.CheckMyAnsweButton = &button(fieldRow, "CheckMyAnsweButton", {0, 0.5f}, {160, MainTouch},
-                                 {0, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin});
+                                 {0, 0}, Go, {"تَحَقَّقْ", 28, CaptionMargin, "icons/Check"});
   h.ShowMyAnsweButton = &button(fieldRow, "ShowMyAnsweButton", {0, 0.5f}, {160, Touch}, {172, 0},
-                                Grape, {"الْجَوَاب", 28, CaptionMargin});
+                                Grape, {"الْجَوَاب", 28, CaptionMargin, "icons/Eye"});
   SceneObject& field = row(fieldRow, "CompleteInputTextField", (MainTouch - Touch) / 2, Touch, 344);
   box(field, Card, 16);
   auto& input = field.addComponent<InputField>();
@@ -244,14 +247,14 @@ void buildLessonEnd(SceneObject& lessonPanel, LessonHanderl& h) {
     return scene ? scene->findComponent<MainHandeler>() : nullptr;
   };
   button(card, "EndBackToListBTN", {0.5f, 0}, {260, MainTouch}, {145, 40}, Sky,
-         {"الْقَائِمَة", 40, CaptionMargin}, [mainScreen] {
+         {"الْقَائِمَة", 40, CaptionMargin, "icons/List"}, [mainScreen] {
            if (auto* main = mainScreen()) {
              main->closeQuestions();
              main->ShowUnitPanel();
            }
          });
   button(card, "EndNextLetterBTN", {0.5f, 0}, {260, MainTouch}, {-145, 40}, Go,
-         {"الْحَرْفُ التَّالِي", 36, CaptionMargin}, [mainScreen] {
+         {"الْحَرْفُ التَّالِي", 30, CaptionMargin, "icons/Next"}, [mainScreen] {
            if (auto* main = mainScreen()) {
              main->closeQuestions();
              main->setVedioAndPlay(iStaticVars::CurrentLessonID + 1);

@@ -46,8 +46,8 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   SceneObject& card = placed(o, "Card", {0.5f, 0.5f}, {640, 320});
   box(card, Card, 32);
   arabicText(panel(card, "Message", 30, 130, 30, 30), 40, Ink, true).setText(std::move(message));
-  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {0, 20}, accent, {"حسنا", 36},
-         [&o] { o.setActive(false); });
+  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {0, 20}, accent,
+         {"حسنا", 36, {}, "icons/Check"}, [&o] { o.setActive(false); });
   return o;
 }
 
@@ -203,9 +203,9 @@ void buildMainScene(Scene& scene) {
 
   // The main action of the video view: 64 dp (Touch is 48).
   main._showQuestionsBTN =
-      &button(bar, "showQuestionsBTN", {1, 0}, {300, 128}, {-40, 6}, Go, {"الأسئلة", 44}, [&main] {
-         main.startQuestions();
-       }).object();
+      &button(bar, "showQuestionsBTN", {1, 0}, {300, 128}, {-40, 6}, Go,
+              {"الأسئلة", 44, {}, "icons/Pencil"}, [&main] { main.startQuestions(); })
+           .object();
 
   // Play/pause, large, and replay, at the left end of the bar.
   Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,

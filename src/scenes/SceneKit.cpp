@@ -93,6 +93,14 @@ Text& label(SceneObject& parent, std::string name, std::string words, int size, 
   return t;
 }
 
+Image& pictureIn(SceneObject& o, const std::string& picture, Color ink) {
+  Image& icon = box(o, ink);
+  icon.sprite = loadPicture(picture);
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  return icon;
+}
+
 Button& iconButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Vec2 position,
                    Color color, const std::string& picture, Color ink, float inset,
                    std::function<void()> action) {
@@ -100,10 +108,7 @@ Button& iconButton(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size
   box(o, color, std::min(size.x, size.y) / 4);
   auto& b = o.addComponent<Button>();
   if (action) b.onClick.addListener(std::move(action));
-  Image& icon = box(panel(o, "Icon", inset, inset, inset, inset), ink);
-  icon.sprite = loadPicture(picture);
-  icon.preserveAspect = true;
-  icon.raycastTarget = false;
+  pictureIn(panel(o, "Icon", inset, inset, inset, inset), picture, ink);
   return b;
 }
 
@@ -114,7 +119,16 @@ Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Ve
   auto& b = o.addComponent<Button>();
   if (action) b.onClick.addListener(std::move(action));
   const Vec2 m = caption.margin;
-  SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x, m.y);
+  float pictureRoom = 0;
+  if (!caption.picture.empty()) {
+    // A little smaller than the button's height, and never more than half its width.
+    const float side = std::min(size.y * 0.55f, size.x / 2);
+    const float edge = std::max(m.x, (size.y - side) / 4);
+    pictureIn(placed(o, "Icon", {1, 0.5f}, {side, side}, {-edge, 0}), caption.picture,
+              captionInk(color));
+    pictureRoom = side + edge;
+  }
+  SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x + pictureRoom, m.y);
   // White, or the dark ink where white reads poorly (on yellow, green, sky blue).
   arabicText(labelObject, caption.fontSize, captionInk(color), true)
       .setText(std::move(caption.words));

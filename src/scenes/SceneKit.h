@@ -84,11 +84,17 @@ engine::Text& label(engine::SceneObject& parent, std::string name, std::string w
 engine::Slider& slider(engine::SceneObject& o, engine::Color track, engine::Color fill,
                        engine::Color handle, engine::Vec2 handleOut, float radius);
 
+// A packaged picture (white, tinted by `ink`) over all of `o`, keeping its shape; touches pass it.
+engine::Image& pictureIn(engine::SceneObject& o, const std::string& picture, engine::Color ink);
+
 struct Caption {
   std::string words;
   int fontSize;
   // Room kept between the caption and the button's sides (x) and its top and bottom (y).
   engine::Vec2 margin{};
+  // A packaged picture shown before the words (on their right, where Arabic starts), in the
+  // caption colour, so that a child who cannot read yet knows the control by it.
+  std::string picture{};
 };
 
 // A rounded button showing a picture (white, tinted by `ink`) in a child "Icon", inset by `inset`
@@ -102,8 +108,9 @@ engine::Button& iconButton(engine::SceneObject& parent, std::string name, engine
 // contrast.
 engine::Color captionInk(engine::Color background);
 
-// A rounded button with a bold caption in white or dark ink (captionInk) in a child "Label";
-// `action` runs on click.
+// A rounded button with a bold caption in white or dark ink (captionInk) in a child "Label", and
+// the caption's picture, if it has one, in a square child "Icon" at the right end; `action` runs on
+// click.
 engine::Button& button(engine::SceneObject& parent, std::string name, engine::Vec2 anchor,
                        engine::Vec2 size, engine::Vec2 position, engine::Color color,
                        Caption caption, std::function<void()> action = {});

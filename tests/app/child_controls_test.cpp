@@ -18,6 +18,7 @@
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Trace.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
@@ -296,6 +297,42 @@ TEST_P(TouchTargets, ALessonButtonsLetterFitsAboveItsName) {
   iStaticVars::units = units;
   iStaticVars::lessonsNames = names;
   iStaticVars::lessonsVedioURLS = videos;
+}
+
+// Issue 18: a child who cannot read yet knows a control by its picture. Every control whose
+// caption is a word also shows a packaged picture in a child "Icon", in a colour with the same
+// contrast as the caption's on the button. What the question puts on a choice or a tile (filled in
+// per step) is the answer itself, and a lesson button shows its letter large.
+TEST_P(TouchTargets, EveryWordCaptionHasAPictureBesideIt) {
+  // Laid out, a caption holds the letters' shaped forms.
+  auto hasArabicLetters = [](const std::string& text) {
+    return std::ranges::any_of(utf8Decode(text), [](char32_t cp) {
+      return (cp >= 0x0620 && cp <= 0x064A) || (cp >= 0xFB50 && cp <= 0xFDFF) ||
+             (cp >= 0xFE70 && cp <= 0xFEFC);
+    });
+  };
+  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+    SCOPED_TRACE(scene);
+    int worded = 0;
+    for (const SceneObject* o : controlsOf(scene)) {
+      const SceneObject* label = nullptr;
+      for (const auto& child : o->children())
+        if (child->name() == "Label") label = child.get();
+      const auto* caption = label ? label->getComponent<Text>() : nullptr;
+      if (!caption || !hasArabicLetters(caption->text())) continue;
+      ++worded;
+      const SceneObject* icon = nullptr;
+      for (const auto& child : o->children())
+        if (child->name() == "Icon") icon = child.get();
+      const auto* picture = icon ? icon->getComponent<Image>() : nullptr;
+      ASSERT_TRUE(picture && picture->sprite) << pathOf(*o) << " shows only words";
+      EXPECT_FALSE(picture->raycastTarget) << pathOf(*o);
+      EXPECT_EQ(picture->color, caption->color) << pathOf(*o);
+      const Rect r = windowRect(*icon);
+      EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), 18) << pathOf(*o);
+    }
+    if (scene == "Main") EXPECT_GT(worded, 0);
+  }
 }
 
 // The contrast the accessibility guidelines define, at its known points.

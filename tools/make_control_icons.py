@@ -1,0 +1,95 @@
+"""Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
+questions, true and false, the lesson list, the next letter), so that a child who cannot read yet
+knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
+that a button tints them with its caption colour. Run by hand from the repository root with
+Debian's Python (python3-pil); the output in assets/icons/ is committed:
+
+    /usr/bin/python3 tools/make_control_icons.py
+"""
+
+import math
+import sys
+from pathlib import Path
+
+from PIL import ImageDraw
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from make_drawing_pictures import WHITE, canvas, finish  # noqa: E402
+
+OUT = Path(__file__).resolve().parent.parent / "assets" / "icons"
+CLEAR = (255, 255, 255, 0)
+
+
+def thick_line(draw, points, n, width):
+    """A polyline with round joints and ends."""
+    draw.line(points, fill=WHITE, width=width, joint="curve")
+    for x, y in (points[0], points[-1]):
+        draw.ellipse((x - width / 2, y - width / 2, x + width / 2, y + width / 2), fill=WHITE)
+
+
+def icon(name, draw, n):
+    w = n // 7
+    if name == "Check":
+        thick_line(draw, [(n * 0.14, n * 0.52), (n * 0.4, n * 0.78), (n * 0.86, n * 0.24)], n, w)
+    elif name == "Cross":
+        thick_line(draw, [(n * 0.2, n * 0.2), (n * 0.8, n * 0.8)], n, w)
+        thick_line(draw, [(n * 0.8, n * 0.2), (n * 0.2, n * 0.8)], n, w)
+    elif name == "Eye":
+        # The almond of an open eye, its iris a ring round the pupil: look, here is the answer.
+        lens = []
+        for i in range(121):
+            t = math.pi * i / 120
+            lens.append((n * (0.5 - 0.48 * math.cos(t)), n * (0.5 - 0.36 * math.sin(t))))
+        for i in range(121):
+            t = math.pi * i / 120
+            lens.append((n * (0.5 + 0.48 * math.cos(t)), n * (0.5 + 0.36 * math.sin(t))))
+        draw.polygon(lens, fill=WHITE)
+        draw.ellipse((n * 0.29, n * 0.29, n * 0.71, n * 0.71), fill=CLEAR)
+        draw.ellipse((n * 0.35, n * 0.35, n * 0.65, n * 0.65), fill=WHITE)
+        draw.ellipse((n * 0.5, n * 0.38, n * 0.58, n * 0.46), fill=CLEAR)
+    elif name == "AutoPlay":
+        # A play triangle inside an arrow going round: it plays on by itself.
+        r, end = n * 0.38, math.radians(250)
+        draw.arc((n / 2 - r, n / 2 - r, n / 2 + r, n / 2 + r), -40, 250, fill=WHITE, width=n // 10)
+        # The arrow's head where the arc ends, pointing on along it.
+        mid = r - n / 20  # the middle of the stroke, which PIL draws inside the box
+        ax, ay = n / 2 + mid * math.cos(end), n / 2 + mid * math.sin(end)
+        fx, fy = -math.sin(end), math.cos(end)
+        h = n * 0.13
+        draw.polygon([(ax + fx * h * 1.3, ay + fy * h * 1.3), (ax - fy * h, ay + fx * h),
+                      (ax + fy * h, ay - fx * h)], fill=WHITE)
+        draw.polygon([(n * 0.4, n * 0.3), (n * 0.72, n * 0.5), (n * 0.4, n * 0.7)], fill=WHITE)
+    elif name == "Pencil":
+        # A pencil writing: now it is the child's turn to answer.
+        def turn(points):
+            c, s = math.cos(math.radians(-45)), math.sin(math.radians(-45))
+            return [(n / 2 + (x - 0.5) * n * c - (y - 0.5) * n * s,
+                     n / 2 + (x - 0.5) * n * s + (y - 0.5) * n * c) for x, y in points]
+        draw.polygon(turn([(0.28, 0.38), (0.92, 0.38), (0.92, 0.62), (0.28, 0.62)]), fill=WHITE)
+        draw.polygon(turn([(0.06, 0.5), (0.28, 0.38), (0.28, 0.62)]), fill=WHITE)
+        draw.polygon(turn([(0.8, 0.38), (0.84, 0.38), (0.84, 0.62), (0.8, 0.62)]), fill=CLEAR)
+    elif name == "List":
+        # The lesson buttons of the main screen, two by two.
+        for x in (0.08, 0.54):
+            for y in (0.08, 0.54):
+                draw.rounded_rectangle((n * x, n * y, n * (x + 0.38), n * (y + 0.38)),
+                                       radius=n * 0.07, fill=WHITE)
+    elif name == "Next":
+        # An arrow to the left, the way the lessons go from right to left.
+        draw.polygon([(n * 0.06, n * 0.5), (n * 0.46, n * 0.12), (n * 0.46, n * 0.34),
+                      (n * 0.92, n * 0.34), (n * 0.92, n * 0.66), (n * 0.46, n * 0.66),
+                      (n * 0.46, n * 0.88)], fill=WHITE)
+
+
+ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next"]
+
+
+def main():
+    for name in ICONS:
+        image, draw, n = canvas()
+        icon(name, draw, n)
+        finish(image, OUT / f"{name}.png")
+
+
+if __name__ == "__main__":
+    main()
