@@ -33,7 +33,9 @@ Toggle& autoPlayToggle(SceneObject& parent) {
   SceneObject& mark = panel(boxObject, "Checkmark", 9, 9, 9, 9);
   toggle.graphic = &box(mark, Go, 6);
   mark.getComponent<Image>()->raycastTarget = false;
-  label(panel(o, "Label", 60, 0, 0, 0), "Label", "تلقائي", 30, Card, true);
+  // Its picture at the right end, where the caption starts, for a child who cannot read it.
+  pictureIn(placed(o, "Icon", {1, 0.5f}, {48, 48}, {-4, 0}), "icons/AutoPlay", Card);
+  label(panel(o, "Label", 60, 0, 56, 0), "Label", "تلقائي", 30, Card, true);
   return toggle;
 }
 

@@ -87,7 +87,7 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   book.GotoInputField = &input;
   book.GotoTextField = input.textComponent;
   button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {206, 0}, Go,
-         {"اذهب", 36, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
+         {"اذهب", 30, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
 }
 
 // Beside the page in a landscape window, under it in a portrait one, where the page needs the

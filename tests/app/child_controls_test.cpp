@@ -318,7 +318,7 @@ TEST_P(TouchTargets, EveryWordCaptionHasAPictureBesideIt) {
       const SceneObject* label = nullptr;
       for (const auto& child : o->children())
         if (child->name() == "Label") label = child.get();
-      const auto* caption = label ? label->getComponent<Text>() : nullptr;
+      const auto* caption = label ? label->getComponentInChildren<Text>() : nullptr;
       if (!caption || !hasArabicLetters(caption->text())) continue;
       ++worded;
       const SceneObject* icon = nullptr;
