@@ -2,8 +2,12 @@
 // ffmpeg's own decoding of it: `ffmpeg -benchmark -i CLIP -f null -`, and the same with the
 // player's conversion to RGBA, each timed by the real time ffmpeg reports for its decoding alone
 // (after start-up and opening the file, so the process start is not counted against ffmpeg).
+// Each also counts the CPU time of all its threads per decoding ("cpu_ms"): what playing the clip
+// costs the machine, which the clock hides when decoding spreads over many cores, and which a
+// busy machine disturbs less than the clock.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
@@ -22,6 +26,14 @@ namespace {
 
 using namespace engine;
 
+// The CPU time of all this process's threads so far, in milliseconds.
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 const std::filesystem::path Clip =
     std::filesystem::path(HUROOF_SOURCE_DIR) / "assets/AppData/videos/u1l1w1.mp4";
 
@@ -31,6 +43,7 @@ void BM_VideoPlayerDecode(benchmark::State& state) {
   auto& player = holder.addComponent<VideoPlayer>();
   auto clip = std::make_shared<VideoClip>(Clip, "bench");
   std::int64_t frames = 0;
+  const double cpuBefore = processCpuMs();
   for (auto _ : state) {
     player.setClip(clip);
     player.play();
@@ -43,33 +56,48 @@ void BM_VideoPlayerDecode(benchmark::State& state) {
     frames = player.frame() + 1;
   }
   state.counters["frames"] = static_cast<double>(frames);
+  state.counters["cpu_ms"] =
+      benchmark::Counter(processCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
   Mixer::close();
 }
 BENCHMARK(BM_VideoPlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
-// ffmpeg's "bench: ... rtime=S" line: the real time of its decoding, in seconds; negative when
-// ffmpeg failed.
-double ffmpegDecodeSeconds(const std::string& filters) {
+struct FfmpegTimes {
+  double realSeconds = -1;  // negative when ffmpeg failed
+  double cpuSeconds = 0;
+};
+
+// ffmpeg's "bench: utime=U stime=S rtime=R" line: the CPU and real time of its decoding.
+FfmpegTimes ffmpegDecodeTimes(const std::string& filters) {
   const std::string command = "ffmpeg -nostdin -benchmark -i '" + Clip.string() + "' " + filters +
                               " -f null - 2>&1 >/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return -1;
+  FfmpegTimes times;
+  if (!pipe) return times;
   std::array<char, 512> line{};
-  double seconds = -1;
-  while (std::fgets(line.data(), line.size(), pipe.get()))
-    if (const char* rtime = std::strstr(line.data(), "rtime=")) seconds = std::atof(rtime + 6);
-  return seconds;
+  while (std::fgets(line.data(), line.size(), pipe.get())) {
+    const char* utime = std::strstr(line.data(), "utime=");
+    const char* stime = std::strstr(line.data(), "stime=");
+    const char* rtime = std::strstr(line.data(), "rtime=");
+    if (!utime || !stime || !rtime) continue;
+    times.cpuSeconds = std::atof(utime + 6) + std::atof(stime + 6);
+    times.realSeconds = std::atof(rtime + 6);
+  }
+  return times;
 }
 
 void ffmpegDecode(benchmark::State& state, const char* filters) {
+  double cpuMs = 0;
   for (auto _ : state) {
-    const double seconds = ffmpegDecodeSeconds(filters);
-    if (seconds < 0) {
+    const FfmpegTimes times = ffmpegDecodeTimes(filters);
+    if (times.realSeconds < 0) {
       state.SkipWithError("ffmpeg failed");
       break;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(times.realSeconds);
+    cpuMs += times.cpuSeconds * 1e3;
   }
+  state.counters["cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(ffmpegDecode, decodeOnly, "")
     ->Unit(benchmark::kMillisecond)

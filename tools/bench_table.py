@@ -5,7 +5,7 @@ the same benchmarks of a second build run too (alternating with this one's, so b
 machine) and the table shows both. Times are CPU time of the benchmark's thread, except where the
 work runs on other threads or processes (video decoding, start-up), which are timed by the clock.
 
-    tools/bench_table.py build/release [--before OTHER_BUILD] [--repetitions 5]
+    tools/bench_table.py build/release [--before OTHER_BUILD] [--repetitions 5] [--only PROGRAM...]
 """
 
 import argparse
@@ -56,6 +56,8 @@ ROWS = [
      ("video_decode_bench", "ffmpegDecode/decodeOnly", None), ""),
     ("video player decoding a lesson clip (ms), beside ffmpeg decoding to RGBA", ("video_decode_bench", "BM_VideoPlayerDecode", None),
      ("video_decode_bench", "ffmpegDecode/toRgba", None), ""),
+    ("video player decoding a lesson clip, CPU time of all its threads (ms), beside ffmpeg's", ("video_decode_bench", "BM_VideoPlayerDecode", "cpu_ms"),
+     ("video_decode_bench", "ffmpegDecode/decodeOnly", "cpu_ms"), ""),
     ("start to first headless frame (ms), beside an empty SDL program", ("startup_bench", "BM_AppFirstFrame", None),
      ("startup_bench", "BM_EmptySdlProgram", None), "at most 3"),
     ("longest frame of a lesson tap with a silent probe, in ms", ("lesson_tap_bench", "BM_LongestFrameOfALessonTapWithASilentProbe", "longest_frame_ms"),
@@ -131,8 +133,9 @@ def cell(results, row):
     label, figure, anchor, _ = row
     f = value(results, figure)
     a = value(results, anchor) if anchor else None
-    if "(ms)" in label:  # times are kept in µs
-        f, a = (None if v is None else v / 1000 for v in (f, a))
+    if "(ms)" in label:  # times are kept in µs; a counter is in its own unit
+        f, a = (v / 1000 if v is not None and not spec[2] else v
+                for v, spec in ((f, figure), (a, anchor or figure)))
     if f is None:
         return "-", "-", "-"
     if a is None:
@@ -145,8 +148,11 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--before", help="a second build, measured in the same run")
     parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--only", nargs="+", metavar="PROGRAM",
+                        help="these benchmark programs and their rows alone")
     args = parser.parse_args()
-    programs = sorted({r[1][0] for r in ROWS} | {r[2][0] for r in ROWS if r[2]})
+    rows = [r for r in ROWS if not args.only or r[1][0] in args.only]
+    programs = sorted({r[1][0] for r in rows} | {r[2][0] for r in rows if r[2]})
     after, before = {}, {}
     for p in programs:  # alternating, so that both builds see the same machine
         if args.before:
@@ -155,12 +161,12 @@ def main():
     if args.before:
         print("| figure | before | anchor | ratio | after | anchor | ratio | goal |")
         print("|---|---|---|---|---|---|---|---|")
-        for row in ROWS:
+        for row in rows:
             print("| " + " | ".join([row[0], *cell(before, row), *cell(after, row), row[3]]) + " |")
     else:
         print("| figure | value | anchor | ratio | goal |")
         print("|---|---|---|---|---|")
-        for row in ROWS:
+        for row in rows:
             print("| " + " | ".join([row[0], *cell(after, row), row[3]]) + " |")
 
 

@@ -28,6 +28,16 @@ int openOnlyTheInput(AVFormatContext* s, AVIOContext** pb, const char* url, int 
   return opens->defaultOpen(s, pb, url, flags, options);
 }
 
+// ffmpeg's automatic choice is a decoding thread per core, each with its own copy of the
+// decoder's pictures: on 15 cores, 27 MB more at the first video and twice the CPU time of one
+// thread, for no faster playback of the packaged clips (640 x 360 at 15 fps), which one thread
+// decodes hundreds of times faster than they play, also on two cores. A larger picture (a web
+// stream at 1080p) gets a second thread, which takes a third off its decoding time.
+int decodingThreads(const AVCodecParameters& stream) {
+  constexpr std::int64_t OneThreadPixels = std::int64_t{1280} * 720;
+  return std::int64_t{stream.width} * stream.height > OneThreadPixels ? 2 : 1;
+}
+
 }  // namespace
 
 std::string ffmpegError(int code) {
@@ -169,7 +179,7 @@ Result<std::shared_ptr<AVCodecContext>> MediaInput::openDecoder(int streamIndex)
   std::shared_ptr<AVCodecContext> context(avcodec_alloc_context3(codec),
                                           [](AVCodecContext* c) { avcodec_free_context(&c); });
   avcodec_parameters_to_context(context.get(), stream->codecpar);
-  context->thread_count = 0;  // automatic: many times faster than the single-thread default
+  context->thread_count = decodingThreads(*stream->codecpar);
   context->pkt_timebase = stream->time_base;
   int code = avcodec_open2(context.get(), codec, nullptr);
   if (code < 0) return Failure(ffmpegError(code));

@@ -61,8 +61,8 @@ class MediaInput {
   // The text of a call's failure code: the timeout that interrupted it, or ffmpeg's error.
   std::string errorText(int code) const;
 
-  // The best stream of that type and a decoder opened for it with automatic threads; the stream
-  // index is -1 when there is none.
+  // The best stream of that type, and a decoder opened for it: on one thread, two for pictures
+  // larger than 1280 x 720; the stream index is -1 when there is none.
   int findStream(AVMediaType type) const;
   Result<std::shared_ptr<AVCodecContext>> openDecoder(int streamIndex) const;
 
