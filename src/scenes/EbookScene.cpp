@@ -72,7 +72,7 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   // Beside the way back, so that a narrow portrait window keeps room for the go-to field.
   SceneObject& counter = placed(bar, "CounterText", {1, 0.5f}, {230, Touch}, {-140, 0});
   box(counter, Paper, 30).raycastTarget = false;
-  book.CounterText = &text(panel(counter, "Text"), 48, Ink, true);
+  book.CounterText = &arabicText(panel(counter, "Text"), 48, Ink, true);
 
   // The go-to field: a number typed here opens that page two seconds later, or at once with the
   // button beside it.

@@ -141,7 +141,8 @@ void buildMainScene(Scene& scene) {
        }).object();
   // The drawing board, a scene of its own, opens from the list view.
   iconButton(unitPanel, "DrawBoardBTN", {0, 1}, {Touch, Touch}, {240, -32}, BenchOrange,
-             "DrawBoard/icons/Palette", Card, 14, [&main] { main.BackToMainScene("DrawBoard"); });
+             "DrawBoard/icons/Palette", captionInk(BenchOrange), 14,
+             [&main] { main.BackToMainScene("DrawBoard"); });
   // The book of the letters, beside it.
   iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
              14, [&main] { main.BackToMainScene("Ebook"); });

@@ -3,7 +3,7 @@
 // least 64 dp, at the window sizes of a phone in portrait, a desktop window and a wide phone in
 // landscape. Hidden controls count too (the lesson screen's, the notices'), at the size they are
 // shown at. And every caption on a coloured button, the lesson buttons' catalog colours included,
-// has a contrast of 3:1 or more.
+// and every picture on the main screen's picture buttons has a contrast of 3:1 or more.
 
 #include <gtest/gtest.h>
 
@@ -235,12 +235,12 @@ TEST_P(TouchTargets, TheDrawingBoardsSlidersHaveThumbsAFingerCovers) {
 }
 
 // The caption of a button is the text of its child "Label" (a lesson button's: "Title" and
-// "Letter"), over the button's own colour.
+// "Letter"), and its picture the image of its child "Icon", over the button's own colour.
 TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
   for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
     SCOPED_TRACE(scene);
     const auto controls = controlsOf(scene);
-    int captions = 0, lessonCaptions = 0;
+    int captions = 0, lessonCaptions = 0, pictures = 0;
     for (const SceneObject* o : controls) {
       const auto* background = o->getComponent<Image>();
       if (!background || background->color.a < 1) continue;
@@ -255,11 +255,22 @@ TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
         EXPECT_GE(contrastRatio(background->color, caption->color), 3.f)
             << pathOf(*child) << " on " << textOf(background->color);
       }
+      // The main screen's picture buttons hold their pictures to the same contrast.
+      for (const auto& child : o->children()) {
+        if (scene != "Main") break;
+        const auto* picture = child->getComponent<Image>();
+        if (child->name() != "Icon" || !picture || !picture->sprite) continue;
+        ++pictures;
+        EXPECT_GE(contrastRatio(background->color, picture->color), 3.f)
+            << pathOf(*child) << " on " << textOf(background->color);
+      }
     }
     EXPECT_GT(captions, 0);
     // The title and the letter of every lesson button, on every catalog colour.
     if (scene == "Main") {
       EXPECT_EQ(lessonCaptions, 2 * static_cast<int>(iStaticVars::lessonsNames.at(0).size()));
+      // The drawing board's and the book's picture buttons at least.
+      EXPECT_GE(pictures, 2);
     }
   }
 }

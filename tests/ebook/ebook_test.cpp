@@ -12,6 +12,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
+#include "platform/text/ArabicShaper.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,6 +25,9 @@ namespace ebook_tests {
 namespace {
 
 using engine::traceContains;
+
+// The counter as it is drawn once laid out: "١ من ١٢٠" in visual order.
+std::string shown(int page, int pages) { return text::shapeArabic(arabic::countOf(page, pages)); }
 
 int traceCount(const std::string& line) {
   const auto& h = engine::traceHistory();
@@ -71,14 +75,27 @@ TEST_F(Book, TheCounterReadsZeroPagesUntilTheFirstFrameCountsThem) {
   Ebook& b = open();
   EXPECT_TRUE(traceContains("is _windows: True"));
   EXPECT_TRUE(traceContains("Ebook Started successfully"));
-  EXPECT_EQ(counter(), arabic::countOf(1, 0));
+  EXPECT_EQ(counter(), shown(1, 0));
   EXPECT_TRUE(iStaticVars::ShowAds);
   EXPECT_NE(b.Portrate_CurrentPageImage->sprite, nullptr);
   EXPECT_FLOAT_EQ(b._AspectRatioFitter->aspectRatio, 40.f / 30.f);
   frames(1);
   EXPECT_TRUE(b.IsCounted);
   EXPECT_EQ(b.totalPagesCounter, 120);
-  EXPECT_EQ(counter(), arabic::countOf(1, 120));
+  EXPECT_EQ(counter(), shown(1, 120));
+}
+
+// The counter is laid out right to left like every Arabic text of the app: "٣ من ٢٨" reads the
+// page first, so drawn from the left the total comes first and "من" is shaped.
+TEST_F(Book, TheCounterIsShownRightToLeft) {
+  Ebook& b = counted();
+  frames(1);
+  EXPECT_EQ(counter(), shown(1, 120));
+  b.OpenPage(3);
+  frames(1);
+  EXPECT_EQ(counter(), shown(3, 120));
+  EXPECT_TRUE(counter().starts_with("١٢٠ ")) << counter();
+  EXPECT_TRUE(counter().ends_with(" ٣")) << counter();
 }
 
 TEST_F(Book, ACountdownOfOneOrLessStillCountsThePages) {
@@ -86,7 +103,7 @@ TEST_F(Book, ACountdownOfOneOrLessStillCountsThePages) {
     Ebook& b = open([start](Ebook& e) { e.CountAter = start; });
     frames(1);
     EXPECT_EQ(b.totalPagesCounter, 120) << start;
-    EXPECT_EQ(counter(), arabic::countOf(1, 120)) << start;
+    EXPECT_EQ(counter(), shown(1, 120)) << start;
   }
 }
 
@@ -309,7 +326,7 @@ TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
   EXPECT_TRUE(traceContains("Page picture not found: nobook/pages/p_1"));
   EXPECT_EQ(b.Portrate_CurrentPageImage->sprite, nullptr);
   frames(1);
-  EXPECT_EQ(counter(), arabic::countOf(1, 0));
+  EXPECT_EQ(counter(), shown(1, 0));
   b.NextPage();
   b.OpenPage(7);  // before any page exists, page 1 stays the one shown
   EXPECT_EQ(b.currentPageID, 1);
