@@ -1,7 +1,7 @@
 #pragma once
 // A clean engine for each test: fixed-step headless time, empty input, no routines, no scene,
 // an empty trace history, a fresh simulated ad network as the ad SDK, as the program has, and an
-// empty persistent data folder of its own (never the user's). Tests
+// empty persistent data folder of its own (never the user's), and the codecs module open. Tests
 // build their scenes with sceneFrom() and advance with frames().
 
 #include <gtest/gtest.h>
@@ -19,11 +19,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Module.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
+#include "platform/media/MediaCodecs.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystems.h"
@@ -50,6 +52,10 @@ class EngineFixture : public ::testing::Test {
     adNetwork_ = ads::SimulatedAdNetwork::install();
     dataFolder_ = makeTempDir("huroof-test-data-");
     engine::DataFolder::setPath(dataFolder_);
+    // Opened here, not by the first network check or sound that needs it: that load takes 30 ms
+    // to far more on a busy machine, frames run on while a worker thread waits for it, and a
+    // test that counts frames after a tap would count them too.
+    ASSERT_TRUE(engine::codecsModule().symbol(engine::MediaCodecsEntry));
   }
 
   void TearDown() override {
