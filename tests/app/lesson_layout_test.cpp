@@ -77,6 +77,11 @@ class LessonLayout : public testing_support::AppScenesFixture,
     if (!o) return {};
     return Canvas::of(*o)->rectToWindow(o->getComponent<LayoutRect>()->worldRect());
   }
+  std::vector<Rect> windows(const std::vector<std::string>& names) {
+    std::vector<Rect> rects;
+    for (const std::string& name : names) rects.push_back(window(name));
+    return rects;
+  }
 
   static std::string textOf(const Rect& r) {
     return cat(r.x, ",", r.y, " ", r.width, "x", r.height);
@@ -162,11 +167,7 @@ TEST_P(LessonLayout, FollowsTheWindowWhenItIsResized) {
                                           "ImageContainer",     "CompleteInputTextField",
                                           "CheckMyAnsweButton", "LetterTile1",
                                           "DeleteTileButton",   "NavBar"};
-  auto places = [&] {
-    std::vector<Rect> rects;
-    for (const std::string& name : names) rects.push_back(window(name));
-    return rects;
-  };
+  auto places = [&] { return windows(names); };
   const WindowCase sizes[] = {{720, 1280}, {1280, 720}, {2400, 1080}, {1080, 2400}};
   for (const WindowCase to : sizes) {
     if (to.width == from.width && to.height == from.height) continue;
@@ -235,11 +236,7 @@ TEST_P(LessonLayout, FollowsTheBannersStripBothWays) {
   const std::vector<std::string> names = {"HeaderTextObject", "ParegraphSubTextObject",
                                           "ImageContainer",   "CompleteInputTextField",
                                           "LetterTile1",      "NavBar"};
-  auto places = [&] {
-    std::vector<Rect> rects;
-    for (const std::string& name : names) rects.push_back(window(name));
-    return rects;
-  };
+  auto places = [&] { return windows(names); };
   auto expectAt = [&](const std::vector<Rect>& rects, const std::vector<Rect>& wanted) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       EXPECT_NEAR(rects[i].x, wanted[i].x, 0.5f) << names[i];
