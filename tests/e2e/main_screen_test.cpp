@@ -90,6 +90,17 @@ class MainScreenE2E : public ::testing::Test {
   fs::path out_;
 };
 
+// What `scripts/run` shows where there is no display: its script goes from the list through a
+// lesson's video into the lesson.
+TEST_F(MainScreenE2E, TheHeadlessDemoRunsThrough) {
+  std::string text = readFile(fs::path(HUROOF_SOURCE_DIR) / "scripts/demo.script");
+  replaceAll(text, "@OUT@", out_.string());
+  const auto r = testing_support::runApp(text);
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* shot : {"1-lessons.png", "2-video.png", "3-lesson.png"})
+    EXPECT_TRUE(fs::exists(out_ / shot)) << shot;
+}
+
 TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
   auto r = run("list_view.txt", {});
   // The packaged catalog file lists the second unit; the arrows stop at either end.
