@@ -28,6 +28,7 @@
 #include "shell/InstantiateResources.h"
 #include "shell/MainHandeler.h"
 #include "shell/PressAndHold.h"
+#include "shell/Pulse.h"
 #include "shell/RectTransformExtensions.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
@@ -62,6 +63,7 @@ void registerBindings() {
   Registry::bindComponent<HideAfter>("HideAfter");
   Registry::bindComponent<PressAndHold>("PressAndHold");
   Registry::bindComponent<AutoHiddenUI>("AutoHiddenUI");
+  Registry::bindComponent<Pulse>("Pulse");
   Registry::bindComponent<InstantiateResources>("InstantiateResources");
   Registry::bindStatic<FileExistence>("FileExistence");
   Registry::bindStatic<RectTransformExtensions>("RectTransformExtensions");

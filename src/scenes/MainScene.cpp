@@ -23,6 +23,7 @@
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
 #include "shell/PressAndHold.h"
+#include "shell/Pulse.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
@@ -175,9 +176,10 @@ void buildMainScene(Scene& scene) {
   SceneObject& bar = bottomBand(controls, "ControlsBar", ControlsHeight);
   box(bar, Shade);
   // The controls hide while the learner watches; a touch, or a click on the picture, brings them
-  // back.
-  auto& autoHidden = controls.addComponent<AutoHiddenUI>();
+  // back. Their hider stays on the canvas, to ready them for the view's next showing.
+  auto& autoHidden = canvas.addComponent<AutoHiddenUI>();
   autoHidden.uiSystem = &bar;
+  autoHidden._YoutubePlayer = &player;
   button(area, "ShowControlsArea", {0.5f, 0.5f}, {0, 0}, {}, {1, 1, 1, 0}, {"", 10},
          [&autoHidden] { autoHidden.ForceShowControll(); })
       .object()
@@ -207,6 +209,10 @@ void buildMainScene(Scene& scene) {
       &button(bar, "showQuestionsBTN", {1, 0}, {300, 128}, {-40, 6}, Go,
               {"الأسئلة", 44, {}, "icons/Pencil"}, [&main] { main.startQuestions(); })
            .object();
+  // It pulses while the video is still, to show the way on.
+  auto& questionsPulse = main._showQuestionsBTN->addComponent<Pulse>();
+  questionsPulse.peak = lerp(Go, Card, 0.45f);
+  autoHidden._Pulse = &questionsPulse;
 
   // Play/pause, large, and replay, at the left end of the bar.
   Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,

@@ -1,6 +1,10 @@
 #pragma once
 // Controls that get out of the way: `uiSystem` hides five seconds after the learner stops
-// touching the screen, and shows again at the next touch or ForceShowControll().
+// touching the screen (a finger, or the mouse button on the desktop), and shows again at the next
+// touch or ForceShowControll(). Each showing of their view (the parent of `uiSystem`) brings them
+// back for the whole five seconds, so the component sits outside that view. While the video of
+// `_YoutubePlayer` is still (paused, ended, or without a picture) they stay, and `_Pulse` draws
+// the eye to the way on.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -8,7 +12,9 @@
 
 namespace engine {
 class SceneObject;
-}
+class VideoPlayer;
+}  // namespace engine
+class Pulse;
 
 class AutoHiddenUI : public engine::CloneableComponent<AutoHiddenUI> {
  public:
@@ -16,6 +22,8 @@ class AutoHiddenUI : public engine::CloneableComponent<AutoHiddenUI> {
 
   engine::Handle<engine::SceneObject> uiSystem;
   bool ForceShow = false;
+  engine::Handle<engine::VideoPlayer> _YoutubePlayer;
+  engine::Handle<Pulse> _Pulse;
 
   void update() override;
   void ForceShowControll();

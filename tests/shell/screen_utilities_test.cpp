@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "app/Bindings.h"
 #include "platform/engine/Input.h"
@@ -11,11 +12,13 @@
 #include "platform/engine/Screen.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Templates.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "shell/AutoHiddenUI.h"
 #include "shell/FileExistence.h"
 #include "shell/HideAfter.h"
 #include "shell/InstantiateResources.h"
+#include "shell/Pulse.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/ShellFixture.h"
@@ -74,36 +77,108 @@ TEST_F(ScreenUtilitiesTest, HideAfterHidesTwoSecondsAfterTheLatestShow) {
   }
 }
 
+// A finger on a phone, the mouse button in a desktop window: either keeps the controls up.
 TEST_F(ScreenUtilitiesTest, AutoHiddenUIStaysWhileTouchedAndHidesFiveSecondsAfter) {
-  SceneObject& panel = startPanelScene();
-  SceneObject& controls = panel.addChild("Controls");
-  auto& autoHidden = panel.addComponent<AutoHiddenUI>();
-  autoHidden.uiSystem = &controls;
+  struct Case {
+    const char* name;
+    std::function<void()> down, up;
+  };
+  const engine::Point at{20, 20};
+  const Case cases[] = {
+      {"a finger", [] { engine::Input::setTouchCount(1); },
+       [] { engine::Input::setTouchCount(0); }},
+      {"the mouse button", [at] { engine::Input::pressPointer(at); },
+       [at] { engine::Input::releasePointer(at); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& panel = startPanelScene();
+    SceneObject& controls = panel.addChild("Controls");
+    auto& autoHidden = panel.addComponent<AutoHiddenUI>();
+    autoHidden.uiSystem = &controls;
+    frames(400);
+    ASSERT_FALSE(controls.activeSelf());
 
-  engine::Input::setTouchCount(1);
-  frames(600);  // ten seconds with a finger on the screen
-  EXPECT_TRUE(controls.activeSelf());
+    c.down();
+    frames(600);  // ten seconds held
+    EXPECT_TRUE(controls.activeSelf());
 
-  engine::Input::setTouchCount(0);
-  frames(299);
-  EXPECT_TRUE(controls.activeSelf());
-  frames(2);
-  EXPECT_FALSE(controls.activeSelf());
+    c.up();
+    frames(299);
+    EXPECT_TRUE(controls.activeSelf());
+    frames(2);
+    EXPECT_FALSE(controls.activeSelf());
 
-  // A touch brings them back at once; a force-show too, for five seconds more.
-  engine::Input::setTouchCount(1);
+    // A touch brings them back at once; a force-show too, for five seconds more.
+    c.down();
+    frames(1);
+    EXPECT_TRUE(controls.activeSelf());
+    c.up();
+    frames(200);
+    autoHidden.ForceShowControll();
+    frames(1);
+    EXPECT_TRUE(controls.activeSelf());
+    EXPECT_FALSE(autoHidden.ForceShow);
+    frames(298);
+    EXPECT_TRUE(controls.activeSelf());
+    frames(3);
+    EXPECT_FALSE(controls.activeSelf());
+  }
+}
+
+// The video view is hidden between lessons while its controls' hide is pending, or done: the
+// next showing brings the controls back for the whole delay.
+TEST_F(ScreenUtilitiesTest, AutoHiddenUIGivesEachShowingOfItsViewTheWholeDelay) {
+  for (int shownFor : {200, 400}) {
+    SCOPED_TRACE(shownFor);
+    SceneObject& panel = startPanelScene();
+    SceneObject& view = panel.addChild("View");
+    SceneObject& controls = view.addChild("Controls");
+    panel.addComponent<AutoHiddenUI>().uiSystem = &controls;
+    frames(shownFor);
+    ASSERT_EQ(controls.activeSelf(), shownFor < 300);
+    view.setActive(false);
+    frames(600);
+    view.setActive(true);
+    frames(1);
+    EXPECT_TRUE(controls.activeSelf());
+    frames(297);
+    EXPECT_TRUE(controls.activeSelf());
+    frames(4);
+    EXPECT_FALSE(controls.activeSelf());
+  }
+}
+
+// A pulse draws the eye by colour alone: the widget's rectangle, which takes the finger, stays.
+TEST_F(ScreenUtilitiesTest, PulseSwingsTheColourInPlaceAndRestsInItsOwn) {
+  const engine::Color own = engine::Color::fromBytes(46, 188, 142);
+  const engine::Color peak{1, 1, 1, 1};
+  SceneObject& panel = startPanelScene([&](SceneObject& o) {
+    o.addComponent<engine::Image>().color = own;
+    o.addComponent<Pulse>().peak = peak;
+  });
+  auto& image = *panel.getComponent<engine::Image>();
+  auto& pulse = *panel.getComponent<Pulse>();
+  const engine::Rect place = panel.getComponent<engine::LayoutRect>()->worldRect();
+  frames(60);
+  EXPECT_EQ(image.color, own);  // at rest
+
+  pulse.running = true;
+  float lightest = 0, darkest = 1;
+  for (int i = 0; i < 60 * Pulse::PeriodSeconds + 10; ++i) {  // a period and a little more
+    frames(1);
+    EXPECT_GE(image.color.r, own.r - 1e-6f);
+    EXPECT_LE(image.color.r, peak.r + 1e-6f);
+    lightest = std::max(lightest, image.color.r);
+    darkest = std::min(darkest, image.color.r);
+    EXPECT_EQ(panel.getComponent<engine::LayoutRect>()->worldRect(), place);
+  }
+  EXPECT_NEAR(darkest, own.r, 0.01f);
+  EXPECT_NEAR(lightest, peak.r, 0.01f);
+
+  pulse.running = false;
   frames(1);
-  EXPECT_TRUE(controls.activeSelf());
-  engine::Input::setTouchCount(0);
-  frames(200);
-  autoHidden.ForceShowControll();
-  frames(1);
-  EXPECT_TRUE(controls.activeSelf());
-  EXPECT_FALSE(autoHidden.ForceShow);
-  frames(298);
-  EXPECT_TRUE(controls.activeSelf());
-  frames(3);
-  EXPECT_FALSE(controls.activeSelf());
+  EXPECT_EQ(image.color, own);
 }
 
 TEST_F(ScreenUtilitiesTest, InstantiateResourcesMakesOneObjectAtATime) {
