@@ -185,13 +185,14 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   const int m = static_cast<int>(GetCurrentAnswersArray().size()) / 2;
   const bool right = connectParts_[top - 1] + m == connectParts_[bottom - 1];
   Trace(right ? "Right Answer" : "Wrong Answer");
+  if (right) ++connectedPairs_;  // counted first: the last pair answers the question
   AnswersEffect(right);
   HideAllConnectOutLine();
   connectSelected_ = 0;
   if (!right) return;
   Connect2ObjectWithLine(top, bottom);
   connectJoined_[top - 1] = connectJoined_[bottom - 1] = true;
-  if (++connectedPairs_ == connectPairCount_) Trace("All pairs connected");
+  if (connectedPairs_ == connectPairCount_) Trace("All pairs connected");
 }
 
 void LessonHanderl::ConnectDragged(int FromID, int ToID) {

@@ -264,11 +264,13 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void JudgeTrace();
   std::string GetCurrentStrokesText();
 
-  // The score kept as progress (LessonProgress): the first answer to each true/false, choice and
-  // complete-the-answer step counts, a shown answer counts as a wrong first answer, and a lesson
+  // The score kept as progress (LessonProgress): the first answer to each question step counts (a
+  // connect question's first wrong pair or all its pairs joined, a tracing step's first wrong
+  // stroke or its letter traced), a shown answer counts as a wrong first answer, and a lesson
   // whose last step was shown is finished when it closes.
   void CountFirstAnswer(bool right);
   int QuestionStepsCount() const;
+  int AnsweredCount() const { return static_cast<int>(answeredSteps_.size()); }
   int FirstTryRightCount() const { return firstTryRight_; }
   void RecordProgressIfFinished();
   // The stars this run has earned so far, and the closing step that shows them.
@@ -289,6 +291,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // script can set anything; every use checks first and writes an error line instead of reading.
   bool currentStepLoaded() const;
   const std::string& currentKind() const;
+  // The stroke paths of a step, by file index and sub-text; empty when it has none.
+  std::string strokesText(int paragraph, int subText) const;
   int subTextCount(int presentationIndex) const;
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
   void drawLetterTiles();

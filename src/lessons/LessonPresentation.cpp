@@ -152,10 +152,12 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   StopingSoundPlayer();
   SendSoundsToPlay();
 
+  // Next and Prev do what their moves do: cross into the next or previous paragraph, and Next
+  // on the last step opens the closing step. The paragraph jumps stay within the paragraphs.
   NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
-  NextButton->setInteractable(IsThereMore_SubPragraphs());
+  NextButton->setInteractable(CurrentStep < TotalSteps || LessonEndPanel);
   PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
-  PrevButton->setInteractable(CurrentSubTextOfParagraphID > 0);
+  PrevButton->setInteractable(CurrentStep > 1);
 }
 
 void LessonHanderl::setHeaderTex() {

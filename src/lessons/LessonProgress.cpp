@@ -85,9 +85,16 @@ void LessonProgress::reset() {
   save();
 }
 
-int LessonProgress::starsFor(int firstTry, int questions) {
-  if (questions <= 0 || firstTry >= questions) return 3;
+int LessonProgress::starsFor(int firstTry, int answered, int questions) {
+  if (answered <= 0 || questions <= 0) return 0;
+  if (firstTry >= questions) return 3;
   return 3 * firstTry >= 2 * questions ? 2 : 1;
+}
+
+std::string LessonProgress::starsText(int stars) {
+  std::string text;
+  for (int s = 0; s < 3; ++s) text += s < stars ? "★" : "☆";
+  return text;
 }
 
 void LessonProgress::save() {

@@ -1,8 +1,9 @@
 #pragma once
 // What a learner has done, kept between runs: for each lesson whether it was finished and its best
-// stars (0 to 3, from the answers right at the first try). It lives in a small versioned file of
-// the persistent data folder, replaced atomically on every change. A damaged or unknown file is
-// reported in one error line and the progress starts afresh; nothing else is kept.
+// stars (0 to 3: none without an answer, else from the answers right at the first try). It lives
+// in a small versioned file of the persistent data folder, replaced atomically on every change. A
+// damaged or unknown file is reported in one error line and the progress starts afresh; nothing
+// else is kept.
 
 #include <map>
 #include <string>
@@ -33,8 +34,11 @@ class LessonProgress {
   static void reset();
 
   // Stars for `firstTry` answers right at the first try out of `questions`: 3 for all, 2 for two
-  // thirds or more, 1 otherwise; a lesson without questions earns 3.
-  static int starsFor(int firstTry, int questions);
+  // thirds or more, 1 otherwise; none when no question was answered (`answered`), so a lesson
+  // skipped to its end, or one without questions, is done without a star.
+  static int starsFor(int firstTry, int answered, int questions);
+  // Three stars, the earned ones filled: "★★☆".
+  static std::string starsText(int stars);
 
   // The file's content for a set of records, and the records a content holds.
   using Records = std::map<std::pair<int, int>, LessonRecord>;

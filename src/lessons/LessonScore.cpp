@@ -5,6 +5,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
+#include "lessons/TraceStrokes.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
@@ -13,45 +14,46 @@ using engine::cat;
 
 namespace {
 
-bool isScoredKind(const LessonHanderl& h, const std::string& kind) {
+bool isQuestionKind(const LessonHanderl& h, const std::string& kind) {
   return kind == h.TF_ParagraphKeyWord || kind == h.MCQ_ParagraphKeyWord ||
-         kind == h.COM_ParagraphKeyWord;
+         kind == h.COM_ParagraphKeyWord || kind == h.MCH_ParagraphKeyWord ||
+         kind == h.TRC_ParagraphKeyWord;
 }
 
 }  // namespace
 
 void LessonHanderl::CountFirstAnswer(bool right) {
-  // Connect and tracing steps give their effect per pair and per stroke; they are not scored.
-  if (!currentStepLoaded() || !isScoredKind(*this, currentKind())) return;
+  if (!currentStepLoaded() || !isQuestionKind(*this, currentKind())) return;
+  // A right pair is part of the answer; the question is answered when the last one is joined.
+  if (right && currentKind() == MCH_ParagraphKeyWord && connectedPairs_ < connectPairCount_) return;
   if (!answeredSteps_.insert(CurrentStep).second) return;
   if (right) ++firstTryRight_;
   Trace(cat("First answer of step ", CurrentStep, right ? " is right" : " is not right"));
 }
 
+// Every step a child can answer: a tracing step without strokes is shown as a plain one.
 int LessonHanderl::QuestionStepsCount() const {
   int steps = 0;
   const int paragraphs = std::min<int>(AllParagraphesType_Array.size(),
                                        NumberOfTextPartesForEachParagraph_Array.size());
   for (int p = 0; p < paragraphs; ++p) {
-    if (isScoredKind(*this, AllParagraphesType_Array[p]))
-      steps += NumberOfTextPartesForEachParagraph_Array[p];
+    const std::string& kind = AllParagraphesType_Array[p];
+    if (!isQuestionKind(*this, kind)) continue;
+    for (int sub = 0; sub < NumberOfTextPartesForEachParagraph_Array[p]; ++sub)
+      if (kind != TRC_ParagraphKeyWord || lessons::parseTraceStrokes(strokesText(p, sub))) ++steps;
   }
   return steps;
 }
 
 int LessonHanderl::StarsSoFar() const {
-  return lessons::LessonProgress::starsFor(firstTryRight_, QuestionStepsCount());
+  return lessons::LessonProgress::starsFor(firstTryRight_, AnsweredCount(), QuestionStepsCount());
 }
 
 void LessonHanderl::ShowLessonEnd() {
   reachedLastStep_ = true;
   Trace(cat("The lesson is done: ", StarsSoFar(), " stars"));
   if (!LessonEndPanel) return;
-  if (LessonEndStars) {
-    std::string shown;
-    for (int s = 0; s < 3; ++s) shown += s < StarsSoFar() ? "★" : "☆";
-    LessonEndStars->setText(shown);
-  }
+  if (LessonEndStars) LessonEndStars->setText(lessons::LessonProgress::starsText(StarsSoFar()));
   engine::show(LessonEndPanel, true);
 }
 

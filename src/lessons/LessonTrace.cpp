@@ -1,11 +1,14 @@
 // The tracing step: the letter's picture with its strokes' start points and arrows, traced with
 // the pen and judged after every pen stroke against the checkpoints, in order. A wrong start, a
 // wrong direction or a stroke far off takes the stroke back, shows that stroke's arrow again and
-// says the step's prompt again; the whole letter traced gives one to three stars.
+// says the step's prompt again; the whole letter traced is the step's answer, and the stars below
+// it are the lesson's.
 
 #include <pugixml.hpp>
 
 #include "lessons/LessonHanderl.h"
+#include "lessons/LessonProgress.h"
+#include "lessons/LessonText.h"
 #include "lessons/TraceBoard.h"
 #include "lessons/TraceStrokes.h"
 #include "platform/engine/Trace.h"
@@ -32,22 +35,19 @@ const char* faultName(lessons::TraceFault fault) {
   return "";
 }
 
-std::string starsText(int stars) {
-  std::string text;
-  for (int i = 0; i < 3; ++i) text += i < stars ? "★" : "☆";
-  return text;
-}
-
 }  // namespace
 
 // The element is read from the kept document, so data files without it load as before.
+std::string LessonHanderl::strokesText(int paragraph, int subText) const {
+  if (!LessonXml) return "";
+  pugi::xml_node node = LessonXml->document_element().child("Paragraph");
+  for (int i = 0; node && i < paragraph; ++i) node = node.next_sibling("Paragraph");
+  return lessons::removeExtraSpaces(node.child(cat("Strokes", subText + 1).c_str()).text().get());
+}
+
 std::string LessonHanderl::GetCurrentStrokesText() {
   if (!LessonXml || !currentStepLoaded()) return "";
-  pugi::xml_node paragraph = LessonXml->document_element().child("Paragraph");
-  for (int i = 0; paragraph && i < fileIndex(); ++i)
-    paragraph = paragraph.next_sibling("Paragraph");
-  return removeExtraSpaces(
-      paragraph.child(cat("Strokes", CurrentSubTextOfParagraphID + 1).c_str()).text().get());
+  return strokesText(fileIndex(), CurrentSubTextOfParagraphID);
 }
 
 void LessonHanderl::ShowTraceQuestion() {
@@ -85,10 +85,11 @@ void LessonHanderl::JudgeTrace() {
     case lessons::TraceFault::None:
       Trace("Right Answer");
       LetterTraceBoard->showGuides(verdict.strokesDone, -1);
-      show(&TraceStarsText->object(), true);
-      TraceStarsText->setText(starsText(verdict.stars));
       chosenAnswer_ = &LetterTraceBoard->object();
       AnswersEffect(true);
+      // The lesson's stars with this letter counted, as the closing step and the list show them.
+      show(&TraceStarsText->object(), true);
+      TraceStarsText->setText(lessons::LessonProgress::starsText(StarsSoFar()));
       return;
   }
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "lessons/LessonText.h"
+#include "lessons/TraceStrokes.h"
 #include "platform/text/Split.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
@@ -47,7 +48,8 @@ class LessonE2E : public ::testing::Test {
   }
 
   testing_support::AppRun run(const std::string& script,
-                              const std::map<std::string, std::string>& vars) {
+                              const std::map<std::string, std::string>& vars,
+                              const testing_support::RunOptions& options = {}) {
     std::string text = readFile(fs::path(HUROOF_SOURCE_DIR) / "tests/e2e" / script);
     std::map<std::string, std::string> all = vars;
     all["@OUT@"] = out_.string();
@@ -57,7 +59,7 @@ class LessonE2E : public ::testing::Test {
     for (const auto& [key, value] : all)
       for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at))
         text.replace(at, key.size(), value);
-    auto result = testing_support::runApp(text);
+    auto result = testing_support::runApp(text, {}, options);
     EXPECT_EQ(result.status, 0) << result.err;
     return result;
   }
@@ -145,6 +147,81 @@ TEST_F(LessonE2E, OpenAnswerEveryKindAndClose) {
   const json closed = dump("closed.json");
   EXPECT_FALSE(shown(closed, "AllLessonsPannel"));
   EXPECT_TRUE(shown(closed, "YoutubePlayerContainer"));
+}
+
+// The script lines that trace `strokes` with the pointer over the board of `rect` (window
+// pixels: x, y, width, height), each stroke pressed at its first checkpoint and drawn through the
+// others, a dot pressed and moved by a pixel.
+std::string traceLines(const std::string& strokes, const json& rect) {
+  const auto paths = lessons::parseTraceStrokes(strokes);
+  if (!paths) return "";
+  const double x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+  std::string lines;
+  auto event = [&](const char* kind, double px, double py) {
+    lines += std::string(kind) + " " + std::to_string(static_cast<int>(x + px * w)) + " " +
+             std::to_string(static_cast<int>(y + py * h)) + "\nframes 1\n";
+  };
+  for (const lessons::TracePath& path : *paths) {
+    event("move", path[0].x, path[0].y);
+    event("press", path[0].x, path[0].y);
+    for (std::size_t k = 1; k < path.size(); ++k)
+      for (double t : {0.25, 0.5, 0.75, 1.0})
+        event("move", path[k - 1].x + (path[k].x - path[k - 1].x) * t,
+              path[k - 1].y + (path[k].y - path[k - 1].y) * t);
+    if (path.size() == 1) event("move", path[0].x + 1 / w, path[0].y);
+    event("release", path.back().x + (path.size() == 1 ? 1 / w : 0), path.back().y);
+  }
+  return lines;
+}
+
+// The lesson from the main screen to its closing step by the Next button alone: the stars under
+// the traced letter, on the closing step, on the lesson's button and in the progress file agree.
+TEST_F(LessonE2E, NextAloneReachesTheClosingStepWhoseStarsAreKept) {
+  const std::string data =
+      readFile(fs::path(HUROOF_SOURCE_DIR) / "assets/AppData/xml0/units/unit1/lesson2/data.xml");
+  auto strokes = [&](int n) {
+    const std::string open = "<Strokes" + std::to_string(n) + ">";
+    const auto from = data.find(open) + open.size();
+    return data.substr(from, data.find("</Strokes", from) - from);
+  };
+  auto places = run("lesson_to_trace.script", {});
+  EXPECT_NE(places.out.find("LessonHanderl.CurrentStep = 18"), std::string::npos) << places.out;
+  std::map<std::string, std::string> vars;
+  for (int n : {1, 2}) {
+    const json tree = dump("trace" + std::to_string(n) + ".json");
+    const json* board = findNamed(tree, "TraceBoard");
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE((*board)["shown"].get<bool>()) << n;
+    vars["@TRACE" + std::to_string(n) + "@"] = traceLines(strokes(n), (*board)["rect"]);
+  }
+
+  const fs::path kept = out_ / "data";
+  auto walk = run("lesson_by_taps.script", vars, {.data = kept});
+  EXPECT_NE(walk.out.find("LessonHanderl.CurrentStep = 19"), std::string::npos) << walk.out;
+  for (int step : {7, 8, 9, 18, 19})
+    EXPECT_TRUE(walk.traced("First answer of step " + std::to_string(step) + " is right")) << step;
+
+  // Three true/false steps and two letters right of 13 questions: one star.
+  const json last = dump("last-step.json");
+  ASSERT_TRUE(shown(last, "TraceStarsText"));
+  const std::string traced = (*findNamed(last, "TraceStarsText"))["text"];
+  EXPECT_EQ(traced, "★☆☆");
+  const json end = dump("end.json");
+  ASSERT_TRUE(shown(end, "LessonEndPanel"));
+  EXPECT_EQ((*findNamed(*findNamed(end, "LessonEndPanel"), "Stars"))["text"], traced);
+  EXPECT_TRUE(walk.traced("The lesson is done: 1 stars"));
+
+  const json list = dump("list.json");
+  EXPECT_FALSE(shown(list, "AllLessonsPannel"));
+  const json* button = findNamed(list, "LessonButton2");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(shown(*button, "Stars"));
+  EXPECT_EQ((*findNamed(*button, "Stars"))["text"], traced);
+  const json progress = json::parse(readFile(kept / "progress.json"));
+  ASSERT_EQ(progress["lessons"].size(), 1u) << progress.dump();
+  EXPECT_EQ(progress["lessons"][0]["lesson"], 1);
+  EXPECT_EQ(progress["lessons"][0]["done"], true);
+  EXPECT_EQ(progress["lessons"][0]["stars"], 1);
 }
 
 }  // namespace

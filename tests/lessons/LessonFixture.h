@@ -14,6 +14,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
 #include "lessons/SoundPlayer.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Mixer.h"
@@ -47,6 +48,12 @@ inline std::string paragraph(const std::string& kind, const std::string& header,
            ">NULLTEXT</TextAnimation" + n + "><Ans" + n + ">" + subs[i].ans + "</Ans" + n + ">";
   }
   return xml + "</Paragraph>";
+}
+
+// A tracing paragraph whose first sub-text traces `strokes` ("x,y x,y;x,y", letter fractions).
+inline std::string traceParagraph(const std::vector<Sub>& subs, const std::string& strokes) {
+  std::string xml = paragraph("TRC", "h", subs);
+  return xml.replace(xml.find("</Ans1>"), 7, "</Ans1><Strokes1>" + strokes + "</Strokes1>");
 }
 
 inline std::string lesson(const std::vector<std::string>& paragraphs) {
@@ -129,6 +136,29 @@ class LessonFixture : public testing_support::EngineFixture {
     LessonHanderl& h = openScreen(autoPlay);
     h.StrartLesson("Unit", "Lesson");
     return h;
+  }
+
+  // A pen stroke over the tracing board through the real pointer events, from points of the
+  // letter (fractions of its picture, origin top left).
+  void penStroke(const std::vector<engine::Vec2>& letterPoints) {
+    engine::SceneObject* board = find("TraceBoard");
+    const engine::Rect r = engine::Canvas::of(*board)->rectToWindow(
+        board->getComponent<engine::LayoutRect>()->worldRect());
+    auto at = [&](engine::Vec2 q) {
+      return engine::Point{r.x + q.x * r.width, r.y + q.y * r.height};
+    };
+    engine::Point p = at(letterPoints[0]);
+    engine::Input::movePointer(p);
+    frames(1);
+    engine::Input::pressPointer(p);
+    frames(1);
+    for (std::size_t i = 1; i < letterPoints.size(); ++i) {
+      p = at(letterPoints[i]);
+      engine::Input::movePointer(p);
+      frames(1);
+    }
+    engine::Input::releasePointer(p);
+    frames(1);
   }
 
   // Lets the next move through the guard without running frames.

@@ -100,6 +100,33 @@ TEST_F(Connect, RightAndWrongPairsUntilAllAreJoined) {
   EXPECT_EQ(h.ConnectedPairsCount(), 0);
 }
 
+// A connect question is answered by its first wrong pair, or by all its pairs joined: right at
+// the first try only then. Some pairs joined and the step left is no answer.
+TEST_F(Connect, TheScoreTakesTheQuestionWholeNotEachPair) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> taps;
+    int answered, right;
+  } cases[] = {
+      {"all joined at once", {{2, 7}, {1, 6}, {3, 5}}, 1, 1},
+      {"a wrong pair first", {{2, 5}, {2, 7}, {1, 6}, {3, 5}}, 1, 0},
+      {"a wrong pair later", {{2, 7}, {1, 5}, {1, 6}, {3, 5}}, 1, 0},
+      {"two of three joined", {{2, 7}, {1, 6}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    LessonHanderl& h = threePairs();
+    for (auto [first, second] : c.taps) {
+      h.ClickOnConnectBoutton(first);
+      h.ClickOnConnectBoutton(second);
+    }
+    EXPECT_EQ(h.AnsweredCount(), c.answered) << c.name;
+    EXPECT_EQ(h.FirstTryRightCount(), c.right) << c.name;
+    openGuard();
+    h.NextParagraph();  // the next step counts on its own
+    EXPECT_EQ(h.AnsweredCount(), c.answered) << c.name;
+  }
+}
+
 TEST_F(Connect, ALineRunsBetweenTheCentresOfItsPair) {
   LessonHanderl& h = threePairs();
   h.ClickOnConnectBoutton(2);

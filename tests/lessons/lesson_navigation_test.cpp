@@ -134,7 +134,7 @@ TEST_F(Navigation, GuardHoldsMovesFor100Frames) {
   EXPECT_EQ(h_->CurrentStep, 3);
   // The buttons go through the same guard.
   frames(100);
-  EXPECT_FALSE(h_->NextButton->interactable());  // last sub-text of paragraph 0
+  EXPECT_TRUE(h_->NextButton->interactable());  // last sub-text of paragraph 0: on to the next
   h_->NextParagraphButton->press();
   EXPECT_EQ(h_->CurrentStep, 4);
   frames(1);
@@ -142,21 +142,56 @@ TEST_F(Navigation, GuardHoldsMovesFor100Frames) {
   EXPECT_EQ(h_->CurrentStep, 4);
 }
 
+// Next is open wherever a step or the closing step follows, Prev wherever a step lies behind, so
+// both cross paragraph borders; the paragraph jumps keep to the lesson's paragraphs.
 TEST_F(Navigation, ButtonStatesFollowThePosition) {
   startLesson(fourParagraphs());
-  auto states = [&] {
-    return std::vector<bool>{
-        h_->NextParagraphButton->interactable(), h_->NextButton->interactable(),
-        h_->PrevParagraphButton->interactable(), h_->PrevButton->interactable()};
+  struct Case {
+    const char* name;
+    Position at;
+    std::vector<bool> states;  // next paragraph, next, previous paragraph, previous
+  } cases[] = {
+      {"first step", {0, 0, 1}, {true, true, false, false}},
+      {"inside the first paragraph", {0, 1, 2}, {true, true, false, true}},
+      {"end of the first paragraph", {0, 2, 3}, {true, true, false, true}},
+      {"start of the second", {1, 0, 4}, {true, true, true, true}},
+      {"end of a middle paragraph", {2, 1, 9}, {true, true, true, true}},
+      {"the last step", {3, 0, 10}, {false, true, true, true}},
   };
-  EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false}));
-  openGuard();
-  h_->SkipForwardSubParagraphs();
-  h_->NextParagraph();
-  EXPECT_EQ(states(), (std::vector<bool>{true, true, true, true}));
-  h_->SkipForwardSubParagraphs();
-  h_->SkipForwardSubParagraphs();
-  EXPECT_EQ(states(), (std::vector<bool>{false, false, true, false}));
+  for (const Case& c : cases) {
+    go(c.at);
+    h_->setUpScreenForCurrentParagraph();
+    EXPECT_EQ((std::vector<bool>{
+                  h_->NextParagraphButton->interactable(), h_->NextButton->interactable(),
+                  h_->PrevParagraphButton->interactable(), h_->PrevButton->interactable()}),
+              c.states)
+        << c.name;
+  }
+}
+
+// A child who taps only the big arrows goes through every step to the closing step, and back.
+TEST_F(Navigation, TheNextButtonAloneReachesTheClosingStepAndPrevComesBack) {
+  startLesson(fourParagraphs());
+  for (int step = 2; step <= 10; ++step) {
+    frames(100);
+    h_->NextButton->press();
+    ASSERT_EQ(h_->CurrentStep, step);
+    EXPECT_FALSE(shown("LessonEndPanel")) << step;
+  }
+  frames(100);
+  h_->NextButton->press();
+  EXPECT_TRUE(shown("LessonEndPanel"));
+
+  startLesson(fourParagraphs());
+  go({3, 0, 10});
+  h_->setUpScreenForCurrentParagraph();
+  for (int step = 9; step >= 1; --step) {
+    frames(100);
+    h_->PrevButton->press();
+    ASSERT_EQ(h_->CurrentStep, step);
+  }
+  EXPECT_EQ(at(), (Position{0, 0, 1}));
+  EXPECT_FALSE(h_->PrevButton->interactable());
 }
 
 TEST_F(Navigation, StepCounterKeepsItsInvariantUnderRandomMoves) {

@@ -55,11 +55,13 @@ TEST_F(Progress, AFinishedLessonIsWrittenAndReadBackByTheNextRun) {
   LessonProgress::finish(0, 2, 2);
   LessonProgress::finish(0, 2, 1);  // a poorer run keeps the best stars
   LessonProgress::finish(1, 0, 3);
+  LessonProgress::finish(1, 4, 0);  // reached the end without an answer
   EXPECT_NE(file().find("\"version\": 1"), std::string::npos) << file();
 
   LessonProgress::load();  // the next run
   EXPECT_EQ(LessonProgress::of(0, 2), (LessonRecord{true, 2}));
   EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 3}));
+  EXPECT_EQ(LessonProgress::of(1, 4), (LessonRecord{true, 0}));
   EXPECT_EQ(LessonProgress::of(0, 3), LessonRecord{});
   // The writer leaves no temporary file behind.
   int files = 0;
@@ -111,13 +113,14 @@ TEST_F(Progress, AResetForgetsEveryLessonInThisRunAndTheNext) {
   EXPECT_TRUE(engine::traceContains("Progress reset"));
 }
 
-TEST(ProgressStars, FromTheAnswersRightAtTheFirstTry) {
+TEST(ProgressStars, NoneWithoutAnAnswerElseFromTheAnswersRightAtTheFirstTry) {
   struct Case {
-    int firstTry, questions, stars;
-  } cases[] = {{6, 6, 3}, {4, 6, 2}, {5, 6, 2}, {3, 6, 1}, {0, 6, 1}, {0, 0, 3}};
+    int firstTry, answered, questions, stars;
+  } cases[] = {{6, 6, 6, 3}, {4, 6, 6, 2}, {5, 5, 6, 2}, {3, 6, 6, 1},
+               {0, 6, 6, 1}, {0, 1, 6, 1}, {0, 0, 6, 0}, {0, 0, 0, 0}};
   for (const Case& c : cases)
-    EXPECT_EQ(LessonProgress::starsFor(c.firstTry, c.questions), c.stars)
-        << c.firstTry << " of " << c.questions;
+    EXPECT_EQ(LessonProgress::starsFor(c.firstTry, c.answered, c.questions), c.stars)
+        << c.firstTry << " right at once, " << c.answered << " answered of " << c.questions;
 }
 
 // A lesson played through: the first answer of each question step counts, a second try or a
@@ -211,6 +214,55 @@ TEST_F(PlayedLesson, NextOnTheLastStepShowsTheClosingStepWithTheStars) {
   EXPECT_EQ(h.LessonEndStars->text(), "★★☆");  // two of three first answers right
   h.UnloadLesson();
   EXPECT_FALSE(shown("LessonEndPanel"));
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 2}));
+}
+
+TEST_F(PlayedLesson, SkippedToTheEndUnansweredIsDoneWithoutAStar) {
+  LessonHanderl& h = play();
+  for (int step = 2; step <= 4; ++step) next(h);
+  next(h);  // the closing step
+  EXPECT_TRUE(shown("LessonEndPanel"));
+  EXPECT_EQ(h.LessonEndStars->text(), "☆☆☆");
+  h.UnloadLesson();
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 0}));
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 0}));
+}
+
+// Connect and tracing steps are questions too, scored like the others, and the stars under the
+// traced letter are the lesson's: the same on the closing step and in the record.
+TEST_F(PlayedLesson, ConnectAndTracingCountAndTheTracedLetterShowsTheLessonsStars) {
+  addPicture("P_3_1");
+  LessonHanderl& h =
+      startLesson(lesson({paragraph("TF", "h", {{"q1", "YES"}}),
+                          paragraph("MCH", "h", {{"Match", "a_SBR_b_SBR_A_SBR_B"}}),
+                          traceParagraph({{"NULLTEXT"}}, "0.7,0.2 0.7,0.5 0.7,0.8")}));
+  EXPECT_EQ(h.QuestionStepsCount(), 3);
+  h.ClickOnFalseBoutton();  // wrong first
+  h.ClickOnTrueBoutton();
+  next(h);
+  auto place = [&](const std::string& label) {
+    for (int p = 1; p <= 2 * h.maxConnectNumber; ++p)
+      if (engine::SceneObject* item = find("ConnectItem" + std::to_string(p));
+          item && item->activeSelf() &&
+          item->find("Label")->getComponent<engine::Text>()->text() == label)
+        return p;
+    return 0;
+  };
+  h.ClickOnConnectBoutton(place("a"));
+  h.ClickOnConnectBoutton(place("A"));
+  h.ClickOnConnectBoutton(place("B"));
+  h.ClickOnConnectBoutton(place("b"));
+  EXPECT_EQ(h.FirstTryRightCount(), 1);  // all pairs joined without a wrong one
+  next(h);
+  frames(2);  // the picture's fitter sizes the board
+  penStroke({{0.7f, 0.2f}, {0.7f, 0.5f}, {0.7f, 0.8f}});
+  EXPECT_EQ(h.FirstTryRightCount(), 2);
+  EXPECT_TRUE(shown("TraceStarsText"));
+  EXPECT_EQ(h.TraceStarsText->text(), "★★☆");  // two of three right at once
+  next(h);
+  EXPECT_EQ(h.LessonEndStars->text(), h.TraceStarsText->text());
+  h.UnloadLesson();
   EXPECT_EQ(LessonProgress::of(0, 0), (LessonRecord{true, 2}));
 }
 

@@ -4,7 +4,6 @@
 #include "lessons/LessonFixture.h"
 #include "lessons/TraceBoard.h"
 #include "lessons/TraceStrokes.h"
-#include "platform/engine/Input.h"
 
 namespace lesson_tests {
 namespace {
@@ -26,37 +25,13 @@ class Tracing : public LessonFixture {
  protected:
   LessonHanderl& traceLesson(const std::string& strokes = "0.7,0.2 0.7,0.5 0.7,0.8;0.3,0.5") {
     addPicture("P_1_1");
-    std::string xml = lesson({paragraph("TRC", "h", {{"NULLTEXT"}, {"after"}})});
-    xml.replace(xml.find("</Ans1>"), 7, "</Ans1><Strokes1>" + strokes + "</Strokes1>");
-    LessonHanderl& h = startLesson(xml);
+    LessonHanderl& h = startLesson(lesson({traceParagraph({{"NULLTEXT"}, {"after"}}, strokes)}));
     frames(2);  // the picture's fitter sizes the board
     return h;
   }
 
-  // A point of the letter in window pixels.
-  engine::Vec2 at(engine::Vec2 letterPoint) {
-    auto* rect = find("TraceBoard")->getComponent<engine::LayoutRect>();
-    const engine::Rect r = engine::Canvas::of(*find("TraceBoard"))->rectToWindow(rect->worldRect());
-    return {r.x + letterPoint.x * r.width, r.y + letterPoint.y * r.height};
-  }
-
   engine::Rect rectOf(const std::string& name) {
     return find(name)->getComponent<engine::LayoutRect>()->worldRect();
-  }
-
-  void penStroke(std::vector<engine::Vec2> letterPoints) {
-    engine::Vec2 p = at(letterPoints[0]);
-    engine::Input::movePointer({p.x, p.y});
-    frames(1);
-    engine::Input::pressPointer({p.x, p.y});
-    frames(1);
-    for (std::size_t i = 1; i < letterPoints.size(); ++i) {
-      p = at(letterPoints[i]);
-      engine::Input::movePointer({p.x, p.y});
-      frames(1);
-    }
-    engine::Input::releasePointer({p.x, p.y});
-    frames(1);
   }
 };
 
@@ -112,6 +87,9 @@ TEST_F(Tracing, AWrongStartOrDirectionTakesTheStrokeBackAndShowsItsArrowAgain) {
     EXPECT_TRUE(h.LetterTraceBoard->pen().empty());
     EXPECT_EQ(find("TraceBoard")->find("Ink"), nullptr);
     EXPECT_TRUE(shown("StartPoint1"));
+    // The first wrong stroke is the step's first answer.
+    EXPECT_EQ(h.AnsweredCount(), 1);
+    EXPECT_EQ(h.FirstTryRightCount(), 0);
     // The prompt is said again.
     EXPECT_EQ(h.Sound_Player->PathesList.back(), "AppData/xml0/units/unit1/lesson1/S_1_1");
     h.UnloadLesson();
