@@ -40,6 +40,14 @@ auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) 
   };
 }
 
+// A show's failure, run on the SDK's thread: the trace log, then `then` on the main thread.
+auto failedToShow(const char* failed, Self self, void (*then)(GoogleAdMobController&)) {
+  return [failed, self = std::move(self), then](const ads::AdError& error) {
+    engine::traceError(cat(failed, error.toString()));
+    if (then) onMainThread(self, then);
+  };
+}
+
 }  // namespace
 
 GoogleAdMobController::GoogleAdMobController(const GoogleAdMobController& other)
@@ -181,6 +189,8 @@ void GoogleAdMobController::ShowInterstitialAd() {
     return;
   }
   trace("Showing interstitial ad.");
+  held->onAdFullScreenContentFailed =
+      failedToShow("Interstitial ad failed to show with error : ", Self(self_), nullptr);
   held->show();
 }
 
@@ -209,9 +219,13 @@ void GoogleAdMobController::ShowRewardedAd() {
     return;
   }
   rewardedAdOnScreen_ = true;
-  held->onAdFullScreenContentClosed = [self = Self(self_)] {
-    onMainThread(self, [](GoogleAdMobController& c) { c.rewardedAdOnScreen_ = false; });
+  auto offTheScreen = [](GoogleAdMobController& c) { c.rewardedAdOnScreen_ = false; };
+  held->onAdFullScreenContentClosed = [self = Self(self_), offTheScreen] {
+    onMainThread(self, offTheScreen);
   };
+  // A show that never covered the screen sends no closing: its failure ends the time on it.
+  held->onAdFullScreenContentFailed =
+      failedToShow("Rewarded ad failed to show with error : ", Self(self_), offTheScreen);
   held->show([](const ads::Reward& reward) {
     trace(cat("Rewarded ad rewarded the user. Type: ", reward.type, ", amount: ", reward.amount,
               "."));

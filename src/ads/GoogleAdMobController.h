@@ -47,7 +47,7 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   bool hasBannerView() const { return bannerView != nullptr; }
   bool hasInterstitialAd() const { return static_cast<bool>(interstitialAd); }
   bool hasRewardedAd() const { return static_cast<bool>(rewardedAd); }
-  // Between a shown rewarded ad and its closing.
+  // Between a shown rewarded ad and its closing, or its failure to show.
   bool rewardedAdOnScreen() const { return rewardedAdOnScreen_; }
 
   // The unit of a kind of ad ("Banner", "Interstitial" or "ReVideo") for this platform and the

@@ -17,6 +17,8 @@ void BackHandeler::BackIsPressed() {
     mainHandeler->closeQuestions();
   } else if (YoutubePlayer->activeInHierarchy()) {
     mainHandeler->ShowUnitPanel();
+  } else if (mainHandeler->lessonTapPending()) {
+    mainHandeler->CancelLessonTap();
   } else {
     mainHandeler->CloseApp();
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The back key of the main screen: each press closes the innermost open layer, the network
-// notice, the quality panel, the interactive lesson, the video view, and at last the app.
+// notice, the quality panel, the interactive lesson, the video view, a lesson tap whose network
+// check still waits, and at last the app.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"

@@ -154,22 +154,26 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
 // answers or times out, with the same steps in the same order as a blocking check would.
 engine::Routine MainHandeler::playAfterNetworkCheck(int u, int LessonID) {
   const int tap = ++lessonTaps_;
+  pendingTap_ = tap;
+  showLoadingSign(-1);  // that of a tap this one takes over from
   engine::PendingGetRef probe = NetChcker::StartCheck();
   const double signAt = engine::Time::realtimeSinceStartup() + LoadingSignDelaySeconds;
   const engine::Completion* answered = probe->done.get();
-  co_await engine::WaitUntil{[answered, signAt] {
-    return answered->done() || engine::Time::realtimeSinceStartup() >= signAt;
+  const int* pending = &pendingTap_;
+  co_await engine::WaitUntil{[answered, signAt, pending, tap] {
+    return answered->done() || *pending != tap || engine::Time::realtimeSinceStartup() >= signAt;
   }};
   if (!answered->done()) {
-    showLoadingSign(LessonID, true);
+    if (tap == pendingTap_) showLoadingSign(LessonID);
     co_await engine::WaitFor{probe->done};
-    showLoadingSign(LessonID, false);
+    if (tap == pendingTap_) showLoadingSign(-1);
   }
   const bool reachable = NetChcker::FinishCheck(*probe);
   // Scripts wait for this line before they look at what the tap did.
   trace(cat("Lesson tap ", tap, ": the network check answered"));
-  // A later tap, or a change of unit, has taken over the screen meanwhile.
-  if (tap != lessonTaps_ || u != iStaticVars::CurrentUnitID) co_return;
+  // A later tap, a back press or a change of unit has taken over the screen meanwhile.
+  if (tap != pendingTap_ || u != iStaticVars::CurrentUnitID) co_return;
+  pendingTap_ = 0;
   if (!reachable && iStaticVars::iS_OnLineVideos) {
     show(NoInternetPanel, true);
     co_return;
@@ -181,10 +185,17 @@ engine::Routine MainHandeler::playAfterNetworkCheck(int u, int LessonID) {
   searchQuestionFile(u, LessonID);
 }
 
-void MainHandeler::showLoadingSign(int LessonID, bool shown) {
-  if (LessonID >= static_cast<int>(LessonBTNPanel->childCount())) return;
-  if (SceneObject* sign = LessonBTNPanel->child(LessonID).find("LoadingSign"))
-    sign->setActive(shown);
+void MainHandeler::CancelLessonTap() {
+  if (!lessonTapPending()) return;
+  trace(cat("Lesson tap ", pendingTap_, ": cancelled"));
+  pendingTap_ = 0;
+  showLoadingSign(-1);
+}
+
+void MainHandeler::showLoadingSign(int LessonID) {
+  for (int i = 0; i < static_cast<int>(LessonBTNPanel->childCount()); ++i)
+    if (SceneObject* sign = LessonBTNPanel->child(i).find("LoadingSign"))
+      sign->setActive(i == LessonID);
 }
 
 void MainHandeler::searchQuestionFile(int unitId, int lessonId) {
@@ -241,6 +252,7 @@ void MainHandeler::HideYouTubePlayer() {
 }
 
 void MainHandeler::ShowUnitPanel() {
+  questionsWait_ = 0;  // the questions of the video left open nothing later
   show(UnitPanel, true);
   show(BackBTN, false);
   _YoutubePlayer->stop();
@@ -263,7 +275,7 @@ void MainHandeler::startQuestions() {
 }
 
 void MainHandeler::openQuestions() {
-  if (waitingForRewardedAd_) return;  // a second tap while the first waits for its ad
+  if (questionsWait_ != 0) return;  // a second tap while the first waits for its ad
   if (iStaticVars::ShowAds) {
     const bool held = googleAdMobController->hasRewardedAd();
     if (held)
@@ -280,19 +292,22 @@ void MainHandeler::openQuestions() {
 }
 
 engine::Routine MainHandeler::openQuestionsAfterRewardedAd(bool requested) {
-  waitingForRewardedAd_ = true;
+  const int wait = ++questionsWaits_;
+  questionsWait_ = wait;
+  // The learner has left the lesson's video meanwhile.
+  auto left = [this, wait] { return questionsWait_ != wait; };
   if (requested) {
     const double deadline = engine::Time::time() + RewardedAdWaitSeconds;
-    const double* until = &deadline;
-    co_await engine::WaitUntil{[this, until] {
-      return googleAdMobController->hasRewardedAd() || engine::Time::time() >= *until;
+    co_await engine::WaitUntil{[this, left, deadline] {
+      return left() || googleAdMobController->hasRewardedAd() || engine::Time::time() >= deadline;
     }};
-    if (googleAdMobController->hasRewardedAd()) googleAdMobController->ShowRewardedAd();
+    if (!left() && googleAdMobController->hasRewardedAd()) googleAdMobController->ShowRewardedAd();
   }
-  co_await engine::WaitUntil{[this] { return !googleAdMobController->rewardedAdOnScreen(); }};
-  waitingForRewardedAd_ = false;
-  // The learner may have left the lesson's video meanwhile.
-  if (CurrntLessonHaseQuestions) Do_OpenQuestions();
+  co_await engine::WaitUntil{
+      [this, left] { return left() || !googleAdMobController->rewardedAdOnScreen(); }};
+  if (left()) co_return;
+  questionsWait_ = 0;
+  Do_OpenQuestions();
 }
 
 void MainHandeler::Do_OpenQuestions() {
@@ -377,6 +392,7 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .method("NextUnit", &MainHandeler::NextUnit)
       .method("PrevUnit", &MainHandeler::PrevUnit)
       .method("setVedioAndPlay", &MainHandeler::setVedioAndPlay)
+      .method("CancelLessonTap", &MainHandeler::CancelLessonTap)
       .method("YouTubePlayerPlay", &MainHandeler::YouTubePlayerPlay)
       .method("ShowYouTubePlayer", &MainHandeler::ShowYouTubePlayer)
       .method("HideYouTubePlayer", &MainHandeler::HideYouTubePlayer)

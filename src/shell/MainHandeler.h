@@ -60,6 +60,10 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void NextUnit();
   void PrevUnit();
   void setVedioAndPlay(int LessonID);
+  // A lesson tap whose network check has not answered: the list view is still on the screen.
+  bool lessonTapPending() const { return pendingTap_ != 0; }
+  // Nothing of the pending tap happens when its check answers, and its loading sign goes.
+  void CancelLessonTap();
   void YouTubePlayerPlay(int UintID, int LessonID);
   void ShowYouTubePlayer();
   void HideYouTubePlayer();
@@ -92,13 +96,20 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
  private:
   void openQuestions();
   // On a phone with ads on, the lesson opens after the rewarded ad: when it is closed, rewarded or
-  // not, or when none has loaded in time, so that no child is ever locked out of a lesson.
+  // not, when it cannot be shown, or when none has loaded in time, so that no child is ever locked
+  // out of a lesson. Leaving the video cancels it.
   engine::Routine openQuestionsAfterRewardedAd(bool requested);
   void searchQuestionFile(int unitId, int lessonId);
   // The lesson tap after its network check, which runs while frames go on.
   engine::Routine playAfterNetworkCheck(int unitId, int LessonID);
-  void showLoadingSign(int LessonID, bool shown);
+  // Shows the loading sign of that lesson's button and hides the others'; -1 hides them all.
+  void showLoadingSign(int LessonID);
 
-  bool waitingForRewardedAd_ = false;
-  int lessonTaps_ = 0;  // the latest tap wins over one whose check is still running
+  int lessonTaps_ = 0;
+  // The tap whose check runs and that acts when it answers, 0 for none: the latest tap wins over
+  // one whose check is still running.
+  int pendingTap_ = 0;
+  int questionsWaits_ = 0;
+  // The wait for a rewarded ad that opens the lesson when it ends, 0 for none.
+  int questionsWait_ = 0;
 };

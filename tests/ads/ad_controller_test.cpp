@@ -214,6 +214,25 @@ TEST_F(AdController, ARewardedAdShowsOnceAndRewardsByItsCountdown) {
   EXPECT_FALSE(held->canShowAd());
 }
 
+// The network's closing never comes for a show that failed: its failure ends the rewarded ad's
+// time on the screen instead.
+TEST_F(AdController, AFullScreenAdThatFailsToShowSaysWhyAndLeavesTheScreen) {
+  engine::Application::setPlatform(Platform::Android);
+  SimulatedAdNetwork::failShows = true;
+  GoogleAdMobController& c = startController();
+  c.RequestAndLoadInterstitialAd();
+  c.RequestAndLoadRewardedAd();
+  answered();
+  c.ShowInterstitialAd();
+  c.ShowRewardedAd();
+  EXPECT_TRUE(c.rewardedAdOnScreen());
+  frames(2);  // the failure comes back from the network's thread through the main thread
+  EXPECT_FALSE(c.rewardedAdOnScreen());
+  const std::string error = "Code: 0, Domain: SimulatedAdNetwork, Message: Internal error.";
+  EXPECT_TRUE(traceContains("Interstitial ad failed to show with error : " + error));
+  EXPECT_TRUE(traceContains("Rewarded ad failed to show with error : " + error));
+}
+
 TEST_F(AdController, TheFrameRateMeterFollowsTheFrameTime) {
   GoogleAdMobController& c = startController();
   frames(200);

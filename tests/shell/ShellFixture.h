@@ -8,7 +8,10 @@
 
 #include "catalog/iStaticVars.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/store/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/MainScene.h"
 #include "shell/MainHandeler.h"
@@ -74,6 +77,25 @@ class ShellFixture : public EngineFixture {
   void tapLesson(MainHandeler& main, int lesson) {
     const int before = tapsAnswered();
     main.setVedioAndPlay(lesson);
+    waitForTheTap(before);
+  }
+  // A finger's tap at the centre of the shown object of that name, through the real hit test,
+  // and one frame; false when no such object is shown.
+  bool click(const std::string& name) {
+    engine::SceneObject* o = engine::SceneManager::current()->findShown(name);
+    if (!o) return false;
+    const engine::Rect r =
+        engine::Canvas::of(*o)->rectToWindow(o->getComponent<engine::LayoutRect>()->worldRect());
+    const engine::Point centre{r.x + r.width / 2, r.y + r.height / 2};
+    engine::Input::pressPointer(centre);
+    engine::Input::releasePointer(centre);
+    frames(1);
+    return true;
+  }
+  // A tap on the lesson button numbered `number`, and frames until its network check answered.
+  void clickLesson(int number) {
+    const int before = tapsAnswered();
+    ASSERT_TRUE(click("LessonButton" + std::to_string(number)));
     waitForTheTap(before);
   }
   void pressAndWait(engine::Button& button) {

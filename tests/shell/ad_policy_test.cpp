@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -70,6 +71,42 @@ class AdPolicy : public testing_support::ShellFixture {
     }
   }
   bool fullScreenAd() { return adNetwork_->views().fullScreenShown(); }
+  // Frames of a child who closes each full-screen ad with its X a second after it came.
+  void closingEachAdAfterASecond(int n) {
+    int up = 0;
+    for (int i = 0; i < n; ++i) {
+      up = fullScreenAd() ? up + 1 : 0;
+      if (up <= 60) {
+        frames(1);
+        continue;
+      }
+      ASSERT_TRUE(click("AdCloseButton"));
+      up = 0;
+    }
+  }
+  // The questions button, with a touch on the picture first when the controls have hidden
+  // themselves meanwhile.
+  bool tapQuestions() {
+    if (!engine::SceneManager::current()->findShown("showQuestionsBTN")) click("ShowControlsArea");
+    return click("showQuestionsBTN");
+  }
+  // Where the first line of the trace log that starts so is; past the end when none does.
+  std::size_t firstLine(const std::string& start) {
+    const auto history = engine::traceHistory();
+    return std::find_if(history.begin(), history.end(),
+                        [&](const std::string& line) { return line.starts_with(start); }) -
+           history.begin();
+  }
+  // How often the interactive lesson has been opened, and of which lesson the last time.
+  int opened(std::string* path = nullptr) {
+    int n = 0;
+    for (const std::string& line : engine::traceHistory())
+      if (line.starts_with("tempLessonPath: ")) {
+        ++n;
+        if (path) *path = line.substr(16);
+      }
+    return n;
+  }
 
   int savedTimeWithnonet_ = 0;
 };
@@ -277,6 +314,113 @@ TEST_F(AdPolicy, OnAPhoneWithoutARewardedAdTheTapWaitsForOneThenOpens) {
       frames(1);
       EXPECT_FALSE(fullScreenAd());
     }
+    EXPECT_TRUE(shown("AllLessonsPannel"));
+  }
+}
+
+// Whatever the rewarded ad does around the lesson tap's interstitial (shown a second after the
+// tap), the questions tap opens the lesson once and leaves the gate free for the next tap. A show
+// the network refuses, or one that fails, counts as closed.
+TEST_F(AdPolicy, OnAPhoneTheQuestionsGateOpensTheLessonOnceWhateverTheRewardedAdDoes) {
+  copyLesson(2);
+  struct Case {
+    const char* name;
+    // The network, for the rewarded ad asked for when the lesson tap finds its data file.
+    double loadSeconds;
+    const char* errorMode;
+    bool failShows;
+    // The questions tap comes in the frame the interstitial comes up, before its view takes the
+    // touches; else just after the lesson tap.
+    bool tapAsTheInterstitialComes;
+    // A line of the trace log that shows the case went as named; none: the lesson opened before
+    // the ad loaded.
+    const char* says;
+  };
+  const std::string refused =
+      "failed to show with error : Code: 1, Domain: SimulatedAdNetwork, Message: Another "
+      "full-screen ad is shown.";
+  const std::string rewardedRefused = "Rewarded ad " + refused;
+  const std::string interstitialRefused = "Interstitial ad " + refused;
+  const Case cases[] = {
+      {"it arrives before the interstitial", 0.5, "", false, false, interstitialRefused.c_str()},
+      {"it arrives while the interstitial covers the screen", 1.5, "", false, false,
+       rewardedRefused.c_str()},
+      {"it never arrives", 0.5, "no-fill", false, false,
+       "Rewarded ad failed to load an ad with error : Code: 3, Domain: SimulatedAdNetwork, "
+       "Message: No fill."},
+      {"it arrives after the wait", 5, "", false, false, nullptr},
+      {"it is held, and its show refused under the interstitial", 0.5, "", false, true,
+       rewardedRefused.c_str()},
+      {"it fails to show", 0.5, "", true, false,
+       "Rewarded ad failed to show with error : Code: 0, Domain: SimulatedAdNetwork, Message: "
+       "Internal error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimulatedAdNetwork::resetSettings();
+    MainHandeler& main = startWithAds();
+    answered();  // the interstitial asked for as the list showed
+    ASSERT_TRUE(main.googleAdMobController->is_intrtstitialAd_Ready());
+    SimulatedAdNetwork::loadSeconds = c.loadSeconds;
+    SimulatedAdNetwork::errorMode = c.errorMode;
+    SimulatedAdNetwork::failShows = c.failShows;
+    engine::clearTraceHistory();
+    clickLesson(2);
+    if (c.tapAsTheInterstitialComes) {
+      ASSERT_TRUE(framesUntil([] { return traceContains("Showing interstitial ad."); }));
+    }
+    ASSERT_TRUE(tapQuestions());
+    closingEachAdAfterASecond(360);
+    if (c.says) {
+      EXPECT_TRUE(traceContains(c.says));
+    } else {
+      EXPECT_LT(firstLine("tempLessonPath: "), firstLine("Rewarded ad loaded with response : "));
+    }
+    EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(shown("AllLessonsPannel"));
+    EXPECT_FALSE(fullScreenAd());
+
+    engine::Input::pressBackKey();  // the lesson closes over the video
+    frames(1);
+    ASSERT_FALSE(shown("AllLessonsPannel"));
+    ASSERT_TRUE(tapQuestions());
+    closingEachAdAfterASecond(360);
+    EXPECT_EQ(opened(), 2) << "the second questions tap was ignored";
+    EXPECT_TRUE(shown("AllLessonsPannel"));
+  }
+}
+
+// A pending open belongs to the lesson whose questions were tapped: leaving its video cancels it,
+// and the next lesson opens only when its own questions button is tapped.
+TEST_F(AdPolicy, OnAPhoneLeavingTheVideoCancelsAPendingOpen) {
+  copyLesson(1);
+  copyLesson(2);
+  SimulatedAdNetwork::errorMode = "no-fill";  // the gate waits its whole time
+  for (bool backKey : {false, true}) {
+    SCOPED_TRACE(backKey ? "the back key" : "the back button");
+    startWithAds();
+    engine::clearTraceHistory();
+    clickLesson(2);
+    ASSERT_TRUE(tapQuestions());
+    frames(30);
+    if (backKey) {
+      engine::Input::pressBackKey();
+      frames(1);
+    } else {
+      ASSERT_TRUE(click("BackBTN"));
+    }
+    ASSERT_TRUE(shown("UnitPanel"));
+    frames(120);  // the ad warning of the tap has hidden itself
+    clickLesson(1);
+    frames(240);  // past the end of the first wait
+    EXPECT_FALSE(shown("AllLessonsPannel"));
+    EXPECT_EQ(opened(), 0);
+
+    ASSERT_TRUE(tapQuestions());
+    frames(static_cast<int>(MainHandeler::RewardedAdWaitSeconds * 60) + 1);
+    std::string path;
+    EXPECT_EQ(opened(&path), 1);
+    EXPECT_EQ(path, lessonDataPath(0, 0));
     EXPECT_TRUE(shown("AllLessonsPannel"));
   }
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Trace.h"
 #include "shell/ShellFixture.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -61,6 +63,41 @@ TEST_F(BackKeyTest, NoticesCloseAloneAndFramesWithoutThePressDoNothing) {
     EXPECT_EQ(shown("YoutubePlayerContainer"), c.overVideo);
     EXPECT_EQ(shown("UnitPanel"), !c.overVideo);
     EXPECT_FALSE(engine::Application::quitRequested());
+  }
+}
+
+// For as long as a lesson tap's network check waits, the list view is still on top: a back press
+// then cancels the tap. The app does not quit, the loading sign goes, nothing opens once the
+// check answers, and a press after that quits as on the list view.
+TEST_F(BackKeyTest, APressDuringALessonTapsNetworkCheckCancelsTheTap) {
+  testing_support::LocalHttpServer silent({200, "", true});
+  NetChcker::ProbeAddress = silent.url("/probe");
+  NetChcker::ProbeTimeoutMs = 700;
+  engine::Application::setPlatform(engine::Platform::Android);
+  for (bool signShown : {false, true}) {
+    SCOPED_TRACE(signShown ? "the loading sign shown" : "before the loading sign");
+    engine::Application::clearQuit();
+    startMain();
+    engine::clearTraceHistory();
+    engine::SceneObject& sign = *object("LessonButton3").find("LoadingSign");
+    ASSERT_TRUE(click("LessonButton3"));
+    if (signShown) {
+      ASSERT_TRUE(framesUntil([&] { return sign.activeSelf(); }));
+    }
+
+    pressBack();
+    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_FALSE(sign.activeSelf());
+    waitForTheTap(0);
+    frames(3);
+    EXPECT_FALSE(sign.activeSelf());
+    EXPECT_TRUE(shown("UnitPanel"));
+    EXPECT_FALSE(shown("YoutubePlayerContainer"));
+    EXPECT_FALSE(engine::traceContains("First URLLocalFile iS: AppData/videos/u1l3w1"));
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    pressBack();
+    EXPECT_TRUE(engine::Application::quitRequested());
   }
 }
 

@@ -4,8 +4,9 @@
 // build plugs in the real SDK; the desktop and headless builds plug in the simulated network.
 //
 // Threads: every call into the SDK is made on the main thread. The SDK may run its callbacks (the
-// end of initialisation, load completions, a reward, the closing of a full-screen ad) on a thread
-// of its own: work that must touch the app goes through runOnMainThreadNextFrame().
+// end of initialisation, load completions, a reward, the closing of a full-screen ad or its
+// failure to show) on a thread of its own: work that must touch the app goes through
+// runOnMainThreadNextFrame().
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ class FullScreenAd {
   virtual std::string responseInfo() const = 0;
   // Called when the learner closes the ad; set before show().
   std::function<void()> onAdFullScreenContentClosed;
+  // Called instead of the closing when a show cannot cover the screen (another full-screen ad
+  // does, or the SDK fails it); set before show().
+  std::function<void(const AdError&)> onAdFullScreenContentFailed;
 };
 
 class InterstitialAd : public FullScreenAd {

@@ -57,7 +57,7 @@ std::string_view nameOf(TagForChildDirectedTreatment tag) {
   }
 }
 
-std::string LoadAdError::toString() const {
+std::string AdError::toString() const {
   return "Code: " + std::to_string(code) + ", Domain: " + domain + ", Message: " + message;
 }
 

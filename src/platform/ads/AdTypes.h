@@ -50,13 +50,17 @@ struct AdRequest {
   std::vector<std::string> keywords;
 };
 
-struct LoadAdError {
+// Why a full-screen ad could not be shown.
+struct AdError {
   int code = 0;
   std::string domain;
   std::string message;
   // "Code: 3, Domain: ..., Message: No fill."
   std::string toString() const;
 };
+
+// Why a request brought no ad.
+struct LoadAdError : AdError {};
 
 struct Reward {
   std::string type;

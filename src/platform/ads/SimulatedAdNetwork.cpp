@@ -15,6 +15,7 @@ std::string SimulatedAdNetwork::errorMode;
 double SimulatedAdNetwork::initSeconds = 0.2;
 double SimulatedAdNetwork::loadSeconds = 0.5;
 double SimulatedAdNetwork::rewardSeconds = 5;
+bool SimulatedAdNetwork::failShows = false;
 
 void SimulatedAdNetwork::resetSettings() {
   fillRate = 1;
@@ -22,6 +23,7 @@ void SimulatedAdNetwork::resetSettings() {
   initSeconds = 0.2;
   loadSeconds = 0.5;
   rewardSeconds = 5;
+  failShows = false;
 }
 
 bool SimulatedAdNetwork::isUnitId(std::string_view id) {
@@ -75,9 +77,20 @@ class SimulatedFullScreen {
   void present(std::string kind, FullScreenAd& ad, std::function<void(const Reward&)> onReward) {
     auto network = network_.lock();
     if (!network || !canShow()) return;
-    // One full-screen ad at a time, as on a phone: this one stays unshown.
+    // One full-screen ad at a time, as on a phone: this one stays unshown, and says so.
+    std::optional<AdError> failure;
     if (network->views_.fullScreenShown()) {
       engine::traceError("Simulated ad network: a full-screen ad is already shown");
+      failure = AdError{SimulatedAdNetwork::ShowErrorAnotherAdShown, "SimulatedAdNetwork",
+                        "Another full-screen ad is shown."};
+    } else if (SimulatedAdNetwork::failShows) {
+      failure =
+          AdError{SimulatedAdNetwork::ShowErrorInternal, "SimulatedAdNetwork", "Internal error."};
+    }
+    if (failure) {
+      if (auto onFailed = ad.onAdFullScreenContentFailed)
+        network->delivery_.post(SimulatedAdNetwork::now(),
+                                [onFailed, error = *failure] { onFailed(error); });
       return;
     }
     shown_ = true;
@@ -197,14 +210,14 @@ void SimulatedAdNetwork::setiOSAppPauseOnBackground(bool pause) { pauseOnIOS_ = 
 std::optional<LoadAdError> SimulatedAdNetwork::answer(const std::string& adUnitId) {
   const std::string domain = "SimulatedAdNetwork";
   if (!isUnitId(adUnitId))
-    return LoadAdError{ErrorInvalidRequest, domain, "Invalid ad unit id: " + adUnitId};
+    return LoadAdError{{ErrorInvalidRequest, domain, "Invalid ad unit id: " + adUnitId}};
   if (errorMode == "invalid-request")
-    return LoadAdError{ErrorInvalidRequest, domain, "Invalid request."};
-  if (errorMode == "network") return LoadAdError{ErrorNetwork, domain, "Network error."};
-  if (errorMode == "internal") return LoadAdError{ErrorInternal, domain, "Internal error."};
-  if (errorMode == "no-fill") return LoadAdError{ErrorNoFill, domain, "No fill."};
+    return LoadAdError{{ErrorInvalidRequest, domain, "Invalid request."}};
+  if (errorMode == "network") return LoadAdError{{ErrorNetwork, domain, "Network error."}};
+  if (errorMode == "internal") return LoadAdError{{ErrorInternal, domain, "Internal error."}};
+  if (errorMode == "no-fill") return LoadAdError{{ErrorNoFill, domain, "No fill."}};
   if (std::uniform_real_distribution<double>(0, 1)(random_) >= fillRate)
-    return LoadAdError{ErrorNoFill, domain, "No fill."};
+    return LoadAdError{{ErrorNoFill, domain, "No fill."}};
   return std::nullopt;
 }
 
@@ -253,7 +266,8 @@ void SimulatedAdNetwork::bind(engine::ClassBinder<SimulatedAdNetwork>& b) {
       .field("errorMode", &errorMode)
       .field("initSeconds", &initSeconds)
       .field("loadSeconds", &loadSeconds)
-      .field("rewardSeconds", &rewardSeconds);
+      .field("rewardSeconds", &rewardSeconds)
+      .field("failShows", &failShows);
 }
 
 }  // namespace ads

@@ -4,7 +4,8 @@
 // after a latency, on a thread of its own, with an ad or a load error; an ad shows once; a banner
 // appears where it was asked once loaded; a full-screen ad covers the screen, takes every input
 // until its close control is tapped (or the back key pressed) and, if rewarded, counts down to its
-// reward. Tests set its fill rate, its error mode and its latencies.
+// reward; a show while another full-screen ad is up fails. Tests set its fill rate, its error
+// mode, its latencies and whether shows fail.
 //
 // Ad unit identifiers have the form "sim-app-pub-" + 16 digits + "/" + 10 digits; a request for
 // anything else fails as an invalid request. The network publishes six test units, one per
@@ -32,6 +33,7 @@ class SimulatedAdNetwork : public AdSdk, public std::enable_shared_from_this<Sim
   static double initSeconds;     // engine seconds from initialize() to its callback
   static double loadSeconds;     // engine seconds from a request to its answer
   static double rewardSeconds;   // countdown of a rewarded ad before its reward
+  static bool failShows;         // every show fails, as when an ad expired on a phone
   static void resetSettings();
 
   static constexpr std::string_view UnitPrefix = "sim-app-pub-";
@@ -49,6 +51,9 @@ class SimulatedAdNetwork : public AdSdk, public std::enable_shared_from_this<Sim
   static constexpr int ErrorInvalidRequest = 1;
   static constexpr int ErrorNetwork = 2;
   static constexpr int ErrorNoFill = 3;
+  // Show errors, with their codes.
+  static constexpr int ShowErrorInternal = 0;
+  static constexpr int ShowErrorAnotherAdShown = 1;
 
   SimulatedAdNetwork();
   ~SimulatedAdNetwork() override;

@@ -280,6 +280,49 @@ TEST_F(SimulatedNetwork, OneFullScreenAdAtATimeAndIOSPausesUnderIt) {
   Application::setPlatform(Platform::Other);
 }
 
+// A show that cannot cover the screen, because another full-screen ad does or because the network
+// fails it, is reported on the network's thread as a real SDK reports it; no closing follows.
+TEST_F(SimulatedNetwork, AShowThatCannotCoverTheScreenSaysWhy) {
+  appScreen();
+  struct Case {
+    const char* name;
+    bool anotherShown;
+    bool failShows;
+    const char* error;
+  };
+  for (Case c : {Case{"another ad covers the screen", true, false,
+                      "Code: 1, Domain: SimulatedAdNetwork, Message: Another full-screen ad is "
+                      "shown."},
+                 Case{"the network fails it", false, true,
+                      "Code: 0, Domain: SimulatedAdNetwork, Message: Internal error."}}) {
+    SCOPED_TRACE(c.name);
+    SimulatedAdNetwork::failShows = c.failShows;
+    auto first = requestInterstitial();
+    auto second = requestInterstitial();
+    frames(31);
+    ASSERT_TRUE(first->ad && second->ad);
+    if (c.anotherShown) first->ad->show();
+    std::atomic<bool> closed{false};
+    std::optional<std::string> failure;
+    std::thread::id failedOn;
+    second->ad->onAdFullScreenContentClosed = [&] { closed = true; };
+    second->ad->onAdFullScreenContentFailed = [&](const ads::AdError& error) {
+      failure = error.toString();
+      failedOn = std::this_thread::get_id();
+    };
+    second->ad->show();
+    frames(1);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, c.error);
+    EXPECT_NE(failedOn, std::this_thread::get_id());
+    EXPECT_EQ(adNetwork_->views().fullScreenShown(), c.anotherShown);
+    adNetwork_->views().closeFullScreen();
+    frames(1);
+    EXPECT_FALSE(closed);
+    SimulatedAdNetwork::failShows = false;
+  }
+}
+
 // A component that notes whether it saw the back key.
 struct BackWatcher : CloneableComponent<BackWatcher> {
   int seen = 0;
