@@ -1,5 +1,6 @@
 """Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
-questions, true and false, the lesson list, the next letter), so that a child who cannot read yet
+questions, true and false, the lesson list, the next letter) and on the parent's reset of the
+stars, so that a child who cannot read yet
 knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
 that a button tints them with its caption colour. Run by hand from the repository root with
 Debian's Python (python3-pil); the output in assets/icons/ is committed:
@@ -79,9 +80,29 @@ def icon(name, draw, n):
         draw.polygon([(n * 0.06, n * 0.5), (n * 0.46, n * 0.12), (n * 0.46, n * 0.34),
                       (n * 0.92, n * 0.34), (n * 0.92, n * 0.66), (n * 0.46, n * 0.66),
                       (n * 0.46, n * 0.88)], fill=WHITE)
+    elif name == "ResetStars":
+        # A star inside an arrow going back round it: the stars start again.
+        r, end = n * 0.42, math.radians(-60)
+        draw.arc((n / 2 - r, n / 2 - r, n / 2 + r, n / 2 + r), -60 + 40, 300, fill=WHITE,
+                 width=n // 11)
+        mid = r - n / 22
+        ax, ay = n / 2 + mid * math.cos(end + math.radians(40)), n / 2 + mid * math.sin(
+            end + math.radians(40))
+        # The head points back, against the way the arc was drawn.
+        t = end + math.radians(40)
+        fx, fy = math.sin(t), -math.cos(t)
+        h = n * 0.14
+        draw.polygon([(ax + fx * h * 1.3, ay + fy * h * 1.3), (ax - fy * h, ay + fx * h),
+                      (ax + fy * h, ay - fx * h)], fill=WHITE)
+        star = []
+        for i in range(10):
+            a = -math.pi / 2 + math.pi * i / 5
+            rr = n * (0.24 if i % 2 == 0 else 0.1)
+            star.append((n / 2 + rr * math.cos(a), n / 2 + rr * math.sin(a)))
+        draw.polygon(star, fill=WHITE)
 
 
-ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next"]
+ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "ResetStars"]
 
 
 def main():

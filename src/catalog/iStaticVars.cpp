@@ -93,6 +93,7 @@ std::string iStaticVars::BannerAdPosition = "Bottom";
 std::string iStaticVars::BannerAdSize = "SmartBanner";
 int iStaticVars::BannerAddHight = 100;
 bool iStaticVars::ShowAds = false;
+bool iStaticVars::AdsOffByParent = false;
 int iStaticVars::timeWithnonet = 6000;
 
 std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
@@ -141,5 +142,6 @@ void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {
       .field("BannerAdSize", &BannerAdSize)
       .field("BannerAddHight", &BannerAddHight)
       .field("ShowAds", &ShowAds)
+      .field("AdsOffByParent", &AdsOffByParent)
       .field("timeWithnonet", &timeWithnonet);
 }

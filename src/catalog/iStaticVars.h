@@ -53,6 +53,9 @@ class iStaticVars {
   static std::string BannerAdSize;
   static int BannerAddHight;
   static bool ShowAds;
+  // A parent switched ads off (the ad button, behind the parent's gate): nothing switches them
+  // back on for the rest of the run.
+  static bool AdsOffByParent;
   static int timeWithnonet;
 
   static void bind(engine::ClassBinder<iStaticVars>& b);

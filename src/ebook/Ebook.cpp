@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 
+#include "ads/AdsCanShow.h"
 #include "ads/GoogleAdMobController.h"
 #include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
@@ -60,7 +61,8 @@ void Ebook::start() {
   if (GotoInputField)
     GotoInputField->onValueChanged.addListener(
         [this](const std::string&) { startRoutine(ValueChangeCheck2()); });
-  iStaticVars::ShowAds = true;
+  // Not where no ad can show, nor against a parent who switched them off.
+  if (adsCanShowHere() && !iStaticVars::AdsOffByParent) iStaticVars::ShowAds = true;
 }
 
 void Ebook::update() {

@@ -22,7 +22,6 @@
 #include "shell/BackHandeler.h"
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
-#include "shell/PressAndHold.h"
 #include "shell/Pulse.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
@@ -104,11 +103,12 @@ void buildMainScene(Scene& scene) {
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
-  // The parental gate: the title held down for three seconds forgets every lesson's progress.
-  titleBar.addComponent<Button>();
-  titleBar.addComponent<PressAndHold>().onHeld.addListener([&main] { main.ResetProgress(); });
+  // Beside the next unit, the reset of every lesson's stars, behind the parent's gate.
+  parentsGate(iconButton(titleBar, "ResetProgressBTN", {0, 0.5f}, {Touch, Touch}, {Touch + 24, 0},
+                         Grape, "icons/ResetStars", Card, 14),
+              [&main] { main.ResetProgress(); });
   main.UnitTitle =
-      &arabicText(panel(titleBar, "UnitTitle", Touch + 30, 0, Touch + 30, 0), 60, Ink, true);
+      &arabicText(panel(titleBar, "UnitTitle", 2 * Touch + 48, 0, Touch + 30, 0), 54, Ink, true);
   // Right to left: the previous unit is on the right, the next on the left.
   button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky, {">", 48},
          [&main] { main.PrevUnit(); });
@@ -124,17 +124,19 @@ void buildMainScene(Scene& scene) {
   main.LessonBTNPanel = &lessons;
   main.LessonBTNPrefApp = Templates::load(LessonButtonTemplatePath);
 
-  // Corner buttons of the list view.
+  // Corner buttons of the list view; what a parent does (quit, the video quality, ads) is behind
+  // the parent's gate.
   main.CloseBTN =
-      &button(canvas, "CloseBTN", {0, 1}, {Touch, Touch}, {24, -32}, Stop, {"X", 44}, [&main] {
-         main.CloseApp();
-       }).object();
+      &parentsGate(button(canvas, "CloseBTN", {0, 1}, {Touch, Touch}, {24, -32}, Stop, {"X", 44}),
+                   [&main] { main.CloseApp(); })
+           .object();
   Button& qualityBtn =
       button(canvas, "ChangeQuiltyBTN", {0, 1}, {Touch, Touch}, {132, -32}, Sky, {"HD", 34});
   main._ChangeQuiltyBTN = &qualityBtn.object();
-  main.mainScreenAdsBtn =
-      &button(canvas, "mainScreenAdsBtn", {1, 1}, {Touch, Touch}, {-24, -32}, Sun, {"★", 44})
-           .object();
+  main.mainScreenAdsBtn = &parentsGate(button(canvas, "mainScreenAdsBtn", {1, 1}, {Touch, Touch},
+                                              {-24, -32}, Sun, {"★", 44}),
+                                       [&main] { main.SwitchAdsOffForTheRun(); })
+                               .object();
   // Shown while ads are on: it travels to the book, removing the banner on the way out.
   main.TarvelButton =
       &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {-132, -32}, Go, {"✈", 44}, [&main] {
@@ -254,7 +256,7 @@ void buildMainScene(Scene& scene) {
   button(choices, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
          [&quality] { quality.setActive(false); });
   main.QualityPanel = &quality;
-  qualityBtn.onClick.addListener([&quality] { quality.setActive(true); });
+  parentsGate(qualityBtn, [&quality] { quality.setActive(true); });
 
   main.NoInternetPanel = &notice(canvas, "NoInternetPanel", "هذا الدرس يحتاج إلى الإنترنت", Stop,
                                  "NoInternetCloseBTN");

@@ -13,6 +13,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "shell/PressAndHold.h"
 
 namespace scenes {
 
@@ -133,6 +134,14 @@ Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Ve
   arabicText(labelObject, caption.fontSize, captionInk(color), true)
       .setText(std::move(caption.words));
   return b;
+}
+
+Button& parentsGate(Button& button, std::function<void()> action) {
+  button.onClick.removeAllListeners();
+  auto& gate = button.object().addComponent<PressAndHold>();
+  gate.ringColor = palette::Ink;
+  gate.onHeld.addListener(std::move(action));
+  return button;
 }
 
 Color captionInk(Color background) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ads/AdsCanShow.h"
 #include "ads/GoogleAdMobController.h"
 #include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
@@ -343,13 +344,19 @@ void MainHandeler::CloseApp() { engine::Application::quit(); }
 void MainHandeler::ChangeYoutubeQuality(int val) {}
 
 void MainHandeler::IsAdsEnable() {
-  float bottom = iStaticVars::ShowAds ? static_cast<float>(iStaticVars::BannerAddHight) : 0.f;
+  // No strip is kept for a banner that can never come.
+  const bool banner = iStaticVars::ShowAds && adsCanShowHere();
+  float bottom = banner ? static_cast<float>(iStaticVars::BannerAddHight) : 0.f;
   RectTransformExtensions::SetBottom(VedioImageRectTransform, bottom);
   RectTransformExtensions::SetBottom(ScreenControls, bottom);
   RectTransformExtensions::SetBottom(AllLessonsPannel->getComponent<engine::LayoutRect>(), bottom);
 }
 
 void MainHandeler::EnableAds() {
+  if (!adsCanShowHere()) {
+    trace("No ad can show on this platform: ads stay off");
+    return;
+  }
   iStaticVars::ShowAds = true;
   IsAdsEnable();
   googleAdMobController->RequestBannerAd();
@@ -362,6 +369,11 @@ void MainHandeler::DisbleAds() {
   if (googleAdMobController->hasBannerView()) googleAdMobController->DestroyBannerAd();
   if (googleAdMobController->hasInterstitialAd()) googleAdMobController->DestroyInterstitialAd();
   show(TarvelButton, false);
+}
+
+void MainHandeler::SwitchAdsOffForTheRun() {
+  iStaticVars::AdsOffByParent = true;
+  DisbleAds();
 }
 
 void MainHandeler::TryToDistroyBannerAds() {
@@ -379,6 +391,8 @@ void MainHandeler::TryToDistroyBannerAds() {
 }
 
 engine::Routine MainHandeler::ShowIntrestitalAds() {
+  // No advert card before an ad that cannot come.
+  if (!adsCanShowHere()) co_return;
   if (auto* hideAfter = Warnnig_Ads_MSG->getComponent<HideAfter>())
     hideAfter->ShowObject();
   else
@@ -409,6 +423,7 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .method("IsAdsEnable", &MainHandeler::IsAdsEnable)
       .method("EnableAds", &MainHandeler::EnableAds)
       .method("DisbleAds", &MainHandeler::DisbleAds)
+      .method("SwitchAdsOffForTheRun", &MainHandeler::SwitchAdsOffForTheRun)
       .method("TryToDistroyBannerAds", &MainHandeler::TryToDistroyBannerAds)
       .field("YoutubePlayerContainer", &MainHandeler::YoutubePlayerContainer)
       .field("_YoutubePlayer", &MainHandeler::_YoutubePlayer)

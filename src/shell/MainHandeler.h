@@ -54,7 +54,7 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void setCurrentUnit();
   // Each lesson button's stars ("★★☆") once the lesson is done, from the kept progress.
   void ShowLessonProgress();
-  // Behind the parental gate: forgets every lesson's progress.
+  // Behind the parent's gate: forgets every lesson's progress.
   void ResetProgress();
   void removeAllCildern(engine::SceneObject& Parent);
   void NextUnit();
@@ -81,6 +81,8 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void IsAdsEnable();
   void EnableAds();
   void DisbleAds();
+  // The ad button, behind the parent's gate: ads off, and kept off for the rest of the run.
+  void SwitchAdsOffForTheRun();
   void TryToDistroyBannerAds();
   engine::Routine ShowIntrestitalAds();
 

@@ -1,12 +1,13 @@
 #include "shell/runaddafter.h"
 
+#include "ads/AdsCanShow.h"
 #include "catalog/iStaticVars.h"
 #include "platform/engine/Trace.h"
 #include "shell/MainHandeler.h"
 #include "video/NetChcker.h"
 
 void runaddafter::update() {
-  if (iStaticVars::ShowAds || checking_) return;
+  if (iStaticVars::ShowAds || checking_ || iStaticVars::AdsOffByParent || !adsCanShowHere()) return;
   if (counterForRunAds < iStaticVars::timeWithnonet) {
     ++counterForRunAds;
     return;
@@ -20,8 +21,9 @@ engine::Routine runaddafter::enableAdsAfterNetworkCheck() {
   co_await engine::WaitFor{probe->done};
   checking_ = false;
   const bool reachable = NetChcker::FinishCheck(*probe);
-  // Ads went on some other way while the probe ran: nothing is left to switch on.
-  if (iStaticVars::ShowAds) co_return;
+  // Ads went on some other way while the probe ran, or a parent switched them off: nothing is
+  // left to switch on.
+  if (iStaticVars::ShowAds || iStaticVars::AdsOffByParent) co_return;
   if (reachable) {
     engine::trace("************************************** Ads is Enabaled");
     iStaticVars::ShowAds = true;

@@ -1,5 +1,5 @@
 // The main screen shows the kept progress on the lesson buttons, and a parent resets it by holding
-// the unit's title down for three seconds; a tap on the title resets nothing.
+// the reset button beside the unit's title down for three seconds; a tap on it resets nothing.
 
 #include <gtest/gtest.h>
 
@@ -45,9 +45,9 @@ class ProgressOnMain : public testing_support::AppScenesFixture {
         SceneManager::current()->root().find("LessonButton" + std::to_string(n))->find("Stars");
     return o->activeInHierarchy() ? o->getComponent<Text>()->text() : "hidden";
   }
-  // Holds the pointer on the unit's title for `seconds`, then lets go.
-  void holdTitle(double seconds) {
-    SceneObject* title = SceneManager::current()->root().find("TitleBar");
+  // Holds the pointer on the reset button for `seconds`, then lets go.
+  void holdReset(double seconds) {
+    SceneObject* title = SceneManager::current()->root().find("ResetProgressBTN");
     const Rect r = Canvas::of(*title)->rectToWindow(title->getComponent<LayoutRect>()->worldRect());
     const Point centre{r.x + r.width / 2, r.y + r.height / 2};
     Input::pressPointer(centre);
@@ -64,11 +64,11 @@ TEST_F(ProgressOnMain, LessonButtonsShowTheStarsOfFinishedLessons) {
   EXPECT_EQ(stars(4), "★★★");
 }
 
-TEST_F(ProgressOnMain, HoldingTheTitleThreeSecondsResetsIt) {
-  holdTitle(1);
+TEST_F(ProgressOnMain, HoldingTheResetThreeSecondsResetsIt) {
+  holdReset(1);
   EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 2})) << "a short press is no reset";
   EXPECT_EQ(stars(2), "★★☆");
-  holdTitle(3.2);
+  holdReset(3.2);
   EXPECT_EQ(LessonProgress::of(0, 1), LessonRecord{});
   EXPECT_EQ(stars(2), "hidden");
   LessonProgress::load();

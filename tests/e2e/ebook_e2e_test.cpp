@@ -42,7 +42,9 @@ frames 2
 key back
 frames 2
 get MainHandeler.CurrntLessonHaseQuestions
-)");
+)",
+                                           // a phone: the book switches ads on where they can show
+                                           {"--platform", "android"});
   ASSERT_EQ(run.status, 0) << run.err << run.trace;
   EXPECT_NE(run.out.find("Ebook.totalPagesCounter = 28"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("AudioPlayer.PlayListPathes = [\"ebook0/sounds/s_2\"]"), std::string::npos)

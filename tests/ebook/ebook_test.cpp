@@ -76,7 +76,7 @@ TEST_F(Book, TheCounterReadsZeroPagesUntilTheFirstFrameCountsThem) {
   EXPECT_TRUE(traceContains("is _windows: True"));
   EXPECT_TRUE(traceContains("Ebook Started successfully"));
   EXPECT_EQ(counter(), shown(1, 0));
-  EXPECT_TRUE(iStaticVars::ShowAds);
+  EXPECT_FALSE(iStaticVars::ShowAds);  // no ad can show on the desktop
   EXPECT_NE(b.Portrate_CurrentPageImage->sprite, nullptr);
   EXPECT_FLOAT_EQ(b._AspectRatioFitter->aspectRatio, 40.f / 30.f);
   frames(1);
@@ -234,6 +234,7 @@ TEST_F(Book, TwoChangesWithinTwoSecondsLoadTheLastNumberTwice) {
 
 TEST_F(Book, EverySeventhPageAsksForAnInterstitialWhileAdsAreOn) {
   Ebook& b = counted();
+  iStaticVars::ShowAds = true;  // the desktop never switches them on
   engine::clearTraceHistory();
   b.OpenPage(6);
   EXPECT_FALSE(traceContains("Loading the interstitial ad."));

@@ -141,6 +141,7 @@ TEST_F(AdPolicy, AReachableNetworkSwitchesAdsOnInTheFrameAfterTheCount) {
 TEST_F(AdPolicy, WithoutNetworkOneCheckEveryCount) {
   LocalHttpServer server({503, ""});
   probe(server);
+  engine::Application::setPlatform(Platform::Android);
   iStaticVars::timeWithnonet = 5;
   startMain();
   countedFrames(29);  // 30 frames: a check on the sixth of every six
@@ -178,6 +179,7 @@ TEST_F(AdPolicy, FramesGoOnWhileTheAutoEnableProbeIsSilent) {
   LocalHttpServer silent({200, "", true});
   probe(silent);
   NetChcker::ProbeTimeoutMs = 700;
+  engine::Application::setPlatform(Platform::Android);
   iStaticVars::timeWithnonet = 3;
   startMain();
   frames(3);  // the count reaches 3, then the check starts

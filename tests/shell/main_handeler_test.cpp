@@ -5,10 +5,12 @@
 #include <thread>
 
 #include "arabic/ArabicDigits.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/text/ArabicShaper.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -304,16 +306,19 @@ TEST_F(MainHandelerTest, AdsOnPhonesGateTheQuestions) {
     EXPECT_TRUE(traceContains("Loading the rewarded ad."));
     EXPECT_EQ(shown("AllLessonsPannel"), c.opens);
     // The interstitial routine of the tap: the warning now, the ad a second later (on iOS the
-    // rewarded ad shown meanwhile pauses the app until it is closed).
-    EXPECT_TRUE(shown("Warnnig_Ads_MSG"));
+    // rewarded ad shown meanwhile pauses the app until it is closed). Where no ad can show, no
+    // warning of one.
+    const bool phone = c.platform != engine::Platform::Other;
+    EXPECT_EQ(shown("Warnnig_Ads_MSG"), phone);
     frames(70);
     adNetwork_->views().closeFullScreen();
     frames(70);
-    EXPECT_TRUE(traceContains("Interstitial ad is not ready yet."));
+    EXPECT_EQ(traceContains("Interstitial ad is not ready yet."), phone);
   }
 }
 
 TEST_F(MainHandelerTest, AdsLayoutAndSwitches) {
+  engine::Application::setPlatform(engine::Platform::Android);  // where ads have their units
   MainHandeler& main = startMain();
   EXPECT_FLOAT_EQ(main.VedioImageRectTransform->offsetMin.y, 0);
   main.EnableAds();
@@ -335,7 +340,18 @@ TEST_F(MainHandelerTest, AdsLayoutAndSwitches) {
 
 TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
   MainHandeler& main = startMain();
-  object("ChangeQuiltyBTN").getComponent<engine::Button>()->press();
+  // A parent's control opens once held for three seconds.
+  auto hold = [&](const std::string& name) {
+    engine::SceneObject& o = object(name);
+    const engine::Rect r =
+        engine::Canvas::of(o)->rectToWindow(o.getComponent<engine::LayoutRect>()->worldRect());
+    const engine::Point centre{r.x + r.width / 2, r.y + r.height / 2};
+    engine::Input::pressPointer(centre);
+    frames(181);
+    engine::Input::releasePointer(centre);
+    frames(1);
+  };
+  hold("ChangeQuiltyBTN");
   EXPECT_TRUE(shown("QualityPanel"));
   object("QualityChoice1").getComponent<engine::Button>()->press();
   EXPECT_FALSE(shown("QualityPanel"));
@@ -352,7 +368,7 @@ TEST_F(MainHandelerTest, SceneControlsCallTheirOperations) {
   object("NoInternetCloseBTN").getComponent<engine::Button>()->press();
   EXPECT_FALSE(shown("NoInternetPanel"));
 
-  object("CloseBTN").getComponent<engine::Button>()->press();
+  hold("CloseBTN");
   EXPECT_TRUE(engine::Application::quitRequested());
   (void)main;
 }

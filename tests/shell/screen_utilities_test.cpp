@@ -388,6 +388,7 @@ TEST_F(ScreenUtilitiesTest, SceneControls) {
 }
 
 TEST_F(ScreenUtilitiesTest, AdWarningHidesItselfAfterTwoSeconds) {
+  engine::Application::setPlatform(engine::Platform::Android);  // where ads have their units
   MainHandeler& main = startMain();
   iStaticVars::ShowAds = true;
   tapLesson(main, 0);
