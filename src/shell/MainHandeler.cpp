@@ -247,7 +247,8 @@ void MainHandeler::HideYouTubePlayer() {
   show(_showQuestionsBTN, false);
   CurrntLessonHaseQuestions = false;
   show(_ChangeQuiltyBTN, true);
-  show(mainScreenAdsBtn, true);
+  // Where no ad can ever show, a parent has no ads to switch off.
+  show(mainScreenAdsBtn, adsCanShowHere());
   show(CloseBTN, true);
   if (iStaticVars::ShowAds) googleAdMobController->RequestAndLoadInterstitialAd();
 }

@@ -78,11 +78,12 @@ class MainScreenE2E : public ::testing::Test {
     }
     return out;
   }
+  // The app runs as the desktop, which has no ads, so the ad button never shows.
   static std::map<std::string, bool> table(bool list, bool questions, bool lesson = false,
                                            bool notice = false) {
     return {{"UnitPanel", list},          {"BackGrounds", true},
             {"CloseBTN", list},           {"ChangeQuiltyBTN", list},
-            {"mainScreenAdsBtn", list},   {"YoutubePlayerContainer", !list},
+            {"mainScreenAdsBtn", false},  {"YoutubePlayerContainer", !list},
             {"BackBTN", !list},           {"showQuestionsBTN", questions},
             {"AllLessonsPannel", lesson}, {"NoInternetPanel", notice}};
   }

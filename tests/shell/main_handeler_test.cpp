@@ -46,7 +46,8 @@ class MainHandelerTest : public testing_support::ShellFixture {
             shown("ChangeQuiltyBTN"), shown("mainScreenAdsBtn"), shown("YoutubePlayerContainer"),
             shown("BackBTN"),         shown("showQuestionsBTN"), shown("AllLessonsPannel")};
   }
-  static constexpr Views ListView{true, true, true, true, true, false, false, false, false};
+  // The ad button shows only where ads can show; the fixture runs as the desktop, which has none.
+  static constexpr Views ListView{true, true, true, true, false, false, false, false, false};
   static constexpr Views VideoView{false, true, false, false, false, true, true, false, false};
   static constexpr Views VideoWithQuestions{false, true, false, false, false,
                                             true,  true, true,  false};
