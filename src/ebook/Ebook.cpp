@@ -22,6 +22,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 using engine::cat;
@@ -59,8 +60,10 @@ void Ebook::start() {
   currentPageID = 1;
   LoadPage();
   if (GotoInputField)
-    GotoInputField->onValueChanged.addListener(
-        [this](const std::string&) { startRoutine(ValueChangeCheck2()); });
+    GotoInputField->onValueChanged.addListener([this](const std::string&) {
+      UpdatePageButtons();
+      startRoutine(ValueChangeCheck2());
+    });
   // Not where no ad can show, nor against a parent who switched them off.
   if (adsCanShowHere() && !iStaticVars::AdsOffByParent) iStaticVars::ShowAds = true;
 }
@@ -98,6 +101,15 @@ void Ebook::LoadPage() {
 
 void Ebook::UpdateTextPageCounter() {
   if (CounterText) CounterText->setText(arabic::countOf(currentPageID, totalPagesCounter));
+  UpdatePageButtons();
+}
+
+void Ebook::UpdatePageButtons() {
+  if (NextPageButton) NextPageButton->setInteractable(currentPageID < totalPagesCounter);
+  if (PrevPageButton) PrevPageButton->setInteractable(currentPageID >= 2);
+  if (GotoButton)
+    GotoButton->setInteractable(GotoTextField &&
+                                parsePageNumber(GotoTextField->text()).has_value());
 }
 
 void Ebook::CountAllPages() {
@@ -262,6 +274,7 @@ void Ebook::bind(engine::ClassBinder<Ebook>& b) {
       .method("LoadPage", &Ebook::LoadPage)
       .method("CountAllPages", &Ebook::CountAllPages)
       .method("UpdateTextPageCounter", &Ebook::UpdateTextPageCounter)
+      .method("UpdatePageButtons", &Ebook::UpdatePageButtons)
       .method("tryToLoadSound", &Ebook::tryToLoadSound)
       .method("HideSoundPlayer", &Ebook::HideSoundPlayer)
       .method("UpdateLayout", &Ebook::UpdateLayout)
@@ -289,6 +302,9 @@ void Ebook::bind(engine::ClassBinder<Ebook>& b) {
       .field("NotFilpOn_V", &Ebook::NotFilpOn_V)
       .field("googleAdMobController", &Ebook::googleAdMobController)
       .field("Warnnig_Ads_MSG", &Ebook::Warnnig_Ads_MSG)
+      .field("NextPageButton", &Ebook::NextPageButton, engine::Wiring::Optional)
+      .field("PrevPageButton", &Ebook::PrevPageButton, engine::Wiring::Optional)
+      .field("GotoButton", &Ebook::GotoButton, engine::Wiring::Optional)
       .field("CountAter", &Ebook::CountAter)
       .field("IsCounted", &Ebook::IsCounted)
       .field("_portrate", &Ebook::_portrate)

@@ -18,6 +18,7 @@
 
 namespace engine {
 class AspectRatioFitter;
+class Button;
 class Image;
 class InputField;
 class Scrollbar;
@@ -50,6 +51,10 @@ class Ebook : public engine::CloneableComponent<Ebook> {
   float NotFilpOn_V = 0.35f;
   engine::Handle<GoogleAdMobController> googleAdMobController;
   engine::Handle<engine::SceneObject> Warnnig_Ads_MSG;
+  // The page buttons, each offered only while it can act: a child's tap never does nothing.
+  engine::Handle<engine::Button> NextPageButton;
+  engine::Handle<engine::Button> PrevPageButton;
+  engine::Handle<engine::Button> GotoButton;
   int CountAter = 5;
   bool IsCounted = false;
   bool _portrate = true;
@@ -66,6 +71,7 @@ class Ebook : public engine::CloneableComponent<Ebook> {
   void LoadPage();
   void CountAllPages();
   void UpdateTextPageCounter();
+  void UpdatePageButtons();
   void tryToLoadSound();
   void HideSoundPlayer();
   void UpdateLayout();

@@ -86,8 +86,8 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   input.placeholder = &placeholder;
   book.GotoInputField = &input;
   book.GotoTextField = input.textComponent;
-  button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {206, 0}, Go,
-         {"اذهب", 30, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
+  book.GotoButton = &button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {206, 0}, Go,
+                            {"اذهب", 30, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
 }
 
 // Beside the page in a landscape window, under it in a portrait one, where the page needs the
@@ -161,6 +161,9 @@ void pages(SceneObject& area, Ebook& book) {
       [&](LayoutRect& r) {
         r.place({1, 0.5f}, tall, {-24, 0});
       });
+
+  book.NextPageButton = &next;
+  book.PrevPageButton = &prev;
 
   // Stars at the corners of the page area: the cover stands alone, the pages inside wear them.
   const Vec2 corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};

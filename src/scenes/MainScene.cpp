@@ -110,10 +110,10 @@ void buildMainScene(Scene& scene) {
   main.UnitTitle =
       &arabicText(panel(titleBar, "UnitTitle", 2 * Touch + 48, 0, Touch + 30, 0), 54, Ink, true);
   // Right to left: the previous unit is on the right, the next on the left.
-  button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky, {">", 48},
-         [&main] { main.PrevUnit(); });
-  button(titleBar, "NextUnitBTN", {0, 0.5f}, {Touch, Touch}, {12, 0}, Sky, {"<", 48},
-         [&main] { main.NextUnit(); });
+  main.PrevUnitButton = &button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky,
+                                {">", 48}, [&main] { main.PrevUnit(); });
+  main.NextUnitButton = &button(titleBar, "NextUnitBTN", {0, 0.5f}, {Touch, Touch}, {12, 0}, Sky,
+                                {"<", 48}, [&main] { main.NextUnit(); });
 
   // Fourteen lessons in two rows of seven in a landscape window, each button 64 dp tall or more.
   SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 24, 24, 24, 280);

@@ -59,6 +59,9 @@ void MainHandeler::setCurrentUnit() {
   if (!LessonBTNPrefApp) return;
   removeAllCildern(*LessonBTNPanel);
   UnitTitle->setText(iStaticVars::units.at(u));
+  if (NextUnitButton)
+    NextUnitButton->setInteractable(u < static_cast<int>(iStaticVars::units.size()) - 1);
+  if (PrevUnitButton) PrevUnitButton->setInteractable(u > 0);
 
   const auto& names = iStaticVars::lessonsNames.at(u);
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
@@ -445,6 +448,8 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .field("VedioImageRectTransform", &MainHandeler::VedioImageRectTransform)
       .field("ScreenControls", &MainHandeler::ScreenControls)
       .field("mainScreenAdsBtn", &MainHandeler::mainScreenAdsBtn)
+      .field("NextUnitButton", &MainHandeler::NextUnitButton, engine::Wiring::Optional)
+      .field("PrevUnitButton", &MainHandeler::PrevUnitButton, engine::Wiring::Optional)
       .field("googleAdMobController", &MainHandeler::googleAdMobController)
       .field("TarvelButton", &MainHandeler::TarvelButton)
       .field("LessonNotOpenedNotice", &MainHandeler::LessonNotOpenedNotice)

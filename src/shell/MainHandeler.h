@@ -11,6 +11,7 @@
 #include "platform/engine/Routine.h"
 
 namespace engine {
+class Button;
 class LayoutRect;
 class SceneObject;
 class Text;
@@ -43,6 +44,9 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   engine::Handle<engine::LayoutRect> VedioImageRectTransform;
   engine::Handle<engine::LayoutRect> ScreenControls;
   engine::Handle<engine::SceneObject> mainScreenAdsBtn;
+  // The unit arrows, each offered only where there is a unit to go to.
+  engine::Handle<engine::Button> NextUnitButton;
+  engine::Handle<engine::Button> PrevUnitButton;
   engine::Handle<GoogleAdMobController> googleAdMobController;
   engine::Handle<engine::SceneObject> TarvelButton;
   engine::Handle<engine::SceneObject> Warnnig_Ads_MSG;

@@ -1,6 +1,7 @@
 #include "ebook/Ebook.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "EbookFixture.h"
 #include "ads/GoogleAdMobController.h"
@@ -127,6 +128,28 @@ TEST_F(Book, TurningStopsAtBothEnds) {
   EXPECT_EQ(b.currentPageID, 120);
   b.OpenPage(-2);
   EXPECT_EQ(b.currentPageID, 1);
+}
+
+// A page button a child can tap always acts: each is offered only where it can.
+TEST_F(Book, EachPageButtonIsOfferedOnlyWhereItActs) {
+  Ebook& b = counted();
+  // Next, previous and go-to.
+  using Offered = std::tuple<bool, bool, bool>;
+  auto offered = [&] {
+    return Offered{b.NextPageButton->interactable(), b.PrevPageButton->interactable(),
+                   b.GotoButton->interactable()};
+  };
+  EXPECT_EQ(offered(), (Offered{true, false, false}));  // the cover, nothing typed
+  b.NextPage();
+  EXPECT_EQ(offered(), (Offered{true, true, false}));
+  b.OpenPage(120);
+  EXPECT_EQ(offered(), (Offered{false, true, false}));
+  b.GotoInputField->setText("5");
+  EXPECT_EQ(offered(), (Offered{false, true, true}));
+  b.GotoInputField->setText("five");
+  EXPECT_FALSE(std::get<2>(offered()));
+  b.DragingCase(1, 0.5f, 1);  // a drag turns back from the last page
+  EXPECT_EQ(offered(), (Offered{true, true, false}));
 }
 
 TEST_F(Book, TheDragThresholdsAreStrict) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "arabic/ArabicDigits.h"
 #include "platform/engine/Input.h"
@@ -106,6 +107,30 @@ TEST_F(MainHandelerTest, UnitNavigationStopsAtTheEnds) {
   main.PrevUnit();
   EXPECT_EQ(iStaticVars::CurrentUnitID, 0);
   EXPECT_EQ(main.LessonBTNPanel->childCount(), 14u);
+}
+
+// An arrow a child can tap always leads somewhere: at either end of the units it is not offered.
+TEST_F(MainHandelerTest, TheUnitArrowsAreOfferedOnlyWhereThereIsAUnit) {
+  iStaticVars::units = {"حروف الهجاء 1", "الوحدة 2", "الوحدة 3"};
+  iStaticVars::lessonsNames.push_back({"أ", "ب"});
+  iStaticVars::lessonsNames.push_back({"ت"});
+  iStaticVars::lessonsVedioURLS.push_back({{"t"}, {"t"}});
+  iStaticVars::lessonsVedioURLS.push_back({{"t"}});
+  MainHandeler& main = startMain();
+  auto offered = [&] {
+    return std::pair{main.PrevUnitButton->interactable(), main.NextUnitButton->interactable()};
+  };
+  EXPECT_EQ(offered(), std::pair(false, true));
+  ASSERT_TRUE(click("NextUnitBTN"));
+  EXPECT_EQ(offered(), std::pair(true, true));
+  ASSERT_TRUE(click("NextUnitBTN"));
+  EXPECT_EQ(iStaticVars::CurrentUnitID, 2);
+  EXPECT_EQ(offered(), std::pair(true, false));
+  ASSERT_TRUE(click("NextUnitBTN"));  // not offered: the tap leaves the unit as it is
+  EXPECT_EQ(iStaticVars::CurrentUnitID, 2);
+  ASSERT_TRUE(click("PrevUnitBTN"));
+  ASSERT_TRUE(click("PrevUnitBTN"));
+  EXPECT_EQ(offered(), std::pair(false, true));
 }
 
 TEST_F(MainHandelerTest, LessonTapWalksTheViewsAndSearchesTheDataFile) {
