@@ -239,6 +239,7 @@ void buildMainScene(Scene& scene) {
   // The lesson screen, over the video view.
   SceneObject& lessonPanel = buildLessonPanel(canvas);
   main.AllLessonsPannel = &lessonPanel;
+  autoHidden.CoveredBy = &lessonPanel;
   main._LessonHanderl = lessonPanel.getComponent<LessonHanderl>();
 
   // Notices, over everything.

@@ -27,7 +27,8 @@ void AutoHiddenUI::update() {
     return;
   }
   const bool still = _YoutubePlayer && !_YoutubePlayer->isPlaying();
-  if (_Pulse) _Pulse->running = still;
+  const bool covered = CoveredBy && CoveredBy->activeInHierarchy();
+  if (_Pulse) _Pulse->running = still && !covered;
   if (touched() || ForceShow || still) {
     uiSystem->setActive(true);
     hideAt_ = -1;
@@ -51,5 +52,6 @@ void AutoHiddenUI::bind(engine::ClassBinder<AutoHiddenUI>& b) {
       .field("uiSystem", &AutoHiddenUI::uiSystem)
       .field("ForceShow", &AutoHiddenUI::ForceShow)
       .field("_YoutubePlayer", &AutoHiddenUI::_YoutubePlayer, engine::Wiring::Optional)
-      .field("_Pulse", &AutoHiddenUI::_Pulse, engine::Wiring::Optional);
+      .field("_Pulse", &AutoHiddenUI::_Pulse, engine::Wiring::Optional)
+      .field("CoveredBy", &AutoHiddenUI::CoveredBy, engine::Wiring::Optional);
 }

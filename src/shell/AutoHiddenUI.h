@@ -4,7 +4,8 @@
 // touch or ForceShowControll(). Each showing of their view (the parent of `uiSystem`) brings them
 // back for the whole five seconds, so the component sits outside that view. While the video of
 // `_YoutubePlayer` is still (paused, ended, or without a picture) they stay, and `_Pulse` draws
-// the eye to the way on.
+// the eye to the way on, unless `CoveredBy` is shown over them (the lesson screen, which paused
+// the video).
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
@@ -24,6 +25,7 @@ class AutoHiddenUI : public engine::CloneableComponent<AutoHiddenUI> {
   bool ForceShow = false;
   engine::Handle<engine::VideoPlayer> _YoutubePlayer;
   engine::Handle<Pulse> _Pulse;
+  engine::Handle<engine::SceneObject> CoveredBy;
 
   void update() override;
   void ForceShowControll();

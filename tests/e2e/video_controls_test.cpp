@@ -155,4 +155,19 @@ dump @OUT@/hidden.json
   }
 }
 
+// The lesson screen pauses the video under it: the questions button there rests, hidden from the
+// child and from the lesson's frames.
+TEST_F(VideoControlsE2E, TheQuestionsButtonRestsUnderTheLessonScreen) {
+  auto r = run(R"(set NetChcker.ProbeAddress @DEAD@
+frames 2
+click LessonButton1
+wait-trace "Lesson tap 1: the network check answered"
+frames 2
+click showQuestionsBTN
+frames 30
+get Pulse.running
+)");
+  EXPECT_NE(r.out.find("Pulse.running = false\n"), std::string::npos) << r.out;
+}
+
 }  // namespace
