@@ -11,6 +11,7 @@
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "shell/PressAndHold.h"
 
 namespace app {
 namespace {
@@ -71,6 +72,8 @@ json objectJson(const engine::SceneObject& o) {
   if (auto* graphic = o.getComponent<engine::Graphic>()) j["alpha"] = widen(graphic->fadeAlpha());
   if (auto* selectable = o.getComponent<engine::Selectable>())
     j["interactable"] = selectable->interactable();
+  // A control behind the parent's gate acts only when held this long: a tap rightly does nothing.
+  if (auto* gate = o.getComponent<PressAndHold>()) j["hold"] = widen(gate->holdSeconds);
   json children = json::array();
   for (const auto& child : o.children()) children.push_back(objectJson(*child));
   j["children"] = std::move(children);

@@ -124,6 +124,12 @@ TEST_F(MainScreenE2E, ListViewShowsTheFourteenLessons) {
   const json* title = findNamed(tree, "UnitTitle");
   ASSERT_TRUE(title);
   EXPECT_EQ((*title)["text"], onScreen("حروف الهجاء 1"));
+  // The dump tells the controls behind the parent's gate, and how long each is held.
+  for (const char* gated : {"CloseBTN", "ChangeQuiltyBTN", "ResetProgressBTN"}) {
+    SCOPED_TRACE(gated);
+    EXPECT_EQ(findNamed(tree, gated)->value("hold", 0.0), 3.0);
+  }
+  EXPECT_FALSE(findNamed(tree, "NextUnitBTN")->contains("hold"));
   const json* panel = findNamed(tree, "LessonBTNPanel");
   ASSERT_TRUE(panel);
   ASSERT_EQ((*panel)["children"].size(), 14u);
