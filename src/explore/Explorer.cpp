@@ -1,0 +1,267 @@
+#include "explore/Explorer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace explore {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Lesson = std::pair<int, int>;
+
+struct Node {
+  std::vector<Move> path;
+  SceneState state;
+  std::optional<Lesson> lesson;  // the lesson whose screens these are
+  int lessonTaps = 0;
+};
+
+std::vector<std::string> labels(const std::vector<Move>& path, const Move* last = nullptr) {
+  std::vector<std::string> out;
+  for (const Move& m : path) out.push_back(m.label);
+  if (last) out.push_back(last->label);
+  return out;
+}
+
+std::string lessonName(Lesson l) {
+  return std::to_string(l.first) + ":" + std::to_string(l.second);
+}
+
+std::vector<ProbeResult> probeAll(Driver& driver, const std::vector<Probe>& probes, int jobs) {
+  std::vector<ProbeResult> results(probes.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < probes.size();) results[i] = driver.probe(probes[i]);
+  };
+  std::vector<std::thread> threads;
+  for (int j = 0; j < std::max(1, jobs) && j < static_cast<int>(probes.size()); ++j)
+    threads.emplace_back(work);
+  for (std::thread& t : threads) t.join();
+  return results;
+}
+
+class Walk {
+ public:
+  Walk(Driver& driver, const ExploreOptions& options)
+      : driver_(driver), options_(options), rng_(static_cast<unsigned>(options.seed)) {
+    report_.scene = options.scene;
+  }
+
+  ExploreReport run() {
+    const auto start = Clock::now();
+    const ProbeResult first = driver_.probe({options_.scene, {}, std::nullopt});
+    ++report_.probes;
+    if (!first.failure.empty()) {
+      add("failed run", {}, "the scene did not start: " + first.failure);
+    } else {
+      errorLines(first.traceBefore, {});
+      Node root{{}, readState(first.before), {}, 0};
+      learn(root.state, std::nullopt);
+      keep(std::move(root));
+      while (!queue_.empty()) {
+        if (std::chrono::duration<double>(Clock::now() - start).count() > options_.maxSeconds) {
+          report_.cut = true;
+          break;
+        }
+        step();
+      }
+    }
+    for (const std::string& screen : required_)
+      if (!report_.reached.contains(screen))
+        add("not reached", {},
+            screen + (report_.cut ? " (the walk ended at its bounds first)" : ""));
+    report_.states = static_cast<int>(nodes_.size());
+    report_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    for (auto& [index, more] : more_)
+      if (more > 0)
+        report_.findings[index].what += " (and in " + std::to_string(more) + " more states)";
+    return std::move(report_);
+  }
+
+ private:
+  // Tries every move of the next states in the queue, enough of them to keep the jobs busy.
+  void step() {
+    struct Tried {
+      int node;
+      Move move;
+    };
+    std::vector<Tried> tried;
+    std::vector<Probe> probes;
+    std::vector<int> expanded;
+    while (!queue_.empty() && static_cast<int>(probes.size()) < 4 * options_.jobs) {
+      const int id = queue_.front();
+      queue_.pop_front();
+      expanded.push_back(id);
+      const Node& node = nodes_[id];
+      std::vector<Move> moves = movesOf(node.state, {options_.settleFrames, node.lessonTaps});
+      std::erase_if(moves,
+                    [&](const Move& m) { return m.lesson && !wanted(node.state, *m.lesson); });
+      std::shuffle(moves.begin(), moves.end(), rng_);
+      for (Move& move : moves) {
+        probes.push_back({options_.scene, node.path, move});
+        tried.push_back({id, std::move(move)});
+      }
+    }
+    const std::vector<ProbeResult> results = probeAll(driver_, probes, options_.jobs);
+    report_.probes += static_cast<int>(probes.size());
+    std::map<int, bool> wayOn, unknown;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      const int id = tried[i].node;
+      const bool on = learnMove(id, tried[i].move, results[i], unknown[id]);
+      wayOn[id] = wayOn[id] || on;
+    }
+    for (int id : expanded)
+      if (!wayOn[id] && !unknown[id])
+        add("dead end", labels(nodes_[id].path),
+            "every move here changes nothing, stays on this screen or quits the app");
+  }
+
+  // Whether the move leads on: to another state or another scene.
+  bool learnMove(int id, const Move& move, const ProbeResult& result, bool& unknown) {
+    const std::vector<std::string> path = labels(nodes_[id].path, &move);
+    if (!result.failure.empty()) {
+      add("failed run", path, result.failure);
+      unknown = true;
+      return false;
+    }
+    errorLines(result.traceBefore, labels(nodes_[id].path));
+    errorLines(result.traceDuring, path);
+    if (result.quit) {
+      note(move.label + " quits the app", path);
+      return false;
+    }
+    const SceneState before = readState(result.before);
+    const SceneState after = readState(result.after);
+    const Node& node = nodes_[id];
+    if (before.key != node.state.key)
+      note("the replay did not come back to the same state", labels(node.path));
+    Node next{node.path, after, node.lesson, node.lessonTaps};
+    next.path.push_back(move);
+    if (move.lesson) {
+      next.lesson = Lesson{before.unit.value_or(0), *move.lesson};
+      ++next.lessonTaps;
+    }
+    learn(before, node.lesson);
+    learn(after, next.lesson);
+    if (!move.control.empty() && after.look == before.look && result.traceDuring.empty())
+      add("no change", path, move.label + " changes nothing on the screen or in the trace",
+          move.control);
+    if (after.scene != options_.scene) {
+      note(move.label + " leaves for " + after.scene, path);
+      return true;
+    }
+    if (after.key == before.key) return false;
+    if (!seen_.contains(after.key)) {
+      if (static_cast<int>(nodes_.size()) < options_.maxStates)
+        keep(std::move(next));
+      else
+        report_.cut = true;
+    }
+    return true;
+  }
+
+  bool wanted(const SceneState& state, int lesson) const {
+    return !options_.lessons || options_.lessons->contains({state.unit.value_or(0), lesson});
+  }
+
+  // The screens a state shows, and those it says should be reachable.
+  void learn(const SceneState& state, std::optional<Lesson> lesson) {
+    if (state.scene != options_.scene) return;
+    for (const std::string& screen : state.screens)
+      report_.reached.insert(screen == "closing step" && lesson
+                                 ? "closing step of lesson " + lessonName(*lesson)
+                                 : screen);
+    if (state.pageCount)
+      for (int page = 1; page <= *state.pageCount; ++page)
+        required_.insert("page " + std::to_string(page));
+    for (const std::string& mode : state.modeButtons) required_.insert("mode " + mode);
+    if (state.unit)
+      for (const Control& c : state.controls)
+        if (c.name.starts_with("LessonButton")) {
+          const int n = std::atoi(c.name.c_str() + 12);
+          if (n > 0 && wanted(state, n))
+            required_.insert("closing step of lesson " + lessonName({*state.unit, n}));
+        }
+  }
+
+  void keep(Node node) {
+    seen_.insert(node.state.key);
+    nodes_.push_back(std::move(node));
+    queue_.push_back(static_cast<int>(nodes_.size()) - 1);
+  }
+
+  void errorLines(const std::vector<std::string>& lines, const std::vector<std::string>& path) {
+    for (const std::string& line : lines)
+      if (line.starts_with("error: ")) add("error line", path, line.substr(7), line);
+  }
+
+  // A finding seen before under the same `once` is counted, not repeated.
+  void add(std::string kind, std::vector<std::string> path, std::string what,
+           std::string once = {}) {
+    if (!once.empty()) {
+      auto [at, added] = firstOf_.emplace(kind + "\n" + once, report_.findings.size());
+      if (!added) {
+        ++more_[at->second];
+        return;
+      }
+    }
+    report_.findings.push_back({std::move(kind), std::move(path), std::move(what)});
+  }
+
+  void note(const std::string& what, const std::vector<std::string>& path) {
+    if (!notes_.insert(what).second) return;
+    std::string text = what;
+    if (!path.empty()) {
+      text += ", first after:";
+      for (const std::string& m : path) text += " " + m + ";";
+      text.pop_back();
+    }
+    report_.notes.push_back(text);
+  }
+
+  Driver& driver_;
+  const ExploreOptions& options_;
+  std::mt19937 rng_;
+  ExploreReport report_;
+  std::vector<Node> nodes_;
+  std::deque<int> queue_;
+  std::set<std::string> seen_, notes_, required_;
+  std::map<std::string, std::size_t> firstOf_;
+  std::map<std::size_t, int> more_;
+};
+
+}  // namespace
+
+ExploreReport explore(Driver& driver, const ExploreOptions& options) {
+  return Walk(driver, options).run();
+}
+
+std::string formatReport(const ExploreReport& report) {
+  std::ostringstream out;
+  out << report.scene << ": " << report.states << " states, " << report.probes << " runs, "
+      << static_cast<int>(report.seconds + 0.5) << " s"
+      << (report.cut ? ", cut by its bounds" : ", every state tried") << '\n';
+  if (!report.reached.empty()) {
+    out << "  reached:";
+    for (const std::string& screen : report.reached) out << ' ' << screen << ';';
+    out << '\n';
+  }
+  for (const std::string& note : report.notes) out << "  note: " << note << '\n';
+  int n = 0;
+  for (const Finding& f : report.findings) {
+    out << "  FINDING " << ++n << ", " << f.kind << ": " << f.what << '\n';
+    out << "    path:";
+    if (f.path.empty()) out << " (the scene's start)";
+    for (const std::string& m : f.path) out << ' ' << m << ';';
+    out << '\n';
+  }
+  if (report.findings.empty()) out << "  no findings\n";
+  return out.str();
+}
+
+}  // namespace explore

@@ -1,0 +1,164 @@
+#include "explore/SceneState.h"
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace explore {
+namespace {
+
+using nlohmann::json;
+
+// Window pixels to the half pixel: layout arithmetic differs in the last float bits between runs
+// of the same state.
+std::string rounded(double v) {
+  std::ostringstream out;
+  out << std::round(v * 2) / 2;
+  return out.str();
+}
+
+std::string numbersText(const json& list) {
+  std::string out;
+  for (const json& v : list)
+    out += (v.is_array() ? numbersText(v) : rounded(v.get<double>())) + ",";
+  return out;
+}
+
+Point centreOf(const json& rect) {
+  return {rect[0].get<double>() + rect[2].get<double>() / 2,
+          rect[1].get<double>() + rect[3].get<double>() / 2};
+}
+
+bool near(Point a, Point b) { return std::abs(a.x - b.x) < 2 && std::abs(a.y - b.y) < 2; }
+
+struct Walk {
+  SceneState state;
+  std::set<std::string> keyParts;
+  std::ostringstream look;
+  std::map<std::string, int> shownNames;
+  std::vector<std::vector<Point>> connectLines;
+  std::vector<std::pair<std::string, std::string>> modeColours;  // every ModeBTN, shown or not
+
+  void visit(const json& o, const std::string& parent, bool insideControl) {
+    const std::string name = o.value("name", "");
+    if (name.starts_with("ModeBTN") && o.contains("color"))
+      modeColours.emplace_back(name, numbersText(o["color"]));
+    if (!o.value("shown", false)) {
+      for (const json& child : o["children"]) visit(child, name, insideControl);
+      return;
+    }
+    ++shownNames[name];
+    const bool control = o.contains("interactable");
+    std::string keyPart = parent + "/" + name;
+    if (control) keyPart += o["interactable"].get<bool>() ? " I" : " i";
+    if (o.contains("text") && !insideControl && !control)
+      keyPart += " T" + o["text"].get<std::string>();
+    if (o.contains("points") && name.starts_with("ConnectLine"))
+      keyPart += o["points"].empty() ? " -" : " +";
+    keyParts.insert(keyPart);
+
+    look << name;
+    for (const char* field : {"rect", "color", "fill", "points"})
+      if (o.contains(field))
+        look << ' ' << field << '='
+             << (o[field].is_array() ? numbersText(o[field]) : rounded(o[field].get<double>()));
+    for (const char* field : {"text", "picture", "interactable"})
+      if (o.contains(field)) look << ' ' << field << '=' << o[field].dump();
+    look << '\n';
+
+    if (control && o["interactable"].get<bool>() && o.contains("rect"))
+      state.controls.push_back({name, centreOf(o["rect"])});
+    if (name == "Arrow" && parent == "TraceBoard" && o.contains("points")) {
+      std::vector<Point> stroke;
+      for (const json& p : o["points"]) stroke.push_back({p[0].get<double>(), p[1].get<double>()});
+      // The arrow's head is the last four points: two barbs drawn out from the end and back.
+      if (stroke.size() > 4) stroke.resize(stroke.size() - 4);
+      state.strokes.push_back(std::move(stroke));
+    }
+    if (name.starts_with("ConnectItem") && o.contains("rect")) {
+      auto& row = parent == "ConnectFirstRow" ? state.connectFirstRow : state.connectSecondRow;
+      if (parent == "ConnectFirstRow" || parent == "ConnectSecondRow")
+        row.push_back({name, centreOf(o["rect"])});
+    }
+    if (name.starts_with("ConnectLine") && o.contains("points") && o["points"].size() >= 2) {
+      std::vector<Point> line;
+      for (const json& p : o["points"]) line.push_back({p[0].get<double>(), p[1].get<double>()});
+      connectLines.push_back(std::move(line));
+    }
+    if (name == "UnitTitle" && o.contains("text")) {
+      auto numbers = numbersIn(o["text"].get<std::string>());
+      if (!numbers.empty()) state.unit = numbers.back();
+    }
+    if (name == "LessonEndPanel") state.screens.insert("closing step");
+    if (name == "CounterText" && o.contains("text")) {
+      // Laid out right to left: "٢٨ من ٣" reads page 3 of 28.
+      auto numbers = numbersIn(o["text"].get<std::string>());
+      if (numbers.size() == 2) {
+        state.pageCount = numbers.front();
+        state.screens.insert("page " + std::to_string(numbers.back()));
+      }
+    }
+    for (const json& child : o["children"]) visit(child, name, insideControl || control);
+  }
+
+  void finish() {
+    for (Control& c : state.controls) c.uniqueName = shownNames[c.name] == 1;
+    for (auto* row : {&state.connectFirstRow, &state.connectSecondRow})
+      for (auto& item : *row)
+        for (const auto& line : connectLines)
+          if (near(line.front(), item.centre) || near(line.back(), item.centre)) item.joined = true;
+    // The chosen mode is the one button drawn in a colour of its own.
+    std::map<std::string, int> colours;
+    for (const auto& [name, colour] : modeColours) {
+      ++colours[colour];
+      state.modeButtons.insert(name);
+    }
+    if (colours.size() == 2)
+      for (const auto& [name, colour] : modeColours)
+        if (colours[colour] == 1) state.screens.insert("mode " + name);
+    std::string key = state.scene;
+    for (const std::string& part : keyParts) key += "\n" + part;
+    state.key = std::move(key);
+    state.look = look.str();
+  }
+};
+
+}  // namespace
+
+std::vector<int> numbersIn(const std::string& text) {
+  std::vector<int> numbers;
+  std::optional<int> current;
+  for (std::size_t i = 0; i < text.size();) {
+    int digit = -1;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+      i += 1;
+    } else if (c == 0xD9 && i + 1 < text.size()) {
+      // U+0660 to U+0669, the Arabic-Indic digits: D9 A0 to D9 A9 in UTF-8.
+      const auto d = static_cast<unsigned char>(text[i + 1]);
+      if (d >= 0xA0 && d <= 0xA9) digit = d - 0xA0;
+      i += 2;
+    } else {
+      i += 1;
+    }
+    if (digit >= 0) {
+      current = current.value_or(0) * 10 + digit;
+    } else if (current) {
+      numbers.push_back(*current);
+      current.reset();
+    }
+  }
+  if (current) numbers.push_back(*current);
+  return numbers;
+}
+
+SceneState readState(const json& dump) {
+  Walk walk;
+  walk.state.scene = dump.value("name", "");
+  walk.visit(dump, "", false);
+  walk.finish();
+  return std::move(walk.state);
+}
+
+}  // namespace explore
