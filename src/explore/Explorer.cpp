@@ -14,6 +14,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Lesson = std::pair<int, int>;
 
+// Longer than any screen waits before it takes taps again (a lesson step takes none for 100
+// frames after it changed).
+constexpr int WaitFrames = 120;
+
 struct Node {
   std::vector<Move> path;
   SceneState state;
@@ -30,6 +34,11 @@ std::vector<std::string> labels(const std::vector<Move>& path, const Move* last 
 
 std::string lessonName(Lesson l) {
   return std::to_string(l.first) + ":" + std::to_string(l.second);
+}
+
+// The desktop has no ad units: its requests go out as "unused" and are refused.
+bool expectedError(const std::string& line) {
+  return line.find("Invalid ad unit id: unused") != std::string::npos;
 }
 
 std::vector<ProbeResult> probeAll(Driver& driver, const std::vector<Probe>& probes, int jobs) {
@@ -107,8 +116,28 @@ class Walk {
         tried.push_back({id, std::move(move)});
       }
     }
-    const std::vector<ProbeResult> results = probeAll(driver_, probes, options_.jobs);
+    std::vector<ProbeResult> results = probeAll(driver_, probes, options_.jobs);
     report_.probes += static_cast<int>(probes.size());
+    // A screen may take no tap for a moment after it changed: a tap that changed nothing is
+    // tried again after a wait, as a child taps again.
+    std::vector<std::size_t> again;
+    std::vector<Probe> retries;
+    for (std::size_t i = 0; i < results.size(); ++i)
+      if (changedNothing(tried[i].move, results[i])) {
+        again.push_back(i);
+        retries.push_back(probes[i]);
+        retries.back().move = waitedFor(tried[i].move);
+      }
+    const std::vector<ProbeResult> retried = probeAll(driver_, retries, options_.jobs);
+    report_.probes += static_cast<int>(retries.size());
+    for (std::size_t k = 0; k < again.size(); ++k)
+      if (!changedNothing(*retries[k].move, retried[k])) {
+        const std::size_t i = again[k];
+        note(tried[i].move.label + " takes effect only when tapped after a wait",
+             labels(nodes_[tried[i].node].path, &tried[i].move));
+        tried[i].move = *retries[k].move;
+        results[i] = retried[k];
+      }
     std::map<int, bool> wayOn, unknown;
     for (std::size_t i = 0; i < results.size(); ++i) {
       const int id = tried[i].node;
@@ -148,7 +177,7 @@ class Walk {
     }
     learn(before, node.lesson);
     learn(after, next.lesson);
-    if (!move.control.empty() && after.look == before.look && result.traceDuring.empty())
+    if (changedNothing(move, result))
       add("no change", path, move.label + " changes nothing on the screen or in the trace",
           move.control);
     if (after.scene != options_.scene) {
@@ -163,6 +192,20 @@ class Walk {
         report_.cut = true;
     }
     return true;
+  }
+
+  static bool changedNothing(const Move& move, const ProbeResult& result) {
+    if (move.control.empty() || !result.failure.empty() || result.quit) return false;
+    const SceneState before = readState(result.before);
+    return readState(result.after).look == before.look && result.traceDuring.empty() &&
+           !stillByRight(before, move);
+  }
+
+  Move waitedFor(const Move& move) const {
+    Move waited = move;
+    waited.label = "wait " + std::to_string(WaitFrames / 60) + " s, " + move.label;
+    waited.lines.insert(waited.lines.begin(), "frames " + std::to_string(WaitFrames));
+    return waited;
   }
 
   bool wanted(const SceneState& state, int lesson) const {
@@ -197,7 +240,8 @@ class Walk {
 
   void errorLines(const std::vector<std::string>& lines, const std::vector<std::string>& path) {
     for (const std::string& line : lines)
-      if (line.starts_with("error: ")) add("error line", path, line.substr(7), line);
+      if (line.starts_with("error: ") && !expectedError(line))
+        add("error line", path, line.substr(7), line);
   }
 
   // A finding seen before under the same `once` is counted, not repeated.

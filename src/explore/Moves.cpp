@@ -34,6 +34,17 @@ std::optional<int> lessonNumber(const std::string& control) {
 
 Move tap(const Control& c, const MoveSettings& settings) {
   Move move{"tap " + c.name, {}, c.name, lessonNumber(c.name)};
+  if (c.thumb) {
+    // Half the bar's length or so, towards the middle of the bar.
+    constexpr double Drag = 100;
+    const Point to{c.thumb->x, c.thumb->y + (c.thumb->y < c.centre.y ? Drag : -Drag)};
+    move.label = "drag the thumb of " + c.name;
+    move.lines = {at("press", *c.thumb), "frames 1"};
+    glide(move.lines, *c.thumb, to);
+    move.lines.push_back(at("release", to));
+    move.lines.push_back("frames 1");
+    return move;
+  }
   if (c.uniqueName) {
     move.lines.push_back("click " + c.name);
   } else {
@@ -81,10 +92,30 @@ std::optional<Move> joinPair(const SceneState& state) {
 
 }  // namespace
 
+bool stillByRight(const SceneState& state, const Move& move) {
+  // The unit's title resets the stars when a parent holds it down for three seconds.
+  if (move.control == "TitleBar") return true;
+  if (move.control == "DeleteAllShapesBTN" || move.control == "DeleteLastShapeBTN")
+    return state.boardShapes == 0;
+  for (const Control& c : state.controls)
+    if (c.name == move.control && c.name.starts_with("Preset"))
+      return !c.colour.empty() && c.colour == state.pickedColour;
+  return false;
+}
+
 std::vector<Move> movesOf(const SceneState& state, const MoveSettings& settings) {
   std::vector<Move> moves;
   for (const Control& c : state.controls) moves.push_back(tap(c, settings));
   if (!state.strokes.empty()) moves.push_back(traceLetter(state));
+  if (state.boardCentre) {
+    const Point from{state.boardCentre->x - 60, state.boardCentre->y - 40};
+    const Point to{state.boardCentre->x + 60, state.boardCentre->y + 40};
+    Move draw{"draw on the board", {at("press", from), "frames 1"}, {}, {}};
+    glide(draw.lines, from, to);
+    draw.lines.push_back(at("release", to));
+    draw.lines.push_back("frames 1");
+    moves.push_back(std::move(draw));
+  }
   if (auto join = joinPair(state)) moves.push_back(std::move(*join));
   for (Move& move : moves) move.lines.push_back("frames " + std::to_string(settings.settleFrames));
   return moves;

@@ -38,6 +38,15 @@ struct Walk {
   std::map<std::string, int> shownNames;
   std::vector<std::vector<Point>> connectLines;
   std::vector<std::pair<std::string, std::string>> modeColours;  // every ModeBTN, shown or not
+  // Shown pictures in drawing order, each with its place in the walk: one drawn over a control's
+  // centre, after the control and its children, takes the taps aimed at it (a modal panel).
+  struct Cover {
+    int order;
+    double x, y, width, height;
+  };
+  std::vector<Cover> covers;
+  std::vector<int> controlEnds;  // per control: the order after its last descendant
+  int order = 0;
 
   void visit(const json& o, const std::string& parent, bool insideControl) {
     const std::string name = o.value("name", "");
@@ -48,6 +57,14 @@ struct Walk {
       return;
     }
     ++shownNames[name];
+    const int at = order++;
+    if (o.contains("picture") && o.contains("rect") && o.contains("color")) {
+      const json& r = o["rect"];
+      const double seen = o["color"][3].get<double>() * o.value("alpha", 1.0);
+      if (seen > 0.02)
+        covers.push_back(
+            {at, r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
+    }
     const bool control = o.contains("interactable");
     std::string keyPart = parent + "/" + name;
     if (control) keyPart += o["interactable"].get<bool>() ? " I" : " i";
@@ -58,7 +75,8 @@ struct Walk {
     keyParts.insert(keyPart);
 
     look << name;
-    for (const char* field : {"rect", "color", "fill", "points"})
+    // A toggle shows its state by a fade of its mark: the alpha counts once the fade has ended.
+    for (const char* field : {"rect", "color", "fill", "points", "alpha"})
       if (o.contains(field))
         look << ' ' << field << '='
              << (o[field].is_array() ? numbersText(o[field]) : rounded(o[field].get<double>()));
@@ -66,8 +84,23 @@ struct Walk {
       if (o.contains(field)) look << ' ' << field << '=' << o[field].dump();
     look << '\n';
 
-    if (control && o["interactable"].get<bool>() && o.contains("rect"))
-      state.controls.push_back({name, centreOf(o["rect"])});
+    std::optional<std::size_t> mine;
+    if (control && o["interactable"].get<bool>() && o.contains("rect")) {
+      mine = state.controls.size();
+      controlEnds.push_back(0);
+      Control c{name, centreOf(o["rect"]), true, {}, std::nullopt};
+      if (o.contains("color")) c.colour = numbersText(o["color"]);
+      for (const json& child : o["children"])
+        if (name == "Scrollbar" && child.value("name", "") == "Handle" && child.contains("rect"))
+          c.thumb = centreOf(child["rect"]);
+      state.controls.push_back(std::move(c));
+    }
+    if (name == "DrawBoard" && parent == "BoardCanvas" && o.contains("rect")) {
+      state.boardCentre = centreOf(o["rect"]);
+      state.boardShapes = static_cast<int>(o["children"].size());
+    }
+    if (name == "FillColoer_IMG" && o.contains("color"))
+      state.pickedColour = numbersText(o["color"]);
     if (name == "Arrow" && parent == "TraceBoard" && o.contains("points")) {
       std::vector<Point> stroke;
       for (const json& p : o["points"]) stroke.push_back({p[0].get<double>(), p[1].get<double>()});
@@ -90,7 +123,7 @@ struct Walk {
       if (!numbers.empty()) state.unit = numbers.back();
     }
     if (name == "LessonEndPanel") state.screens.insert("closing step");
-    if (name == "CounterText" && o.contains("text")) {
+    if ((name == "CounterText" || parent == "CounterText") && o.contains("text")) {
       // Laid out right to left: "٢٨ من ٣" reads page 3 of 28.
       auto numbers = numbersIn(o["text"].get<std::string>());
       if (numbers.size() == 2) {
@@ -98,10 +131,33 @@ struct Walk {
         state.screens.insert("page " + std::to_string(numbers.back()));
       }
     }
+    if (name == "DrawBoard" && parent == "BoardCanvas") {
+      // What is drawn is seen, but is no control and no other screen, however much there is.
+      if (!o["children"].empty()) keyParts.insert("the board holds shapes");
+      for (const json& shape : o["children"])
+        look << shape.value("name", "") << ' '
+             << (shape.contains("rect") ? numbersText(shape["rect"]) : std::string()) << '\n';
+      return;
+    }
     for (const json& child : o["children"]) visit(child, name, insideControl || control);
+    if (mine) controlEnds[*mine] = order;
+  }
+
+  bool covered(std::size_t control) const {
+    const Point c = state.controls[control].centre;
+    for (const Cover& cover : covers)
+      if (cover.order >= controlEnds[control] && c.x >= cover.x && c.x < cover.x + cover.width &&
+          c.y >= cover.y && c.y < cover.y + cover.height)
+        return true;
+    return false;
   }
 
   void finish() {
+    // A control under a panel drawn over it is seen but not offered: the panel takes the tap.
+    std::vector<Control> offered;
+    for (std::size_t i = 0; i < state.controls.size(); ++i)
+      if (!covered(i)) offered.push_back(std::move(state.controls[i]));
+    state.controls = std::move(offered);
     for (Control& c : state.controls) c.uniqueName = shownNames[c.name] == 1;
     for (auto* row : {&state.connectFirstRow, &state.connectSecondRow})
       for (auto& item : *row)

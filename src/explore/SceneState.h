@@ -20,6 +20,9 @@ struct Control {
   std::string name;
   Point centre;
   bool uniqueName = true;  // no other shown object has its name, so `click NAME` finds it
+  std::string colour;      // of its picture, as written in the dump
+  // A scrollbar's thumb: the bar moves by a drag of it, not by a tap.
+  std::optional<Point> thumb;
 };
 
 struct SceneState {
@@ -44,6 +47,10 @@ struct SceneState {
   std::set<std::string> screens;
   std::optional<int> pageCount;       // the book's page counter: of how many pages
   std::set<std::string> modeButtons;  // the board's mode buttons, shown or not
+  // The drawing board: where a finger can draw, and how many shapes it holds.
+  std::optional<Point> boardCentre;
+  int boardShapes = 0;
+  std::string pickedColour;  // the colour the board draws with, shown beside its label
 };
 
 SceneState readState(const nlohmann::json& dump);
