@@ -102,14 +102,17 @@ class Walk {
     std::vector<Tried> tried;
     std::vector<Probe> probes;
     std::vector<int> expanded;
+    std::map<int, bool> wayOn, unknown;
     while (!queue_.empty() && static_cast<int>(probes.size()) < 4 * options_.jobs) {
       const int id = queue_.front();
       queue_.pop_front();
       expanded.push_back(id);
       const Node& node = nodes_[id];
       std::vector<Move> moves = movesOf(node.state, {options_.settleFrames, node.lessonTaps});
-      std::erase_if(moves,
-                    [&](const Move& m) { return m.lesson && !wanted(node.state, *m.lesson); });
+      // A lesson left out is a way on all the same.
+      if (std::erase_if(moves,
+                        [&](const Move& m) { return m.lesson && !wanted(node.state, *m.lesson); }))
+        unknown[id] = true;
       std::shuffle(moves.begin(), moves.end(), rng_);
       for (Move& move : moves) {
         probes.push_back({options_.scene, node.path, move});
@@ -138,7 +141,6 @@ class Walk {
         tried[i].move = *retries[k].move;
         results[i] = retried[k];
       }
-    std::map<int, bool> wayOn, unknown;
     for (std::size_t i = 0; i < results.size(); ++i) {
       const int id = tried[i].node;
       const bool on = learnMove(id, tried[i].move, results[i], unknown[id]);
@@ -158,7 +160,8 @@ class Walk {
       unknown = true;
       return false;
     }
-    errorLines(result.traceBefore, labels(nodes_[id].path));
+    // The path's own lines were counted when its states were found.
+    errorLines(result.traceBefore, labels(nodes_[id].path), false);
     errorLines(result.traceDuring, path);
     if (result.quit) {
       note(move.label + " quits the app", path);
@@ -234,13 +237,20 @@ class Walk {
 
   void keep(Node node) {
     seen_.insert(node.state.key);
+    if (options_.listStates) {
+      std::string line = std::to_string(nodes_.size() + 1) + ":";
+      for (const std::string& m : labels(node.path)) line += " " + m + ";";
+      report_.statePaths.push_back(line);
+    }
     nodes_.push_back(std::move(node));
     queue_.push_back(static_cast<int>(nodes_.size()) - 1);
   }
 
-  void errorLines(const std::vector<std::string>& lines, const std::vector<std::string>& path) {
+  void errorLines(const std::vector<std::string>& lines, const std::vector<std::string>& path,
+                  bool count = true) {
     for (const std::string& line : lines)
-      if (line.starts_with("error: ") && !expectedError(line))
+      if (line.starts_with("error: ") && !expectedError(line) &&
+          (count || !firstOf_.contains("error line\n" + line)))
         add("error line", path, line.substr(7), line);
   }
 
@@ -295,6 +305,7 @@ std::string formatReport(const ExploreReport& report) {
     for (const std::string& screen : report.reached) out << ' ' << screen << ';';
     out << '\n';
   }
+  for (const std::string& state : report.statePaths) out << "  state " << state << '\n';
   for (const std::string& note : report.notes) out << "  note: " << note << '\n';
   int n = 0;
   for (const Finding& f : report.findings) {

@@ -32,6 +32,7 @@ struct ExploreOptions {
   double maxSeconds = 600;
   int jobs = 2;  // probes run at once
   int settleFrames = 20;
+  bool listStates = false;  // the report lists the path of every state kept
 };
 
 struct ExploreReport {
@@ -43,6 +44,7 @@ struct ExploreReport {
   std::vector<Finding> findings;
   std::vector<std::string> notes;  // what the walk met that is allowed: a move that quits, ...
   std::set<std::string> reached;   // the screens it reached
+  std::vector<std::string> statePaths;
 };
 
 ExploreReport explore(Driver& driver, const ExploreOptions& options);

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
   cli.add_option("--settle-frames", options.settleFrames, "Frames run after each move")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
+  cli.add_flag("--list-states", options.listStates, "List the path of every state kept");
   cli.add_option("--binary", binary, "The huroof program")->check(CLI::ExistingFile);
   cli.add_option("--app-arg", appArguments, "An argument for every run of the app");
   CLI11_PARSE(cli, argc, argv);
