@@ -31,6 +31,8 @@ class Driver {
   virtual ~Driver() = default;
   // Called from several threads at once.
   virtual ProbeResult probe(const Probe& probe) = 0;
+  // A script that reaches the probe's state, to reproduce a finding by hand; dumps go to `folder`.
+  virtual std::string scriptOf(const Probe& probe, const std::string& folder) const { return {}; }
 };
 
 struct AppOptions {
@@ -47,7 +49,7 @@ class AppDriver : public Driver {
   explicit AppDriver(AppOptions options);
   ProbeResult probe(const Probe& probe) override;
   // The script a probe runs, dumps written into `folder`.
-  std::string scriptOf(const Probe& probe, const std::string& folder) const;
+  std::string scriptOf(const Probe& probe, const std::string& folder) const override;
 
  private:
   AppOptions options_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -83,7 +84,7 @@ class Walk {
     for (const std::string& screen : required_)
       if (!report_.reached.contains(screen))
         add("not reached", {},
-            screen + (report_.cut ? " (the walk ended at its bounds first)" : ""));
+            screen + (report_.cut ? " (the walk ended at its bounds first)" : ""), screen);
     report_.states = static_cast<int>(nodes_.size());
     report_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     for (auto& [index, more] : more_)
@@ -242,6 +243,12 @@ class Walk {
       for (const std::string& m : labels(node.path)) line += " " + m + ";";
       report_.statePaths.push_back(line);
     }
+    if (!options_.scriptsFolder.empty()) {
+      const std::string file =
+          options_.scriptsFolder + "/" + options_.scene + "-" + std::to_string(nodes_.size() + 1);
+      std::ofstream(file + ".script")
+          << driver_.scriptOf({options_.scene, node.path, std::nullopt}, file);
+    }
     nodes_.push_back(std::move(node));
     queue_.push_back(static_cast<int>(nodes_.size()) - 1);
   }
@@ -254,9 +261,14 @@ class Walk {
         add("error line", path, line.substr(7), line);
   }
 
-  // A finding seen before under the same `once` is counted, not repeated.
+  // A finding seen before with the same subject is counted, not repeated; an allowed one is
+  // listed apart.
   void add(std::string kind, std::vector<std::string> path, std::string what,
            std::string once = {}) {
+    if (!once.empty() && options_.allowed.contains(kind + ":" + once)) {
+      if (allowedSeen_.insert(kind + ":" + once).second) report_.allowed.push_back(what);
+      return;
+    }
     if (!once.empty()) {
       auto [at, added] = firstOf_.emplace(kind + "\n" + once, report_.findings.size());
       if (!added) {
@@ -284,7 +296,7 @@ class Walk {
   ExploreReport report_;
   std::vector<Node> nodes_;
   std::deque<int> queue_;
-  std::set<std::string> seen_, notes_, required_;
+  std::set<std::string> seen_, notes_, required_, allowedSeen_;
   std::map<std::string, std::size_t> firstOf_;
   std::map<std::size_t, int> more_;
 };
@@ -307,6 +319,7 @@ std::string formatReport(const ExploreReport& report) {
   }
   for (const std::string& state : report.statePaths) out << "  state " << state << '\n';
   for (const std::string& note : report.notes) out << "  note: " << note << '\n';
+  for (const std::string& allowed : report.allowed) out << "  allowed: " << allowed << '\n';
   int n = 0;
   for (const Finding& f : report.findings) {
     out << "  FINDING " << ++n << ", " << f.kind << ": " << f.what << '\n';

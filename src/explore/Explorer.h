@@ -33,6 +33,10 @@ struct ExploreOptions {
   int jobs = 2;  // probes run at once
   int settleFrames = 20;
   bool listStates = false;  // the report lists the path of every state kept
+  // Findings not to fail on, each "KIND:SUBJECT": the control of a tap that changes nothing, a
+  // screen not reached, an error line as the trace writes it ("no change:GotoBTN").
+  std::set<std::string> allowed;
+  std::string scriptsFolder;  // where to write a script that reaches each state kept, if anywhere
 };
 
 struct ExploreReport {
@@ -45,6 +49,7 @@ struct ExploreReport {
   std::vector<std::string> notes;  // what the walk met that is allowed: a move that quits, ...
   std::set<std::string> reached;   // the screens it reached
   std::vector<std::string> statePaths;
+  std::vector<std::string> allowed;  // the allowed findings met, once each
 };
 
 ExploreReport explore(Driver& driver, const ExploreOptions& options);

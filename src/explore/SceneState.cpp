@@ -48,12 +48,13 @@ struct Walk {
   std::vector<int> controlEnds;  // per control: the order after its last descendant
   int order = 0;
 
-  void visit(const json& o, const std::string& parent, bool insideControl) {
+  // `typed`: inside a field that takes typing, whose text is the child's and not the screen's.
+  void visit(const json& o, const std::string& parent, bool typed) {
     const std::string name = o.value("name", "");
     if (name.starts_with("ModeBTN") && o.contains("color"))
       modeColours.emplace_back(name, numbersText(o["color"]));
     if (!o.value("shown", false)) {
-      for (const json& child : o["children"]) visit(child, name, insideControl);
+      for (const json& child : o["children"]) visit(child, name, typed);
       return;
     }
     ++shownNames[name];
@@ -68,8 +69,7 @@ struct Walk {
     const bool control = o.contains("interactable");
     std::string keyPart = parent + "/" + name;
     if (control) keyPart += o["interactable"].get<bool>() ? " I" : " i";
-    if (o.contains("text") && !insideControl && !control)
-      keyPart += " T" + o["text"].get<std::string>();
+    if (o.contains("text") && !typed) keyPart += " T" + o["text"].get<std::string>();
     if (o.contains("points") && name.starts_with("ConnectLine"))
       keyPart += o["points"].empty() ? " -" : " +";
     keyParts.insert(keyPart);
@@ -139,7 +139,8 @@ struct Walk {
              << (shape.contains("rect") ? numbersText(shape["rect"]) : std::string()) << '\n';
       return;
     }
-    for (const json& child : o["children"]) visit(child, name, insideControl || control);
+    for (const json& child : o["children"])
+      visit(child, name, typed || (control && name.find("Input") != std::string::npos));
     if (mine) controlEnds[*mine] = order;
   }
 

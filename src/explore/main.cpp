@@ -77,10 +77,18 @@ int main(int argc, char** argv) {
   cli.add_option("--settle-frames", options.settleFrames, "Frames run after each move")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
+  std::vector<std::string> allowed;
+  cli.add_option(
+      "--allow", allowed,
+      "A finding not to fail on, KIND:SUBJECT (\"no change:GotoBTN\", \"not reached:page 3\")");
   cli.add_flag("--list-states", options.listStates, "List the path of every state kept");
+  cli.add_option("--scripts", options.scriptsFolder,
+                 "Write a script that reaches each state kept into this folder (SCENE-N.script)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--binary", binary, "The huroof program")->check(CLI::ExistingFile);
   cli.add_option("--app-arg", appArguments, "An argument for every run of the app");
   CLI11_PARSE(cli, argc, argv);
+  options.allowed = {allowed.begin(), allowed.end()};
   try {
     options.lessons = parseLessons(lessons);
   } catch (const CLI::ValidationError& e) {

@@ -187,6 +187,17 @@ TEST(Explorer, OnlyTheChosenLessonsAreOpened) {
   EXPECT_EQ(kinds(walk(app, options)), expected);
 }
 
+TEST(Explorer, AnAllowedFindingIsListedApartAndNotCounted) {
+  Screens app = lessonApp();
+  app.screens["step"].push_back(button("RepeatBTN", 400, 0));
+  ExploreOptions options;
+  options.allowed = {"no change:RepeatBTN"};
+  const ExploreReport report = walk(app, options);
+  EXPECT_EQ(kinds(report), std::vector<std::string>{});
+  EXPECT_EQ(report.allowed, std::vector<std::string>{
+                                "tap RepeatBTN changes nothing on the screen or in the trace"});
+}
+
 TEST(SceneStateTest, ReadsWhatAChildCanDoAndWhatTheScreenShows) {
   json covered = button("UnderPanel", 0, 0);
   json panel = object("QualityPanel");
