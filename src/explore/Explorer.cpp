@@ -96,11 +96,7 @@ class Walk {
  private:
   // Tries every move of the next states in the queue, enough of them to keep the jobs busy.
   void step() {
-    struct Tried {
-      int node;
-      Move move;
-    };
-    std::vector<Tried> tried;
+    std::vector<int> owners;  // the state each probe starts from
     std::vector<Probe> probes;
     std::vector<int> expanded;
     std::map<int, bool> wayOn, unknown;
@@ -116,35 +112,39 @@ class Walk {
         unknown[id] = true;
       std::shuffle(moves.begin(), moves.end(), rng_);
       for (Move& move : moves) {
-        probes.push_back({options_.scene, node.path, move});
-        tried.push_back({id, std::move(move)});
+        probes.push_back({options_.scene, node.path, std::move(move)});
+        owners.push_back(id);
       }
     }
     std::vector<ProbeResult> results = probeAll(driver_, probes, options_.jobs);
     report_.probes += static_cast<int>(probes.size());
-    // A screen may take no tap for a moment after it changed: a tap that changed nothing is
-    // tried again after a wait, as a child taps again.
+    // A screen may take no tap for a moment after it changed, or show the same after a tap made
+    // at once (a video started again): a tap that did not lead on is tried again after a wait,
+    // as a child taps again, and the better of the two is kept.
     std::vector<std::size_t> again;
     std::vector<Probe> retries;
     for (std::size_t i = 0; i < results.size(); ++i)
-      if (changedNothing(tried[i].move, results[i])) {
+      if (!probes[i].move->control.empty() && progress(results[i]) < LedOn) {
         again.push_back(i);
         retries.push_back(probes[i]);
-        retries.back().move = waitedFor(tried[i].move);
+        retries.back().path.push_back(
+            Move{"wait 2 s", {"frames " + std::to_string(WaitFrames)}, {}, std::nullopt});
       }
     const std::vector<ProbeResult> retried = probeAll(driver_, retries, options_.jobs);
     report_.probes += static_cast<int>(retries.size());
-    for (std::size_t k = 0; k < again.size(); ++k)
-      if (!changedNothing(*retries[k].move, retried[k])) {
-        const std::size_t i = again[k];
-        note(tried[i].move.label + " takes effect only when tapped after a wait",
-             labels(nodes_[tried[i].node].path, &tried[i].move));
-        tried[i].move = *retries[k].move;
-        results[i] = retried[k];
-      }
+    for (std::size_t k = 0; k < again.size(); ++k) {
+      const std::size_t i = again[k];
+      const Progress first = progress(results[i]);
+      if (progress(retried[k]) <= first) continue;
+      if (first == Nothing)
+        note(probes[i].move->label + " takes effect only when tapped after a wait",
+             labels(probes[i].path, &*probes[i].move));
+      probes[i] = retries[k];
+      results[i] = retried[k];
+    }
     for (std::size_t i = 0; i < results.size(); ++i) {
-      const int id = tried[i].node;
-      const bool on = learnMove(id, tried[i].move, results[i], unknown[id]);
+      const int id = owners[i];
+      const bool on = learnMove(id, probes[i], results[i], unknown[id]);
       wayOn[id] = wayOn[id] || on;
     }
     for (int id : expanded)
@@ -154,15 +154,16 @@ class Walk {
   }
 
   // Whether the move leads on: to another state or another scene.
-  bool learnMove(int id, const Move& move, const ProbeResult& result, bool& unknown) {
-    const std::vector<std::string> path = labels(nodes_[id].path, &move);
+  bool learnMove(int id, const Probe& probe, const ProbeResult& result, bool& unknown) {
+    const Move& move = *probe.move;
+    const std::vector<std::string> path = labels(probe.path, &move);
     if (!result.failure.empty()) {
       add("failed run", path, result.failure);
       unknown = true;
       return false;
     }
     // The path's own lines were counted when its states were found.
-    errorLines(result.traceBefore, labels(nodes_[id].path), false);
+    errorLines(result.traceBefore, labels(probe.path), false);
     errorLines(result.traceDuring, path);
     if (result.quit) {
       note(move.label + " quits the app", path);
@@ -171,9 +172,9 @@ class Walk {
     const SceneState before = readState(result.before);
     const SceneState after = readState(result.after);
     const Node& node = nodes_[id];
-    if (before.key != node.state.key)
+    if (probe.path.size() == node.path.size() && before.key != node.state.key)
       note("the replay did not come back to the same state", labels(node.path));
-    Node next{node.path, after, node.lesson, node.lessonTaps};
+    Node next{probe.path, after, node.lesson, node.lessonTaps};
     next.path.push_back(move);
     if (move.lesson) {
       next.lesson = Lesson{before.unit.value_or(0), *move.lesson};
@@ -188,7 +189,7 @@ class Walk {
       note(move.label + " leaves for " + after.scene, path);
       return true;
     }
-    if (after.key == before.key) return false;
+    if (after.key == before.key && before.key == node.state.key) return false;
     if (!seen_.contains(after.key)) {
       if (static_cast<int>(nodes_.size()) < options_.maxStates)
         keep(std::move(next));
@@ -198,18 +199,22 @@ class Walk {
     return true;
   }
 
+  // How far a probe's move went: nowhere, a change on this screen, or on to another state.
+  enum Progress { Failed, Nothing, Changed, LedOn };
+  static Progress progress(const ProbeResult& result) {
+    if (!result.failure.empty()) return Failed;
+    if (result.quit) return LedOn;
+    const SceneState before = readState(result.before);
+    const SceneState after = readState(result.after);
+    if (after.scene != before.scene || after.key != before.key) return LedOn;
+    return after.look != before.look || !result.traceDuring.empty() ? Changed : Nothing;
+  }
+
   static bool changedNothing(const Move& move, const ProbeResult& result) {
     if (move.control.empty() || !result.failure.empty() || result.quit) return false;
     const SceneState before = readState(result.before);
     return readState(result.after).look == before.look && result.traceDuring.empty() &&
            !stillByRight(before, move);
-  }
-
-  Move waitedFor(const Move& move) const {
-    Move waited = move;
-    waited.label = "wait " + std::to_string(WaitFrames / 60) + " s, " + move.label;
-    waited.lines.insert(waited.lines.begin(), "frames " + std::to_string(WaitFrames));
-    return waited;
   }
 
   bool wanted(const SceneState& state, int lesson) const {

@@ -9,18 +9,20 @@ namespace {
 
 using nlohmann::json;
 
-// Window pixels to the half pixel: layout arithmetic differs in the last float bits between runs
-// of the same state.
-std::string rounded(double v) {
+// Layout arithmetic differs in the last float bits between runs of the same state: window pixels
+// are compared to the half pixel, colours, fills and fades to the hundredth.
+constexpr double PixelSteps = 2, ShareSteps = 100;
+
+std::string rounded(double v, double steps) {
   std::ostringstream out;
-  out << std::round(v * 2) / 2;
+  out << std::round(v * steps) / steps;
   return out.str();
 }
 
-std::string numbersText(const json& list) {
+std::string numbersText(const json& value, double steps) {
+  if (!value.is_array()) return rounded(value.get<double>(), steps);
   std::string out;
-  for (const json& v : list)
-    out += (v.is_array() ? numbersText(v) : rounded(v.get<double>())) + ",";
+  for (const json& v : value) out += numbersText(v, steps) + ",";
   return out;
 }
 
@@ -52,7 +54,7 @@ struct Walk {
   void visit(const json& o, const std::string& parent, bool typed) {
     const std::string name = o.value("name", "");
     if (name.starts_with("ModeBTN") && o.contains("color"))
-      modeColours.emplace_back(name, numbersText(o["color"]));
+      modeColours.emplace_back(name, numbersText(o["color"], ShareSteps));
     if (!o.value("shown", false)) {
       for (const json& child : o["children"]) visit(child, name, typed);
       return;
@@ -76,10 +78,10 @@ struct Walk {
 
     look << name;
     // A toggle shows its state by a fade of its mark: the alpha counts once the fade has ended.
-    for (const char* field : {"rect", "color", "fill", "points", "alpha"})
-      if (o.contains(field))
-        look << ' ' << field << '='
-             << (o[field].is_array() ? numbersText(o[field]) : rounded(o[field].get<double>()));
+    for (const char* field : {"rect", "points"})
+      if (o.contains(field)) look << ' ' << field << '=' << numbersText(o[field], PixelSteps);
+    for (const char* field : {"color", "fill", "alpha"})
+      if (o.contains(field)) look << ' ' << field << '=' << numbersText(o[field], ShareSteps);
     for (const char* field : {"text", "picture", "interactable"})
       if (o.contains(field)) look << ' ' << field << '=' << o[field].dump();
     look << '\n';
@@ -89,7 +91,7 @@ struct Walk {
       mine = state.controls.size();
       controlEnds.push_back(0);
       Control c{name, centreOf(o["rect"]), true, {}, std::nullopt};
-      if (o.contains("color")) c.colour = numbersText(o["color"]);
+      if (o.contains("color")) c.colour = numbersText(o["color"], ShareSteps);
       for (const json& child : o["children"])
         if (name == "Scrollbar" && child.value("name", "") == "Handle" && child.contains("rect"))
           c.thumb = centreOf(child["rect"]);
@@ -100,7 +102,7 @@ struct Walk {
       state.boardShapes = static_cast<int>(o["children"].size());
     }
     if (name == "FillColoer_IMG" && o.contains("color"))
-      state.pickedColour = numbersText(o["color"]);
+      state.pickedColour = numbersText(o["color"], ShareSteps);
     if (name == "Arrow" && parent == "TraceBoard" && o.contains("points")) {
       std::vector<Point> stroke;
       for (const json& p : o["points"]) stroke.push_back({p[0].get<double>(), p[1].get<double>()});
@@ -136,7 +138,8 @@ struct Walk {
       if (!o["children"].empty()) keyParts.insert("the board holds shapes");
       for (const json& shape : o["children"])
         look << shape.value("name", "") << ' '
-             << (shape.contains("rect") ? numbersText(shape["rect"]) : std::string()) << '\n';
+             << (shape.contains("rect") ? numbersText(shape["rect"], PixelSteps) : std::string())
+             << '\n';
       return;
     }
     for (const json& child : o["children"])
