@@ -94,75 +94,109 @@ void appendMoves(std::ostringstream& script, const std::vector<Move>& moves) {
 
 AppDriver::AppDriver(AppOptions options) : options_(std::move(options)) {}
 
-std::string AppDriver::scriptOf(const Probe& probe, const std::string& folder) const {
+std::string AppDriver::section(const Probe& probe, const std::string& folder,
+                               std::size_t index) const {
   std::ostringstream script;
+  // What the app keeps across scenes (the unit shown, the lesson opened, ads switched on) is set
+  // back as a fresh start has it, and the scene loaded anew.
+  if (index > 0)
+    script << "set iStaticVars.CurrentUnitID 0\nset iStaticVars.CurrentLessonID 0\n"
+              "set iStaticVars.ShowAds false\nscene "
+           << probe.scene << '\n';
   // The lessons' shuffle, set where the lessons are.
   if (probe.scene == "Main") script << "call LessonHanderl.SetRandomSeed " << options_.seed << '\n';
   script << "frames " << options_.settleFrames << '\n';
   appendMoves(script, probe.path);
-  script << MarkCommand << "\ndump " << folder << "/before.json\n";
+  const std::string name = folder + "/" + std::to_string(index);
+  script << MarkCommand << "\ndump " << name << "-before.json\n";
   if (probe.move) {
     appendMoves(script, {*probe.move});
-    script << MarkCommand << "\ndump " << folder << "/after.json\n";
+    script << "dump " << name << "-after.json\n";
   }
+  script << MarkCommand << '\n';
   return script.str();
 }
 
-ProbeResult AppDriver::probe(const Probe& probe) {
+std::string AppDriver::scriptOf(const Probe& probe, const std::string& folder) const {
+  return section(probe, folder, 0);
+}
+
+std::vector<ProbeResult> AppDriver::probe(const std::vector<Probe>& probes) {
+  if (probes.empty()) return {};
   std::string pattern = (fs::temp_directory_path() / "huroof-explore-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) {
     ProbeResult failed;
     failed.failure = "cannot make a temporary folder";
-    return failed;
+    return {failed};
   }
   const fs::path folder = pattern;
-  std::ofstream(folder / "script.txt") << scriptOf(probe, folder.string());
+  {
+    std::ofstream script(folder / "script.txt");
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      script << section(probes[i], folder.string(), i);
+  }
   std::vector<std::string> argv = {options_.binary, "--headless",
-                                   "--scene",       probe.scene,
+                                   "--scene",       probes.front().scene,
                                    "--script",      (folder / "script.txt").string(),
                                    "--trace",       "/dev/stderr",
                                    "--data",        (folder / "data").string()};
   argv.insert(argv.end(), options_.arguments.begin(), options_.arguments.end());
   const Output out = run(argv, options_.runSeconds);
-  ProbeResult result = readOutput(out.text, out.status);
+  std::vector<ProbeResult> results = readOutput(out.text, out.status, probes.size());
   if (out.killed)
-    result.failure = "the run did not end within " + std::to_string(options_.runSeconds) + " s";
-  if (result.failure.empty()) {
-    auto before = readJson(folder / "before.json");
-    auto after = readJson(folder / "after.json");
+    results.back().failure =
+        "the run did not end within " + std::to_string(options_.runSeconds) + " s";
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    ProbeResult& result = results[i];
+    if (!result.failure.empty()) continue;
+    const std::string name = (folder / std::to_string(i)).string();
+    auto before = readJson(name + "-before.json");
+    auto after = readJson(name + "-after.json");
     if (before) result.before = std::move(*before);
     if (after) result.after = std::move(*after);
-    if (!before || (probe.move && !after && !result.quit)) result.failure = "the run wrote no dump";
+    if (!before || (probes[i].move && !after && !result.quit))
+      result.failure = "the run wrote no dump";
   }
   std::error_code ignored;
   fs::remove_all(folder, ignored);
-  return result;
+  return results;
 }
 
-ProbeResult readOutput(const std::string& output, int exitStatus) {
-  ProbeResult result;
+std::vector<ProbeResult> readOutput(const std::string& output, int exitStatus, std::size_t probes) {
+  // Two marks a probe: before its move and after it. The lines before a probe's first mark are
+  // its path's (the scene loaded anew, the moves replayed), those between the two its move's.
+  std::vector<ProbeResult> results(1);
   std::istringstream in(output);
   std::string line, last;
-  int marks = 0;
+  std::size_t marks = 0;
+  bool quit = false;
+  std::string failure;
   while (std::getline(in, line)) {
     if (line.starts_with(MarkPrefix)) {
       ++marks;
+      if (marks % 2 == 0 && marks / 2 < probes) results.emplace_back();
       continue;
     }
     if (line.find(QuitMessage) != std::string::npos) {
-      result.quit = true;
+      quit = true;
       continue;
     }
-    if (line.find("Sanitizer") != std::string::npos ||
-        line.find("runtime error:") != std::string::npos)
-      if (result.failure.empty()) result.failure = line;
-    (marks == 0 ? result.traceBefore : result.traceDuring).push_back(line);
+    if ((line.find("Sanitizer") != std::string::npos ||
+         line.find("runtime error:") != std::string::npos) &&
+        failure.empty())
+      failure = line;
+    ProbeResult& current = results.back();
+    (marks % 2 == 0 ? current.traceBefore : current.traceDuring).push_back(line);
     last = line;
   }
-  if (result.failure.empty() && exitStatus != 0 && !result.quit)
-    result.failure =
-        "exit status " + std::to_string(exitStatus) + (last.empty() ? "" : ": " + last);
-  return result;
+  if (failure.empty() && exitStatus != 0 && !quit)
+    failure = "exit status " + std::to_string(exitStatus) + (last.empty() ? "" : ": " + last);
+  if (marks == 2 * probes && failure.empty() && !quit) return results;
+  // The run ended within the last result's probe: its move quit the app, or the run failed.
+  ProbeResult& ended = results.back();
+  ended.quit = quit && failure.empty();
+  ended.failure = failure.empty() && !quit ? "the run ended early" : failure;
+  return results;
 }
 
 }  // namespace explore

@@ -29,8 +29,9 @@ struct ProbeResult {
 class Driver {
  public:
   virtual ~Driver() = default;
-  // Called from several threads at once.
-  virtual ProbeResult probe(const Probe& probe) = 0;
+  // The results of the probes in order, of as many as the run got through: a move that quits the
+  // app or a failed run ends it, and the rest are asked for again. Called from several threads.
+  virtual std::vector<ProbeResult> probe(const std::vector<Probe>& probes) = 0;
   // A script that reaches the probe's state, to reproduce a finding by hand; dumps go to `folder`.
   virtual std::string scriptOf(const Probe& probe, const std::string& folder) const { return {}; }
 };
@@ -43,20 +44,21 @@ struct AppOptions {
   int runSeconds = 120;  // a run still going then is killed and counts as failed
 };
 
-// Runs the real app headless, one process per probe.
+// Runs the real app headless, the probes given in one process: the scene is loaded anew before
+// each.
 class AppDriver : public Driver {
  public:
   explicit AppDriver(AppOptions options);
-  ProbeResult probe(const Probe& probe) override;
-  // The script a probe runs, dumps written into `folder`.
+  std::vector<ProbeResult> probe(const std::vector<Probe>& probes) override;
   std::string scriptOf(const Probe& probe, const std::string& folder) const override;
 
  private:
+  std::string section(const Probe& probe, const std::string& folder, std::size_t index) const;
   AppOptions options_;
 };
 
-// The parts of a run's output, standard output and the trace log in the order they were
-// written, split at the marker lines the script prints around the move.
-ProbeResult readOutput(const std::string& output, int exitStatus);
+// A run's output, standard output and the trace log in the order they were written, split at the
+// marker lines the script prints around each move: a result for each probe the run got through.
+std::vector<ProbeResult> readOutput(const std::string& output, int exitStatus, std::size_t probes);
 
 }  // namespace explore

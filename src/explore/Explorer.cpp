@@ -15,9 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Lesson = std::pair<int, int>;
 
-// Longer than any screen waits before it takes taps again (a lesson step takes none for 100
-// frames after it changed).
-constexpr int WaitFrames = 120;
+// With the frames a move settles for, longer than any screen waits before it takes taps again
+// (a lesson step takes none for 100 frames after it changed).
+constexpr int WaitFrames = 90;
 
 struct Node {
   std::vector<Move> path;
@@ -42,17 +42,50 @@ bool expectedError(const std::string& line) {
   return line.find("Invalid ad unit id: unused") != std::string::npos;
 }
 
-std::vector<ProbeResult> probeAll(Driver& driver, const std::vector<Probe>& probes, int jobs) {
-  std::vector<ProbeResult> results(probes.size());
+// A probe's result with its dumps read.
+struct Seen {
+  ProbeResult result;
+  SceneState before, after;
+};
+
+void read(Seen& seen, const Probe& probe, ProbeResult result) {
+  seen.result = std::move(result);
+  if (!seen.result.failure.empty()) return;
+  seen.before = readState(seen.result.before);
+  if (probe.move && !seen.result.quit) seen.after = readState(seen.result.after);
+  seen.result.before = seen.result.after = nullptr;  // read: the states are what is kept
+}
+
+// The probes in runs of `batch` at most, `jobs` runs at once. A run that ended early (a move
+// that quit the app) is followed by another for the probes it did not get to.
+std::vector<Seen> probeAll(Driver& driver, const std::vector<Probe>& probes, int jobs, int batch) {
+  std::vector<Seen> seen(probes.size());
+  const std::size_t step = static_cast<std::size_t>(std::max(1, batch));
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < probes.size();) results[i] = driver.probe(probes[i]);
+    for (std::size_t first; (first = next.fetch_add(step)) < probes.size();) {
+      const std::size_t end = std::min(probes.size(), first + step);
+      while (first < end) {
+        std::vector<ProbeResult> results = driver.probe(
+            {probes.begin() + static_cast<long>(first), probes.begin() + static_cast<long>(end)});
+        if (results.empty()) {
+          results.emplace_back();
+          results.back().failure = "the run gave no result";
+        }
+        for (std::size_t k = 0; k < results.size(); ++k, ++first) {
+          // A failure after other probes in the same run is made sure of in a run of its own.
+          if (k > 0 && !results[k].failure.empty())
+            results[k] = driver.probe({probes[first]}).front();
+          read(seen[first], probes[first], std::move(results[k]));
+        }
+      }
+    }
   };
   std::vector<std::thread> threads;
-  for (int j = 0; j < std::max(1, jobs) && j < static_cast<int>(probes.size()); ++j)
+  for (int j = 0; j < std::max(1, jobs) && static_cast<std::size_t>(j) * step < probes.size(); ++j)
     threads.emplace_back(work);
   for (std::thread& t : threads) t.join();
-  return results;
+  return seen;
 }
 
 class Walk {
@@ -64,13 +97,13 @@ class Walk {
 
   ExploreReport run() {
     const auto start = Clock::now();
-    const ProbeResult first = driver_.probe({options_.scene, {}, std::nullopt});
+    const Seen first = probeAll(driver_, {{options_.scene, {}, std::nullopt}}, 1, 1).front();
     ++report_.probes;
-    if (!first.failure.empty()) {
-      add("failed run", {}, "the scene did not start: " + first.failure);
+    if (!first.result.failure.empty()) {
+      add("failed run", {}, "the scene did not start: " + first.result.failure);
     } else {
-      errorLines(first.traceBefore, {});
-      Node root{{}, readState(first.before), {}, 0};
+      errorLines(first.result.traceBefore, {});
+      Node root{{}, first.before, {}, 0};
       learn(root.state, std::nullopt);
       keep(std::move(root));
       while (!queue_.empty()) {
@@ -100,7 +133,8 @@ class Walk {
     std::vector<Probe> probes;
     std::vector<int> expanded;
     std::map<int, bool> wayOn, unknown;
-    while (!queue_.empty() && static_cast<int>(probes.size()) < 4 * options_.jobs) {
+    while (!queue_.empty() &&
+           static_cast<int>(probes.size()) < 2 * options_.jobs * std::max(1, options_.batch)) {
       const int id = queue_.front();
       queue_.pop_front();
       expanded.push_back(id);
@@ -116,24 +150,37 @@ class Walk {
         owners.push_back(id);
       }
     }
-    std::vector<ProbeResult> results = probeAll(driver_, probes, options_.jobs);
+    std::vector<Seen> results = probeAll(driver_, probes, options_.jobs, options_.batch);
     report_.probes += static_cast<int>(probes.size());
+    // A scene loaded anew in a run that walked elsewhere before may keep something of it: a
+    // probe whose path did not come back to its state is made again in a run of its own.
+    std::vector<std::size_t> astray;
+    std::vector<Probe> alone;
+    for (std::size_t i = 0; i < results.size(); ++i)
+      if (results[i].result.failure.empty() &&
+          results[i].before.key != nodes_[owners[i]].state.key) {
+        astray.push_back(i);
+        alone.push_back(probes[i]);
+      }
+    std::vector<Seen> again = probeAll(driver_, alone, options_.jobs, 1);
+    report_.probes += static_cast<int>(alone.size());
+    for (std::size_t k = 0; k < astray.size(); ++k) results[astray[k]] = std::move(again[k]);
     // A screen may take no tap for a moment after it changed, or show the same after a tap made
     // at once (a video started again): a tap that did not lead on is tried again after a wait,
     // as a child taps again, and the better of the two is kept.
-    std::vector<std::size_t> again;
+    std::vector<std::size_t> waited;
     std::vector<Probe> retries;
     for (std::size_t i = 0; i < results.size(); ++i)
       if (!probes[i].move->control.empty() && progress(results[i]) < LedOn) {
-        again.push_back(i);
+        waited.push_back(i);
         retries.push_back(probes[i]);
         retries.back().path.push_back(
-            Move{"wait 2 s", {"frames " + std::to_string(WaitFrames)}, {}, std::nullopt});
+            Move{"wait 1.5 s", {"frames " + std::to_string(WaitFrames)}, {}, std::nullopt});
       }
-    const std::vector<ProbeResult> retried = probeAll(driver_, retries, options_.jobs);
+    const std::vector<Seen> retried = probeAll(driver_, retries, options_.jobs, options_.batch);
     report_.probes += static_cast<int>(retries.size());
-    for (std::size_t k = 0; k < again.size(); ++k) {
-      const std::size_t i = again[k];
+    for (std::size_t k = 0; k < waited.size(); ++k) {
+      const std::size_t i = waited[k];
       const Progress first = progress(results[i]);
       if (progress(retried[k]) <= first) continue;
       if (first == Nothing)
@@ -154,8 +201,9 @@ class Walk {
   }
 
   // Whether the move leads on: to another state or another scene.
-  bool learnMove(int id, const Probe& probe, const ProbeResult& result, bool& unknown) {
+  bool learnMove(int id, const Probe& probe, const Seen& seen, bool& unknown) {
     const Move& move = *probe.move;
+    const ProbeResult& result = seen.result;
     const std::vector<std::string> path = labels(probe.path, &move);
     if (!result.failure.empty()) {
       add("failed run", path, result.failure);
@@ -169,8 +217,8 @@ class Walk {
       note(move.label + " quits the app", path);
       return false;
     }
-    const SceneState before = readState(result.before);
-    const SceneState after = readState(result.after);
+    const SceneState& before = seen.before;
+    const SceneState& after = seen.after;
     const Node& node = nodes_[id];
     if (probe.path.size() == node.path.size() && before.key != node.state.key)
       note("the replay did not come back to the same state", labels(node.path));
@@ -180,9 +228,10 @@ class Walk {
       next.lesson = Lesson{before.unit.value_or(0), *move.lesson};
       ++next.lessonTaps;
     }
+    if (after.unit) next.lesson.reset();  // back on the list of lessons
     learn(before, node.lesson);
     learn(after, next.lesson);
-    if (changedNothing(move, result))
+    if (changedNothing(move, seen))
       add("no change", path, move.label + " changes nothing on the screen or in the trace",
           move.control);
     if (after.scene != options_.scene) {
@@ -190,7 +239,7 @@ class Walk {
       return true;
     }
     if (after.key == before.key && before.key == node.state.key) return false;
-    if (!seen_.contains(after.key)) {
+    if (!seen_.contains(seenKey(next))) {
       if (static_cast<int>(nodes_.size()) < options_.maxStates)
         keep(std::move(next));
       else
@@ -201,20 +250,16 @@ class Walk {
 
   // How far a probe's move went: nowhere, a change on this screen, or on to another state.
   enum Progress { Failed, Nothing, Changed, LedOn };
-  static Progress progress(const ProbeResult& result) {
-    if (!result.failure.empty()) return Failed;
-    if (result.quit) return LedOn;
-    const SceneState before = readState(result.before);
-    const SceneState after = readState(result.after);
-    if (after.scene != before.scene || after.key != before.key) return LedOn;
-    return after.look != before.look || !result.traceDuring.empty() ? Changed : Nothing;
+  static Progress progress(const Seen& seen) {
+    if (!seen.result.failure.empty()) return Failed;
+    if (seen.result.quit) return LedOn;
+    if (seen.after.scene != seen.before.scene || seen.after.key != seen.before.key) return LedOn;
+    return seen.after.look != seen.before.look || !seen.result.traceDuring.empty() ? Changed
+                                                                                   : Nothing;
   }
 
-  static bool changedNothing(const Move& move, const ProbeResult& result) {
-    if (move.control.empty() || !result.failure.empty() || result.quit) return false;
-    const SceneState before = readState(result.before);
-    return readState(result.after).look == before.look && result.traceDuring.empty() &&
-           !stillByRight(before, move);
+  static bool changedNothing(const Move& move, const Seen& seen) {
+    return !move.control.empty() && progress(seen) == Nothing && !stillByRight(seen.before, move);
   }
 
   bool wanted(const SceneState& state, int lesson) const {
@@ -241,8 +286,14 @@ class Walk {
         }
   }
 
+  // The screens of a lesson's video may show nothing of which lesson it is: the lesson tapped
+  // tells them apart.
+  static std::string seenKey(const Node& node) {
+    return (node.lesson ? lessonName(*node.lesson) : std::string()) + "\n" + node.state.key;
+  }
+
   void keep(Node node) {
-    seen_.insert(node.state.key);
+    seen_.insert(seenKey(node));
     if (options_.listStates) {
       std::string line = std::to_string(nodes_.size() + 1) + ":";
       for (const std::string& m : labels(node.path)) line += " " + m + ";";

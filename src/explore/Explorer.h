@@ -30,7 +30,8 @@ struct ExploreOptions {
   int seed = 1;  // the order moves are tried in
   int maxStates = 2000;
   double maxSeconds = 600;
-  int jobs = 2;  // probes run at once
+  int jobs = 2;   // runs of the app at once
+  int batch = 8;  // probes in one run at most (the scene is loaded anew before each)
   int settleFrames = 20;
   bool listStates = false;  // the report lists the path of every state kept
   // Findings not to fail on, each "KIND:SUBJECT": the control of a tap that changes nothing, a

@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
   cli.add_option("--jobs", options.jobs, "Runs of the app at once")
       ->check(CLI::Range(1, 64))
       ->capture_default_str();
+  cli.add_option("--batch", options.batch,
+                 "Probes made in one run of the app, the scene loaded anew before each")
+      ->check(CLI::Range(1, 1000))
+      ->capture_default_str();
   cli.add_option("--settle-frames", options.settleFrames, "Frames run after each move")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();

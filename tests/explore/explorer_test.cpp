@@ -52,7 +52,17 @@ class FakeDriver : public Driver {
  public:
   explicit FakeDriver(Screens screens) : app_(std::move(screens)) {}
 
-  ProbeResult probe(const Probe& probe) override {
+  std::vector<ProbeResult> probe(const std::vector<Probe>& probes) override {
+    std::vector<ProbeResult> results;
+    for (const Probe& p : probes) {
+      results.push_back(probeOne(p));
+      if (results.back().quit) break;  // the app has quit: the rest wait for another run
+    }
+    return results;
+  }
+
+ private:
+  ProbeResult probeOne(const Probe& probe) {
     ProbeResult result;
     std::string at = "start";
     for (const Move& move : probe.path) at = tap(at, move, result.traceBefore);
@@ -67,7 +77,6 @@ class FakeDriver : public Driver {
     return result;
   }
 
- private:
   std::string tap(const std::string& at, const Move& move, std::vector<std::string>& trace) {
     auto found = app_.taps.find({at, move.control});
     if (found == app_.taps.end()) return at;
@@ -239,19 +248,33 @@ TEST(SceneStateTest, NumbersAreReadInEitherDigits) {
   EXPECT_EQ(numbersIn("\u062d\u0631\u0641"), std::vector<int>{});
 }
 
-TEST(RunOutput, TheMarkersSplitTheTraceAndAQuitIsNoFailure) {
-  ProbeResult r = readOutput(
-      "Catalog file read: 2 units\niStaticVars.IsTestAds = false\nerror: boom\n"
-      "script.txt:9: the app has quit; the rest of the script is not run\n",
-      1);
-  EXPECT_EQ(r.traceBefore, std::vector<std::string>{"Catalog file read: 2 units"});
-  EXPECT_EQ(r.traceDuring, std::vector<std::string>{"error: boom"});
-  EXPECT_TRUE(r.quit);
-  EXPECT_EQ(r.failure, "");
-  r = readOutput("iStaticVars.IsTestAds = false\nscript.txt:4: no shown object named \"X\"\n", 1);
-  EXPECT_EQ(r.failure, "exit status 1: script.txt:4: no shown object named \"X\"");
-  r = readOutput("==1==ERROR: AddressSanitizer: heap-use-after-free\n", 0);
-  EXPECT_EQ(r.failure, "==1==ERROR: AddressSanitizer: heap-use-after-free");
+TEST(RunOutput, TheMarkersSplitTheRunIntoItsProbesAndAQuitEndsIt) {
+  const std::string mark = "iStaticVars.IsTestAds = false\n";
+  std::vector<ProbeResult> r =
+      readOutput("Catalog file read: 2 units\n" + mark + "Right Answer\n" + mark +
+                     "Catalog file read: 2 units\n" + mark + "error: boom\n" + mark,
+                 0, 2);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_EQ(r[0].traceBefore, std::vector<std::string>{"Catalog file read: 2 units"});
+  EXPECT_EQ(r[0].traceDuring, std::vector<std::string>{"Right Answer"});
+  EXPECT_EQ(r[1].traceDuring, std::vector<std::string>{"error: boom"});
+  EXPECT_FALSE(r[1].quit);
+  EXPECT_EQ(r[1].failure, "");
+
+  r = readOutput(
+      mark + mark + mark + "script.txt:9: the app has quit; the rest of the script is not run\n", 1,
+      3);
+  ASSERT_EQ(r.size(), 2u);  // the third probe was not made
+  EXPECT_FALSE(r[0].quit);
+  EXPECT_TRUE(r[1].quit);
+  EXPECT_EQ(r[1].failure, "");
+
+  r = readOutput(mark + "script.txt:4: no shown object named \"X\"\n", 1, 1);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].failure, "exit status 1: script.txt:4: no shown object named \"X\"");
+  r = readOutput("==1==ERROR: AddressSanitizer: heap-use-after-free\n", 1, 2);
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].failure, "==1==ERROR: AddressSanitizer: heap-use-after-free");
 }
 
 TEST(Moves, ALessonTapWaitsForItsNetworkCheckAndEveryMoveSettles) {
