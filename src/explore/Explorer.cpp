@@ -166,12 +166,12 @@ class Walk {
     report_.probes += static_cast<int>(alone.size());
     for (std::size_t k = 0; k < astray.size(); ++k) results[astray[k]] = std::move(again[k]);
     // A screen may take no tap for a moment after it changed, or show the same after a tap made
-    // at once (a video started again): a tap that did not lead on is tried again after a wait,
+    // at once (a video started again): a tap that changed nothing is tried again after a wait,
     // as a child taps again, and the better of the two is kept.
     std::vector<std::size_t> waited;
     std::vector<Probe> retries;
     for (std::size_t i = 0; i < results.size(); ++i)
-      if (!probes[i].move->control.empty() && progress(results[i]) < LedOn) {
+      if (!probes[i].move->control.empty() && progress(results[i]) == Nothing) {
         waited.push_back(i);
         retries.push_back(probes[i]);
         retries.back().path.push_back(

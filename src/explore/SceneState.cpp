@@ -77,11 +77,16 @@ struct Walk {
     keyParts.insert(keyPart);
 
     look << name;
-    // A toggle shows its state by a fade of its mark: the alpha counts once the fade has ended.
     for (const char* field : {"rect", "points"})
       if (o.contains(field)) look << ' ' << field << '=' << numbersText(o[field], PixelSteps);
-    for (const char* field : {"color", "fill", "alpha"})
+    for (const char* field : {"color", "fill"})
       if (o.contains(field)) look << ' ' << field << '=' << numbersText(o[field], ShareSteps);
+    // A fade seen half way is a fade, wherever it is: a step's text and picture fade in over
+    // seconds, a toggle's mark in a tenth of one.
+    if (o.contains("alpha")) {
+      const double alpha = o["alpha"].get<double>();
+      look << " alpha=" << (alpha < 0.01 ? "none" : alpha > 0.99 ? "full" : "fading");
+    }
     for (const char* field : {"text", "picture", "interactable"})
       if (o.contains(field)) look << ' ' << field << '=' << o[field].dump();
     look << '\n';
