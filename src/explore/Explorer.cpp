@@ -146,6 +146,11 @@ class Walk {
         unknown[id] = true;
       std::shuffle(moves.begin(), moves.end(), rng_);
       for (Move& move : moves) {
+        if (const std::optional<bool> ledOn = knownOutcome(node, move)) {
+          ++report_.known;
+          wayOn[id] = wayOn[id] || *ledOn;
+          continue;
+        }
         probes.push_back({options_.scene, node.path, std::move(move)});
         owners.push_back(id);
       }
@@ -193,6 +198,7 @@ class Walk {
       const int id = owners[i];
       const bool on = learnMove(id, probes[i], results[i], unknown[id]);
       wayOn[id] = wayOn[id] || on;
+      remember(nodes_[id], *probes[i].move, results[i]);
     }
     for (int id : expanded)
       if (!wayOn[id] && !unknown[id])
@@ -246,6 +252,40 @@ class Walk {
         report_.cut = true;
     }
     return true;
+  }
+
+  // What a tap did, as the same from any state: it quit, left the scene, stayed (changing
+  // something or nothing) or led to the state of this key.
+  static std::string outcomeOf(const Seen& seen) {
+    if (seen.result.quit) return "quit";
+    if (seen.after.scene != seen.before.scene) return "left";
+    if (seen.after.key == seen.before.key) return "stayed " + std::to_string(progress(seen));
+    return "led to " + seen.after.key;
+  }
+
+  // A control is known once its tap did the same from `knownAfter` states of one lesson (or of
+  // the scene): the close button of a lesson's screen, its sound and auto-play buttons.
+  std::string familyOf(const Node& node, const Move& move) const {
+    return (node.lesson ? lessonName(*node.lesson) : std::string()) + "\n" + move.control;
+  }
+
+  // Whether a known tap leads on from this state; nothing when it is not known.
+  std::optional<bool> knownOutcome(const Node& node, const Move& move) const {
+    if (options_.knownAfter <= 0 || move.control.empty()) return std::nullopt;
+    auto found = outcomes_.find(familyOf(node, move));
+    if (found == outcomes_.end() || found->second.varies ||
+        found->second.count < options_.knownAfter)
+      return std::nullopt;
+    return found->second.outcome.starts_with("led to") || found->second.outcome == "left";
+  }
+
+  void remember(const Node& node, const Move& move, const Seen& seen) {
+    if (move.control.empty() || !seen.result.failure.empty()) return;
+    Outcome& known = outcomes_[familyOf(node, move)];
+    const std::string outcome = outcomeOf(seen);
+    if (known.count > 0 && known.outcome != outcome) known.varies = true;
+    known.outcome = outcome;
+    ++known.count;
   }
 
   // How far a probe's move went: nowhere, a change on this screen, or on to another state.
@@ -355,6 +395,12 @@ class Walk {
   std::set<std::string> seen_, notes_, required_, allowedSeen_;
   std::map<std::string, std::size_t> firstOf_;
   std::map<std::size_t, int> more_;
+  struct Outcome {
+    std::string outcome;
+    int count = 0;
+    bool varies = false;
+  };
+  std::map<std::string, Outcome> outcomes_;
 };
 
 }  // namespace
@@ -367,7 +413,9 @@ std::string formatReport(const ExploreReport& report) {
   std::ostringstream out;
   out << report.scene << ": " << report.states << " states, " << report.probes << " runs, "
       << static_cast<int>(report.seconds + 0.5) << " s"
-      << (report.cut ? ", cut by its bounds" : ", every state tried") << '\n';
+      << (report.cut ? ", cut by its bounds" : ", every state tried");
+  if (report.known > 0) out << ", " << report.known << " taps known and not made again";
+  out << '\n';
   if (!report.reached.empty()) {
     out << "  reached:";
     for (const std::string& screen : report.reached) out << ' ' << screen << ';';

@@ -33,6 +33,9 @@ struct ExploreOptions {
   int jobs = 2;   // runs of the app at once
   int batch = 8;  // probes in one run at most (the scene is loaded anew before each)
   int settleFrames = 20;
+  // A tap that did the same from this many states of one lesson (or of the scene) is taken as
+  // known there and not made again; 0: every tap is made in every state.
+  int knownAfter = 0;
   bool listStates = false;  // the report lists the path of every state kept
   // Findings not to fail on, each "KIND:SUBJECT": the control of a tap that changes nothing, a
   // screen not reached, an error line as the trace writes it ("no change:GotoBTN").
@@ -44,6 +47,7 @@ struct ExploreReport {
   std::string scene;
   int states = 0;
   int probes = 0;
+  int known = 0;  // taps not made, their outcome known
   double seconds = 0;
   bool cut = false;  // the bound on states or time ended the walk before every state was tried
   std::vector<Finding> findings;

@@ -78,6 +78,11 @@ int main(int argc, char** argv) {
                  "Probes made in one run of the app, the scene loaded anew before each")
       ->check(CLI::Range(1, 1000))
       ->capture_default_str();
+  cli.add_option("--known-after", options.knownAfter,
+                 "A tap that did the same from this many states of a lesson is not made again (0: "
+                 "always made)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   cli.add_option("--settle-frames", options.settleFrames, "Frames run after each move")
       ->check(CLI::Range(1, 600))
       ->capture_default_str();
