@@ -102,7 +102,7 @@ std::string AppDriver::section(const Probe& probe, const std::string& folder,
   if (index > 0)
     script << "set iStaticVars.CurrentUnitID 0\nset iStaticVars.CurrentLessonID 0\n"
               "set iStaticVars.ShowAds false\nscene "
-           << probe.scene << '\n';
+           << probe.scene << "\nclear-trace\n";
   // The lessons' shuffle, set where the lessons are.
   if (probe.scene == "Main") script << "call LessonHanderl.SetRandomSeed " << options_.seed << '\n';
   script << "frames " << options_.settleFrames << '\n';
@@ -148,13 +148,13 @@ std::vector<ProbeResult> AppDriver::probe(const std::vector<Probe>& probes) {
         "the run did not end within " + std::to_string(options_.runSeconds) + " s";
   for (std::size_t i = 0; i < results.size(); ++i) {
     ProbeResult& result = results[i];
-    if (!result.failure.empty()) continue;
     const std::string name = (folder / std::to_string(i)).string();
     auto before = readJson(name + "-before.json");
     auto after = readJson(name + "-after.json");
+    // Kept when the move failed too: the path may not have led where it did before.
     if (before) result.before = std::move(*before);
     if (after) result.after = std::move(*after);
-    if (!before || (probes[i].move && !after && !result.quit))
+    if (result.failure.empty() && (!before || (probes[i].move && !after && !result.quit)))
       result.failure = "the run wrote no dump";
   }
   std::error_code ignored;

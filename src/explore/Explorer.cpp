@@ -50,8 +50,8 @@ struct Seen {
 
 void read(Seen& seen, const Probe& probe, ProbeResult result) {
   seen.result = std::move(result);
+  if (seen.result.before.is_object()) seen.before = readState(seen.result.before);
   if (!seen.result.failure.empty()) return;
-  seen.before = readState(seen.result.before);
   if (probe.move && !seen.result.quit) seen.after = readState(seen.result.after);
   seen.result.before = seen.result.after = nullptr;  // read: the states are what is kept
 }
@@ -162,8 +162,7 @@ class Walk {
     std::vector<std::size_t> astray;
     std::vector<Probe> alone;
     for (std::size_t i = 0; i < results.size(); ++i)
-      if (results[i].result.failure.empty() &&
-          results[i].before.key != nodes_[owners[i]].state.key) {
+      if (!results[i].before.key.empty() && results[i].before.key != nodes_[owners[i]].state.key) {
         astray.push_back(i);
         alone.push_back(probes[i]);
       }
@@ -211,6 +210,14 @@ class Walk {
     const Move& move = *probe.move;
     const ProbeResult& result = seen.result;
     const std::vector<std::string> path = labels(probe.path, &move);
+    const Node& from = nodes_[id];
+    if (probe.path.size() == from.path.size() && !seen.before.key.empty() &&
+        seen.before.key != from.state.key) {
+      // Made alone and still astray: the path does not lead to the same state every time.
+      note("the replay did not come back to the same state", labels(from.path));
+      unknown = true;
+      return false;
+    }
     if (!result.failure.empty()) {
       add("failed run", path, result.failure);
       unknown = true;
@@ -225,9 +232,7 @@ class Walk {
     }
     const SceneState& before = seen.before;
     const SceneState& after = seen.after;
-    const Node& node = nodes_[id];
-    if (probe.path.size() == node.path.size() && before.key != node.state.key)
-      note("the replay did not come back to the same state", labels(node.path));
+    const Node& node = from;
     Node next{probe.path, after, node.lesson, node.lessonTaps};
     next.path.push_back(move);
     if (move.lesson) {
