@@ -261,11 +261,33 @@ class Walk {
 
   // What a tap did, as the same from any state: it quit, left the scene, stayed (changing
   // something or nothing) or led to the state of this key.
-  static std::string outcomeOf(const Seen& seen) {
-    if (seen.result.quit) return "quit";
-    if (seen.after.scene != seen.before.scene) return "left";
-    if (seen.after.key == seen.before.key) return "stayed " + std::to_string(progress(seen));
-    return "led to " + seen.after.key;
+  // What a tap did, in two forms that may each be the same from many states: it quit, left the
+  // scene or stayed (changing something or nothing); or it led to the state of this key, and it
+  // changed these parts of the key (the book's sound button on every page).
+  static std::pair<std::string, std::string> outcomesOf(const Seen& seen) {
+    if (seen.result.quit) return {"quit", "quit"};
+    if (seen.after.scene != seen.before.scene) return {"left", "left"};
+    if (seen.after.key == seen.before.key) {
+      const std::string stayed = "stayed " + std::to_string(progress(seen));
+      return {stayed, stayed};
+    }
+    return {"led to " + seen.after.key, "led on changing " + keyChange(seen.before, seen.after)};
+  }
+
+  static std::string keyChange(const SceneState& before, const SceneState& after) {
+    auto parts = [](const std::string& key) {
+      std::set<std::string> out;
+      std::istringstream in(key);
+      for (std::string line; std::getline(in, line);) out.insert(line);
+      return out;
+    };
+    const std::set<std::string> a = parts(before.key), b = parts(after.key);
+    std::string change;
+    for (const std::string& part : a)
+      if (!b.contains(part)) change += "-" + part + "\n";
+    for (const std::string& part : b)
+      if (!a.contains(part)) change += "+" + part + "\n";
+    return change;
   }
 
   // A control is known once its tap did the same from `knownAfter` states of one lesson (or of
@@ -277,20 +299,28 @@ class Walk {
   // Whether a known tap leads on from this state; nothing when it is not known.
   std::optional<bool> knownOutcome(const Node& node, const Move& move) const {
     if (options_.knownAfter <= 0 || move.control.empty()) return std::nullopt;
-    auto found = outcomes_.find(familyOf(node, move));
-    if (found == outcomes_.end() || found->second.varies ||
-        found->second.count < options_.knownAfter)
-      return std::nullopt;
-    return found->second.outcome.starts_with("led to") || found->second.outcome == "left";
+    const std::string family = familyOf(node, move);
+    for (const char* form : {"\nto", "\nchanging"}) {
+      auto found = outcomes_.find(family + form);
+      if (found == outcomes_.end() || found->second.varies ||
+          found->second.count < options_.knownAfter)
+        continue;
+      const std::string& outcome = found->second.outcome;
+      return outcome.starts_with("led") || outcome == "left";
+    }
+    return std::nullopt;
   }
 
   void remember(const Node& node, const Move& move, const Seen& seen) {
     if (move.control.empty() || !seen.result.failure.empty()) return;
-    Outcome& known = outcomes_[familyOf(node, move)];
-    const std::string outcome = outcomeOf(seen);
-    if (known.count > 0 && known.outcome != outcome) known.varies = true;
-    known.outcome = outcome;
-    ++known.count;
+    const auto [to, changing] = outcomesOf(seen);
+    const std::string family = familyOf(node, move);
+    for (const auto& [form, outcome] : {std::pair{"\nto", to}, std::pair{"\nchanging", changing}}) {
+      Outcome& known = outcomes_[family + form];
+      if (known.count > 0 && known.outcome != outcome) known.varies = true;
+      known.outcome = outcome;
+      ++known.count;
+    }
   }
 
   // How far a probe's move went: nowhere, a change on this screen, or on to another state.

@@ -95,6 +95,8 @@ std::optional<Move> joinPair(const SceneState& state) {
 bool stillByRight(const SceneState& state, const Move& move) {
   // The unit's title resets the stars when a parent holds it down for three seconds.
   if (move.control == "TitleBar") return true;
+  // A field that takes typing takes the focus: its caret blinks, a phone shows its keyboard.
+  if (move.control.find("Input") != std::string::npos) return true;
   if (move.control == "DeleteAllShapesBTN" || move.control == "DeleteLastShapeBTN")
     return state.boardShapes == 0;
   for (const Control& c : state.controls)

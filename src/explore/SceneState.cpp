@@ -50,7 +50,8 @@ struct Walk {
   std::vector<int> controlEnds;  // per control: the order after its last descendant
   int order = 0;
 
-  // `typed`: inside a field that takes typing, whose text is the child's and not the screen's.
+  // `typed`: inside a field that takes typing or a slider, whose text is the value the child set
+  // and not another screen, and which holds no control.
   void visit(const json& o, const std::string& parent, bool typed) {
     const std::string name = o.value("name", "");
     if (name.starts_with("ModeBTN") && o.contains("color"))
@@ -69,9 +70,15 @@ struct Walk {
             {at, r[0].get<double>(), r[1].get<double>(), r[2].get<double>(), r[3].get<double>()});
     }
     const bool control = o.contains("interactable");
+    if (typed) {
+      // The value, not the field's caret, which blinks by itself.
+      if (o.contains("text")) look << name << " text=" << o["text"].dump() << '\n';
+      for (const json& child : o["children"]) visit(child, name, typed);
+      return;
+    }
     std::string keyPart = parent + "/" + name;
     if (control) keyPart += o["interactable"].get<bool>() ? " I" : " i";
-    if (o.contains("text") && !typed) keyPart += " T" + o["text"].get<std::string>();
+    if (o.contains("text")) keyPart += " T" + o["text"].get<std::string>();
     if (o.contains("points") && name.starts_with("ConnectLine"))
       keyPart += o["points"].empty() ? " -" : " +";
     keyParts.insert(keyPart);
@@ -148,7 +155,8 @@ struct Walk {
       return;
     }
     for (const json& child : o["children"])
-      visit(child, name, typed || (control && name.find("Input") != std::string::npos));
+      visit(child, name,
+            typed || (control && (name.find("Input") != std::string::npos || name == "Scrollbar")));
     if (mine) controlEnds[*mine] = order;
   }
 

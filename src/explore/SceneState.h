@@ -28,8 +28,8 @@ struct Control {
 struct SceneState {
   std::string scene;  // the root object's name
   // Tells states apart for the walk: every shown object by name, whether it takes taps, and the
-  // texts shown (the step counter, a page, a unit's title); not what is typed into a field, what
-  // is drawn or where things lie.
+  // texts shown (the step counter, a page, a unit's title); not what is typed into a field or set
+  // on a slider, what is drawn or where things lie.
   std::string key;
   // All a child sees, less what moves by itself (fades): a tap that leaves it and the trace as
   // they were changed nothing.
