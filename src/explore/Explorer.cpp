@@ -232,15 +232,29 @@ class Walk {
     }
     const SceneState& before = seen.before;
     const SceneState& after = seen.after;
-    const Node& node = from;
-    Node next{probe.path, after, node.lesson, node.lessonTaps};
+    Node next{probe.path, after, from.lesson, from.lessonTaps};
     next.path.push_back(move);
     if (move.lesson) {
       next.lesson = Lesson{before.unit.value_or(0), *move.lesson};
       ++next.lessonTaps;
     }
     if (after.unit) next.lesson.reset();  // back on the list of lessons
-    learn(before, node.lesson);
+    if (!after.lessonTitle.empty() && next.lesson) {
+      // A lesson's screen may lead to another lesson's (the closing step's next letter): the
+      // title shown tells which, once that lesson was opened by its button.
+      auto [known, added] = lessonOfTitle_.emplace(after.lessonTitle, *next.lesson);
+      if (!added && known->second != *next.lesson) next.lesson = known->second;
+      if (added && !move.lesson && before.lessonTitle != after.lessonTitle) {
+        lessonOfTitle_.erase(known);
+        next.lesson.reset();
+      }
+    }
+    if (options_.lessons && !after.lessonTitle.empty() &&
+        (!next.lesson || !options_.lessons->contains(*next.lesson))) {
+      note(move.label + " leaves the lessons walked", path);
+      return true;
+    }
+    learn(before, from.lesson);
     learn(after, next.lesson);
     if (changedNothing(move, seen))
       add("no change", path, move.label + " changes nothing on the screen or in the trace",
@@ -249,7 +263,7 @@ class Walk {
       note(move.label + " leaves for " + after.scene, path);
       return true;
     }
-    if (after.key == before.key && before.key == node.state.key) return false;
+    if (after.key == before.key && before.key == from.state.key) return false;
     if (!seen_.contains(seenKey(next))) {
       if (static_cast<int>(nodes_.size()) < options_.maxStates)
         keep(std::move(next));
@@ -436,6 +450,7 @@ class Walk {
     bool varies = false;
   };
   std::map<std::string, Outcome> outcomes_;
+  std::map<std::string, Lesson> lessonOfTitle_;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -194,6 +195,39 @@ TEST(Explorer, OnlyTheChosenLessonsAreOpened) {
       "no change: tap LessonButton2 changes nothing on the screen or in the trace",
       "not reached: closing step of lesson 1:2"};
   EXPECT_EQ(kinds(walk(app, options)), expected);
+}
+
+// Lesson 1's closing step leads on to lesson 2, which its button on the list opens too.
+Screens twoLessonApp() {
+  Screens s = lessonApp();
+  s.screens["start"].push_back(button("LessonButton2", 400, 0));
+  s.screens["step"].push_back(text("LessonNameTextObject", "lesson 1"));
+  s.screens["end"].push_back(text("LessonNameTextObject", "lesson 1"));
+  s.screens["end"].push_back(button("EndNextLetterBTN", 200, 0));
+  s.screens["step2"] = {text("LessonNameTextObject", "lesson 2"), button("NextButton", 0, 0)};
+  s.screens["end2"] = {text("LessonNameTextObject", "lesson 2"),
+                       object("LessonEndPanel", json::array({button("EndBackToListBTN", 0, 0)}))};
+  s.taps[{"end", "EndNextLetterBTN"}] = {"step2", {}};
+  s.taps[{"start", "LessonButton2"}] = {"step2", {"Lesson tap 1: the network check answered"}};
+  s.taps[{"step2", "NextButton"}] = {"end2", {}};
+  s.taps[{"end2", "EndBackToListBTN"}] = {"start", {}};
+  return s;
+}
+
+TEST(Explorer, TheNextLetterFromAClosingStepIsTheNextLessonsWalk) {
+  ExploreOptions options;
+  options.lessons = {{{1, 1}}};
+  ExploreReport report = walk(twoLessonApp(), options);
+  EXPECT_EQ(kinds(report), std::vector<std::string>{});
+  EXPECT_FALSE(report.reached.contains("closing step of lesson 1:2"));
+  EXPECT_NE(std::find(report.notes.begin(), report.notes.end(),
+                      "tap EndNextLetterBTN leaves the lessons walked, first after: tap "
+                      "LessonButton1; tap NextButton; tap EndNextLetterBTN"),
+            report.notes.end());
+  report = walk(twoLessonApp());
+  EXPECT_EQ(kinds(report), std::vector<std::string>{});
+  EXPECT_TRUE(report.reached.contains("closing step of lesson 1:1"));
+  EXPECT_TRUE(report.reached.contains("closing step of lesson 1:2"));
 }
 
 TEST(Explorer, AnAllowedFindingIsListedApartAndNotCounted) {
