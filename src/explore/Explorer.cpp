@@ -244,7 +244,7 @@ class Walk {
       // title shown tells which, once that lesson was opened by its button.
       auto [known, added] = lessonOfTitle_.emplace(after.lessonTitle, *next.lesson);
       if (!added && known->second != *next.lesson) next.lesson = known->second;
-      if (added && !move.lesson && before.lessonTitle != after.lessonTitle) {
+      if (added && !before.lessonTitle.empty() && before.lessonTitle != after.lessonTitle) {
         lessonOfTitle_.erase(known);
         next.lesson.reset();
       }

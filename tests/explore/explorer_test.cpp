@@ -100,7 +100,7 @@ ExploreReport walk(Screens screens, ExploreOptions options = {}) {
   return explore::explore(driver, options);
 }
 
-// The list of unit 1 with its one lesson, the lesson's step and its closing step.
+// The list of unit 1 with its one lesson, the lesson's video, its step and its closing step.
 Screens lessonApp() {
   Screens s;
   s.screens["start"] = {text("UnitTitle", "unit 1"), button("LessonButton1", 0, 0),
@@ -108,7 +108,10 @@ Screens lessonApp() {
   s.screens["step"] = {text("CurentStepText", "1"), button("NextButton", 0, 0),
                        button("CloseLessonBTN", 200, 0)};
   s.screens["end"] = {object("LessonEndPanel", json::array({button("EndBackToListBTN", 0, 0)}))};
-  s.taps[{"start", "LessonButton1"}] = {"step", {"Lesson tap 1: the network check answered"}};
+  s.screens["video"] = {button("showQuestionsBTN", 0, 0), button("BackBTN", 200, 0)};
+  s.taps[{"start", "LessonButton1"}] = {"video", {"Lesson tap 1: the network check answered"}};
+  s.taps[{"video", "showQuestionsBTN"}] = {"step", {}};
+  s.taps[{"video", "BackBTN"}] = {"start", {}};
   s.taps[{"start", "CloseBTN"}] = {"quit", {}};
   s.taps[{"step", "NextButton"}] = {"end", {}};
   s.taps[{"step", "CloseLessonBTN"}] = {"start", {}};
@@ -119,7 +122,7 @@ Screens lessonApp() {
 TEST(Explorer, ALessonWhoseClosingStepIsReachedHasNoFindings) {
   const ExploreReport report = walk(lessonApp());
   EXPECT_EQ(kinds(report), std::vector<std::string>{});
-  EXPECT_EQ(report.states, 3);
+  EXPECT_EQ(report.states, 4);
   EXPECT_FALSE(report.cut);
   EXPECT_TRUE(report.reached.contains("closing step of lesson 1:1"));
   ASSERT_FALSE(report.notes.empty());
@@ -144,20 +147,20 @@ TEST(Explorer, EachCheckFiresOnTheScreenThatShowsItsFault) {
       {"a button that does nothing",
        [](Screens& s) { s.screens["step"].push_back(button("RepeatBTN", 400, 0)); },
        "no change: tap RepeatBTN changes nothing on the screen or in the trace",
-       {"tap LessonButton1", "tap RepeatBTN"}},
+       {"tap LessonButton1", "tap showQuestionsBTN", "tap RepeatBTN"}},
       {"a step left only by quitting",
        [](Screens& s) {
          s.screens["step"] = {text("CurentStepText", "1"), button("QuitBTN", 0, 0)};
          s.taps[{"step", "QuitBTN"}] = {"quit", {}};
        },
        "dead end: every move here changes nothing, stays on this screen or quits the app",
-       {"tap LessonButton1"}},
+       {"tap LessonButton1", "tap showQuestionsBTN"}},
       {"an error line",
        [](Screens& s) {
          s.taps[{"step", "NextButton"}].trace = {"error: no such sound"};
        },
        "error line: no such sound",
-       {"tap LessonButton1", "tap NextButton"}},
+       {"tap LessonButton1", "tap showQuestionsBTN", "tap NextButton"}},
   };
   for (const Case& c : cases) {
     Screens app = lessonApp();
@@ -222,7 +225,7 @@ TEST(Explorer, TheNextLetterFromAClosingStepIsTheNextLessonsWalk) {
   EXPECT_FALSE(report.reached.contains("closing step of lesson 1:2"));
   EXPECT_NE(std::find(report.notes.begin(), report.notes.end(),
                       "tap EndNextLetterBTN leaves the lessons walked, first after: tap "
-                      "LessonButton1; tap NextButton; tap EndNextLetterBTN"),
+                      "LessonButton1; tap showQuestionsBTN; tap NextButton; tap EndNextLetterBTN"),
             report.notes.end());
   report = walk(twoLessonApp());
   EXPECT_EQ(kinds(report), std::vector<std::string>{});
