@@ -175,7 +175,7 @@ class Walk {
     std::vector<std::size_t> waited;
     std::vector<Probe> retries;
     for (std::size_t i = 0; i < results.size(); ++i)
-      if (!probes[i].move->control.empty() && progress(results[i]) == Nothing) {
+      if (changedNothing(*probes[i].move, results[i])) {
         waited.push_back(i);
         retries.push_back(probes[i]);
         retries.back().path.push_back(
