@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -24,6 +25,9 @@ struct Node {
   SceneState state;
   std::optional<Lesson> lesson;  // the lesson whose screens these are
   int lessonTaps = 0;
+  // At or past a lesson's closing step, whose stars go to the data folder that the probes of a
+  // run share: its probes are made in runs of their own.
+  bool pastEnd = false;
 };
 
 std::vector<std::string> labels(const std::vector<Move>& path, const Move* last = nullptr) {
@@ -35,6 +39,31 @@ std::vector<std::string> labels(const std::vector<Move>& path, const Move* last 
 
 std::string lessonName(Lesson l) {
   return std::to_string(l.first) + ":" + std::to_string(l.second);
+}
+
+// "try load unit: 0 lesson:4" (counted from 0) when the main screen opens a lesson's video,
+// "Lesson handelr recive UnitID 1 LessonID 5 ..." when a lesson's questions open.
+std::optional<Lesson> lessonOpened(const std::vector<std::string>& trace) {
+  std::optional<Lesson> opened;
+  for (const std::string& line : trace) {
+    int unit = 0, lesson = 0;
+    if (std::sscanf(line.c_str(), "try load unit: %d lesson:%d", &unit, &lesson) == 2)
+      opened = Lesson{unit + 1, lesson + 1};
+    else if (std::sscanf(line.c_str(), "Lesson handelr recive UnitID %d LessonID %d", &unit,
+                         &lesson) == 2)
+      opened = Lesson{unit, lesson};
+  }
+  return opened;
+}
+
+// The main screen's lesson taps so far, as their network checks count them.
+int lessonTapsIn(const std::vector<std::string>& trace) {
+  int taps = 0;
+  for (const std::string& line : trace) {
+    int n = 0;
+    if (std::sscanf(line.c_str(), "Lesson tap %d:", &n) == 1) taps = std::max(taps, n);
+  }
+  return taps;
 }
 
 // The desktop has no ad units: its requests go out as "unused" and are refused.
@@ -103,7 +132,7 @@ class Walk {
       add("failed run", {}, "the scene did not start: " + first.result.failure);
     } else {
       errorLines(first.result.traceBefore, {});
-      Node root{{}, first.before, {}, 0};
+      Node root{{}, first.before, {}, 0, false};
       learn(root.state, std::nullopt);
       keep(std::move(root));
       while (!queue_.empty()) {
@@ -155,7 +184,7 @@ class Walk {
         owners.push_back(id);
       }
     }
-    std::vector<Seen> results = probeAll(driver_, probes, options_.jobs, options_.batch);
+    std::vector<Seen> results = probeInRuns(probes, owners);
     report_.probes += static_cast<int>(probes.size());
     // A scene loaded anew in a run that walked elsewhere before may keep something of it: a
     // probe whose path did not come back to its state is made again in a run of its own.
@@ -181,7 +210,9 @@ class Walk {
         retries.back().path.push_back(
             Move{"wait 1.5 s", {"frames " + std::to_string(WaitFrames)}, {}, std::nullopt});
       }
-    const std::vector<Seen> retried = probeAll(driver_, retries, options_.jobs, options_.batch);
+    std::vector<int> retryOwners;
+    for (std::size_t i : waited) retryOwners.push_back(owners[i]);
+    const std::vector<Seen> retried = probeInRuns(retries, retryOwners);
     report_.probes += static_cast<int>(retries.size());
     for (std::size_t k = 0; k < waited.size(); ++k) {
       const std::size_t i = waited[k];
@@ -203,6 +234,20 @@ class Walk {
       if (!wayOn[id] && !unknown[id])
         add("dead end", labels(nodes_[id].path),
             "every move here changes nothing, stays on this screen or quits the app");
+  }
+
+  // The probes in runs of a batch, but those of states past a closing step alone.
+  std::vector<Seen> probeInRuns(const std::vector<Probe>& probes, const std::vector<int>& owners) {
+    std::vector<Probe> shared, alone;
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      (nodes_[owners[i]].pastEnd ? alone : shared).push_back(probes[i]);
+    std::vector<Seen> sharedSeen = probeAll(driver_, shared, options_.jobs, options_.batch);
+    std::vector<Seen> aloneSeen = probeAll(driver_, alone, options_.jobs, 1);
+    std::vector<Seen> seen;
+    std::size_t a = 0, b = 0;
+    for (std::size_t i = 0; i < probes.size(); ++i)
+      seen.push_back(std::move(nodes_[owners[i]].pastEnd ? aloneSeen[b++] : sharedSeen[a++]));
+    return seen;
   }
 
   // Whether the move leads on: to another state or another scene.
@@ -232,25 +277,19 @@ class Walk {
     }
     const SceneState& before = seen.before;
     const SceneState& after = seen.after;
-    Node next{probe.path, after, from.lesson, from.lessonTaps};
+    Node next{probe.path, after, from.lesson, from.lessonTaps,
+              from.pastEnd || after.screens.contains("closing step")};
     next.path.push_back(move);
     if (move.lesson) {
       next.lesson = Lesson{before.unit.value_or(0), *move.lesson};
       ++next.lessonTaps;
     }
     if (after.unit) next.lesson.reset();  // back on the list of lessons
-    if (!after.lessonTitle.empty() && next.lesson) {
-      // A lesson's screen may lead to another lesson's (the closing step's next letter): the
-      // title shown tells which, once that lesson was opened by its button.
-      auto [known, added] = lessonOfTitle_.emplace(after.lessonTitle, *next.lesson);
-      if (!added && known->second != *next.lesson) next.lesson = known->second;
-      if (added && !before.lessonTitle.empty() && before.lessonTitle != after.lessonTitle) {
-        lessonOfTitle_.erase(known);
-        next.lesson.reset();
-      }
-    }
-    if (options_.lessons && !after.lessonTitle.empty() &&
-        (!next.lesson || !options_.lessons->contains(*next.lesson))) {
+    // The trace says which lesson a move opened, whichever control it was (a lesson's button,
+    // the closing step's next letter), and counts the main screen's lesson taps.
+    if (const std::optional<Lesson> opened = lessonOpened(result.traceDuring)) next.lesson = opened;
+    next.lessonTaps = std::max(next.lessonTaps, lessonTapsIn(result.traceDuring));
+    if (options_.lessons && next.lesson && !options_.lessons->contains(*next.lesson)) {
       note(move.label + " leaves the lessons walked", path);
       return true;
     }
@@ -450,7 +489,6 @@ class Walk {
     bool varies = false;
   };
   std::map<std::string, Outcome> outcomes_;
-  std::map<std::string, Lesson> lessonOfTitle_;
 };
 
 }  // namespace

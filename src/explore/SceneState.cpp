@@ -137,8 +137,6 @@ struct Walk {
       if (!numbers.empty()) state.unit = numbers.back();
     }
     if (name == "LessonEndPanel") state.screens.insert("closing step");
-    if (name == "LessonNameTextObject" && o.contains("text"))
-      state.lessonTitle = o["text"].get<std::string>();
     if ((name == "CounterText" || parent == "CounterText") && o.contains("text")) {
       // Laid out right to left: "٢٨ من ٣" reads page 3 of 28.
       auto numbers = numbersIn(o["text"].get<std::string>());

@@ -43,7 +43,6 @@ struct SceneState {
   };
   std::vector<ConnectItem> connectFirstRow, connectSecondRow;
   std::optional<int> unit;  // the unit the main screen's list shows
-  std::string lessonTitle;  // the name of the lesson whose screen this is, as shown
   // The screens this state shows: "closing step", "page N", "mode NAME".
   std::set<std::string> screens;
   std::optional<int> pageCount;       // the book's page counter: of how many pages

@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
                  "Write a script that reaches each state kept into this folder (SCENE-N.script)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--binary", binary, "The huroof program")->check(CLI::ExistingFile);
-  cli.add_option("--app-arg", appArguments, "An argument for every run of the app (--app-arg=--width --app-arg=720)");
+  cli.add_option("--app-arg", appArguments,
+                 "An argument for every run of the app (--app-arg=--width --app-arg=720)");
   CLI11_PARSE(cli, argc, argv);
   options.allowed = {allowed.begin(), allowed.end()};
   try {

@@ -109,7 +109,8 @@ Screens lessonApp() {
                        button("CloseLessonBTN", 200, 0)};
   s.screens["end"] = {object("LessonEndPanel", json::array({button("EndBackToListBTN", 0, 0)}))};
   s.screens["video"] = {button("showQuestionsBTN", 0, 0), button("BackBTN", 200, 0)};
-  s.taps[{"start", "LessonButton1"}] = {"video", {"Lesson tap 1: the network check answered"}};
+  s.taps[{"start", "LessonButton1"}] = {
+      "video", {"try load unit: 0 lesson:0", "Lesson tap 1: the network check answered"}};
   s.taps[{"video", "showQuestionsBTN"}] = {"step", {}};
   s.taps[{"video", "BackBTN"}] = {"start", {}};
   s.taps[{"start", "CloseBTN"}] = {"quit", {}};
@@ -200,7 +201,7 @@ TEST(Explorer, OnlyTheChosenLessonsAreOpened) {
   EXPECT_EQ(kinds(walk(app, options)), expected);
 }
 
-// Lesson 1's closing step leads on to lesson 2, which its button on the list opens too.
+// Lesson 1's closing step leads on to lesson 2's questions, which its button on the list opens too.
 Screens twoLessonApp() {
   Screens s = lessonApp();
   s.screens["start"].push_back(button("LessonButton2", 400, 0));
@@ -210,8 +211,9 @@ Screens twoLessonApp() {
   s.screens["step2"] = {text("LessonNameTextObject", "lesson 2"), button("NextButton", 0, 0)};
   s.screens["end2"] = {text("LessonNameTextObject", "lesson 2"),
                        object("LessonEndPanel", json::array({button("EndBackToListBTN", 0, 0)}))};
-  s.taps[{"end", "EndNextLetterBTN"}] = {"step2", {}};
-  s.taps[{"start", "LessonButton2"}] = {"step2", {"Lesson tap 1: the network check answered"}};
+  s.taps[{"end", "EndNextLetterBTN"}] = {"step2", {"Lesson handelr recive UnitID 1 LessonID 2"}};
+  s.taps[{"start", "LessonButton2"}] = {
+      "step2", {"try load unit: 0 lesson:1", "Lesson tap 1: the network check answered"}};
   s.taps[{"step2", "NextButton"}] = {"end2", {}};
   s.taps[{"end2", "EndBackToListBTN"}] = {"start", {}};
   return s;
