@@ -59,7 +59,4 @@ struct ExploreReport {
 
 ExploreReport explore(Driver& driver, const ExploreOptions& options);
 
-// The report as text: what was walked, then each finding with its path of moves.
-std::string formatReport(const ExploreReport& report);
-
 }  // namespace explore

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "explore/Explorer.h"
+#include "explore/Report.h"
 
 namespace {
 
