@@ -206,6 +206,12 @@ Result<void> waitTrace(const CommandLine& line) {
   return {};
 }
 
+// A script that loads a scene anew and waits for a line the scene wrote before would find it.
+Result<void> clearTrace(const CommandLine&) {
+  engine::clearTraceHistory();
+  return {};
+}
+
 Result<void> list(const CommandLine& line) {
   for (const auto& name : engine::Registry::list()) line.out << name << '\n';
   line.out.flush();
@@ -239,6 +245,7 @@ const ScriptCommand Commands[] = {
     {"dump", "dump FILE", 1, 1, dump},
     {"expect-trace", "expect-trace TEXT", 0, Any, expectTrace},
     {"wait-trace", "wait-trace TEXT", 0, Any, waitTrace},
+    {"clear-trace", "clear-trace", 0, 0, clearTrace},
     {"list", "list", 0, 0, list},
     {"help", "help", 0, 0, help},
 };

@@ -30,6 +30,7 @@ const std::vector<std::vector<std::string>> kLayers = {
     {"shell"},
     {"scenes"},
     {"app"},
+    {"explore"},
 };
 
 std::optional<int> layerOf(const std::string& folder) {
