@@ -45,7 +45,13 @@ Move tap(const Control& c, const MoveSettings& settings) {
     move.lines.push_back("frames 1");
     return move;
   }
-  if (c.uniqueName) {
+  if (c.hold) {
+    // A parent's hold, a little longer than the gate asks for.
+    move.label = "hold " + c.name;
+    std::ostringstream wait;
+    wait << "seconds " << *c.hold + 0.25;
+    move.lines = {at("press", c.centre), wait.str(), at("release", c.centre), "frames 1"};
+  } else if (c.uniqueName) {
     move.lines.push_back("click " + c.name);
   } else {
     move.lines = {at("press", c.centre), at("release", c.centre), "frames 1"};
@@ -93,8 +99,6 @@ std::optional<Move> joinPair(const SceneState& state) {
 }  // namespace
 
 bool stillByRight(const SceneState& state, const Move& move) {
-  // The unit's title resets the stars when a parent holds it down for three seconds.
-  if (move.control == "TitleBar") return true;
   // A field that takes typing takes the focus: its caret blinks, a phone shows its keyboard.
   if (move.control.find("Input") != std::string::npos) return true;
   if (move.control == "DeleteAllShapesBTN" || move.control == "DeleteLastShapeBTN")

@@ -28,7 +28,7 @@ struct MoveSettings {
 std::vector<Move> movesOf(const SceneState& state, const MoveSettings& settings);
 
 // A tap that rightly changes nothing a dump shows: it asks for what already is (the colour already
-// picked, a board cleared that holds nothing), is a parent's hold, or focuses a field.
+// picked, a board cleared that holds nothing) or focuses a field.
 bool stillByRight(const SceneState& state, const Move& move);
 
 }  // namespace explore

@@ -104,6 +104,7 @@ struct Walk {
       controlEnds.push_back(0);
       Control c{name, centreOf(o["rect"]), true, {}, std::nullopt};
       if (o.contains("color")) c.colour = numbersText(o["color"], ShareSteps);
+      if (o.contains("hold")) c.hold = o["hold"].get<double>();
       for (const json& child : o["children"])
         if (name == "Scrollbar" && child.value("name", "") == "Handle" && child.contains("rect"))
           c.thumb = centreOf(child["rect"]);

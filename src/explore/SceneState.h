@@ -23,6 +23,8 @@ struct Control {
   std::string colour;      // of its picture, as written in the dump
   // A scrollbar's thumb: the bar moves by a drag of it, not by a tap.
   std::optional<Point> thumb;
+  // A control behind the parent's gate: the seconds it must be held, which is its move.
+  std::optional<double> hold;
 };
 
 struct SceneState {
