@@ -61,6 +61,8 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // and on to the next letter (optional: a screen may have none).
   engine::Handle<engine::SceneObject> LessonEndPanel;
   engine::Handle<engine::Text> LessonEndStars;
+  // The closing step's way on to the next letter: not shown after the alphabet's last.
+  engine::Handle<engine::SceneObject> LessonEndNextLetter;
   engine::Handle<engine::SceneObject> wrog_AnswersCaseImageObject;
   engine::Handle<engine::Button> NextButton;
   engine::Handle<engine::Button> PrevButton;

@@ -68,6 +68,7 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("Praise", &H::Praise, engine::Wiring::Optional)
       .field("LessonEndPanel", &H::LessonEndPanel, engine::Wiring::Optional)
       .field("LessonEndStars", &H::LessonEndStars, engine::Wiring::Optional)
+      .field("LessonEndNextLetter", &H::LessonEndNextLetter, engine::Wiring::Optional)
       .field("wrog_AnswersCaseImageObject", &H::wrog_AnswersCaseImageObject)
       .field("NextButton", &H::NextButton)
       .field("PrevButton", &H::PrevButton)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
 #include "lessons/TraceStrokes.h"
@@ -54,6 +55,11 @@ void LessonHanderl::ShowLessonEnd() {
   Trace(cat("The lesson is done: ", StarsSoFar(), " stars"));
   if (!LessonEndPanel) return;
   if (LessonEndStars) LessonEndStars->setText(lessons::LessonProgress::starsText(StarsSoFar()));
+  // After the last lesson of the last unit, the alphabet's last letter, there is no next one.
+  const bool alphabetsEnd = UnitID >= static_cast<int>(iStaticVars::units.size()) &&
+                            !iStaticVars::lessonsNames.empty() &&
+                            lessonID >= static_cast<int>(iStaticVars::lessonsNames.back().size());
+  engine::show(LessonEndNextLetter, !alphabetsEnd);
   engine::show(LessonEndPanel, true);
 }
 

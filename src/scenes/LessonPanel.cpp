@@ -253,13 +253,15 @@ void buildLessonEnd(SceneObject& lessonPanel, LessonHanderl& h) {
              main->ShowUnitPanel();
            }
          });
-  button(card, "EndNextLetterBTN", {0.5f, 0}, {260, MainTouch}, {-145, 40}, Go,
-         {"الْحَرْفُ التَّالِي", 30, CaptionMargin, "icons/Next"}, [mainScreen] {
-           if (auto* main = mainScreen()) {
-             main->closeQuestions();
-             main->setVedioAndPlay(iStaticVars::CurrentLessonID + 1);
-           }
-         });
+  h.LessonEndNextLetter = &button(card, "EndNextLetterBTN", {0.5f, 0}, {260, MainTouch}, {-145, 40},
+                                  Go, {"الْحَرْفُ التَّالِي", 30, CaptionMargin, "icons/Next"},
+                                  [mainScreen] {
+                                    if (auto* main = mainScreen()) {
+                                      main->closeQuestions();
+                                      main->PlayNextLetter();
+                                    }
+                                  })
+                               .object();
   end.setActive(false);
   h.LessonEndPanel = &end;
 }

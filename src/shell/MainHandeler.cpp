@@ -138,6 +138,26 @@ void MainHandeler::PrevUnit() {
   setCurrentUnit();
 }
 
+bool MainHandeler::HasNextLetter() const {
+  const int u = iStaticVars::CurrentUnitID;
+  return iStaticVars::CurrentLessonID + 1 <
+             static_cast<int>(iStaticVars::lessonsNames.at(u).size()) ||
+         u + 1 < static_cast<int>(iStaticVars::units.size());
+}
+
+// The letter after the current one, in the next unit after a unit's last letter.
+void MainHandeler::PlayNextLetter() {
+  const int next = iStaticVars::CurrentLessonID + 1;
+  if (next < static_cast<int>(iStaticVars::lessonsNames.at(iStaticVars::CurrentUnitID).size())) {
+    setVedioAndPlay(next);
+  } else if (HasNextLetter()) {
+    NextUnit();
+    setVedioAndPlay(0);
+  } else {
+    ShowUnitPanel();  // the alphabet's last letter: back to the list
+  }
+}
+
 void MainHandeler::setVedioAndPlay(int LessonID) {
   const int u = iStaticVars::CurrentUnitID;
   const auto& lessons = iStaticVars::lessonsVedioURLS.at(u);
@@ -410,6 +430,8 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .method("NextUnit", &MainHandeler::NextUnit)
       .method("PrevUnit", &MainHandeler::PrevUnit)
       .method("setVedioAndPlay", &MainHandeler::setVedioAndPlay)
+      .method("PlayNextLetter", &MainHandeler::PlayNextLetter)
+      .method("HasNextLetter", &MainHandeler::HasNextLetter)
       .method("CancelLessonTap", &MainHandeler::CancelLessonTap)
       .method("YouTubePlayerPlay", &MainHandeler::YouTubePlayerPlay)
       .method("ShowYouTubePlayer", &MainHandeler::ShowYouTubePlayer)

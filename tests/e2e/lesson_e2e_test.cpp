@@ -50,7 +50,10 @@ class LessonE2E : public ::testing::Test {
   testing_support::AppRun run(const std::string& script,
                               const std::map<std::string, std::string>& vars,
                               const testing_support::RunOptions& options = {}) {
-    std::string text = readFile(fs::path(HUROOF_SOURCE_DIR) / "tests/e2e" / script);
+    return runText(readFile(fs::path(HUROOF_SOURCE_DIR) / "tests/e2e" / script), vars, options);
+  }
+  testing_support::AppRun runText(std::string text, const std::map<std::string, std::string>& vars,
+                                  const testing_support::RunOptions& options = {}) {
     std::map<std::string, std::string> all = vars;
     all["@OUT@"] = out_.string();
     all["@DEAD@"] =
@@ -222,6 +225,43 @@ TEST_F(LessonE2E, NextAloneReachesTheClosingStepWhoseStarsAreKept) {
   EXPECT_EQ(progress["lessons"][0]["lesson"], 1);
   EXPECT_EQ(progress["lessons"][0]["done"], true);
   EXPECT_EQ(progress["lessons"][0]["stars"], 1);
+}
+
+// The next letter of a unit's last lesson is the next unit's first; after the alphabet's last
+// letter there is none to offer.
+TEST_F(LessonE2E, TheNextLetterGoesOnIntoTheNextUnitAndEndsWithTheAlphabet) {
+  struct Case {
+    const char* name;
+    bool secondUnit;
+  };
+  for (const Case c :
+       {Case{"the first unit's last letter", false}, Case{"the last letter", true}}) {
+    SCOPED_TRACE(c.name);
+    std::string script = "set NetChcker.ProbeAddress @DEAD@\nframes 2\n";
+    if (c.secondUnit) script += "click NextUnitBTN\n";
+    script +=
+        "click LessonButton14\n"
+        "wait-trace \"Lesson tap 1: the network check answered\"\n"
+        "frames 2\nclick showQuestionsBTN\n";
+    // Next alone, each tap after the step's move guard; taps past the closing step meet its card.
+    for (int tap = 0; tap < 25; ++tap) script += "frames 110\nclick NextButton\n";
+    script += "frames 20\ndump @OUT@/end.json\n";
+    if (!c.secondUnit)
+      script +=
+          "click EndNextLetterBTN\n"
+          "wait-trace \"Lesson tap 2: the network check answered\"\n"
+          "get iStaticVars.CurrentUnitID\nget iStaticVars.CurrentLessonID\n";
+    auto r = runText(script, {});
+    const json end = dump("end.json");
+    ASSERT_TRUE(shown(end, "LessonEndPanel"));
+    EXPECT_EQ(shown(end, "EndNextLetterBTN"), !c.secondUnit);
+    if (!c.secondUnit) {
+      EXPECT_TRUE(r.traced("try load unit: 1 lesson:0")) << r.trace;
+      EXPECT_NE(r.out.find("iStaticVars.CurrentUnitID = 1"), std::string::npos) << r.out;
+      EXPECT_NE(r.out.find("iStaticVars.CurrentLessonID = 0"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(r.trace.find("error: "), std::string::npos) << r.trace;
+  }
 }
 
 }  // namespace
