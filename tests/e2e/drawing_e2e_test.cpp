@@ -15,8 +15,12 @@
 
 #include "platform/media/Picture.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 namespace {
+
+using testing_support::findNamed;
+using testing_support::readFile;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -105,20 +109,6 @@ std::string everyMode(double s, const fs::path& out) {
   d.line("frames 2");
   d.line("dump " + (out / "back.json").string());
   return d.script();
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  for (const auto& child : node["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
 }
 
 class DrawingE2E : public ::testing::TestWithParam<int> {

@@ -13,26 +13,15 @@
 #include "platform/text/Split.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 namespace {
 
+using testing_support::findNamed;
+using testing_support::readFile;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-const json* findNamed(const json& o, const std::string& name) {
-  if (o.value("name", "") == name) return &o;
-  if (!o.contains("children")) return nullptr;
-  for (const auto& child : o["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
-}
 
 class LessonE2E : public ::testing::Test {
  protected:

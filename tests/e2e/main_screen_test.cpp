@@ -14,21 +14,18 @@
 #include "platform/text/ArabicShaper.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 namespace {
+
+using testing_support::findNamed;
+using testing_support::readFile;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::LocalHttpServer;
 
 const fs::path Scripts = fs::path(HUROOF_SOURCE_DIR) / "tests/e2e/scripts";
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -38,13 +35,6 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 // A one-line title as the Arabic layout component shows it.
 std::string onScreen(const std::string& title) {
   return text::shapeArabic(title, {.keepMarks = true, .arabicDigits = true});
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  for (const auto& child : node["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
 }
 
 class MainScreenE2E : public ::testing::Test {

@@ -19,33 +19,23 @@
 #include "platform/net/HttpGet.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 extern char** environ;
 
 namespace {
+
+using testing_support::findNamed;
+using testing_support::readFile;
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing_support::LocalHttpServer;
 using Reply = LocalHttpServer::Reply;
 
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void writeFile(const fs::path& file, const std::string& content) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << content;
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  for (const auto& child : node["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
 }
 
 class OnlineVideoE2E : public ::testing::Test {

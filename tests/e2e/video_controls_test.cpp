@@ -13,25 +13,15 @@
 
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 namespace {
 
+using testing_support::findNamed;
+using testing_support::readFile;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  for (const auto& child : node["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
-}
 
 class VideoControlsE2E : public ::testing::Test {
  protected:

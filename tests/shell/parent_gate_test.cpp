@@ -28,9 +28,13 @@
 #include "shell/PressAndHold.h"
 #include "support/LocalHttpServer.h"
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 #include "video/NetChcker.h"
 
 namespace {
+
+using testing_support::findNamed;
+using testing_support::readFile;
 
 using namespace engine;
 using lessons::LessonProgress;
@@ -212,20 +216,6 @@ TEST_F(ParentGate, AdsSwitchedOffByAParentStayOffForTheRun) {
 
 // The app itself, headless: the same gate through the script's pointer, and the desktop against a
 // phone once the ad auto-enable's count has passed with a network that answers.
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-const json* findNamed(const json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  for (const auto& child : node["children"])
-    if (const json* found = findNamed(child, name)) return found;
-  return nullptr;
-}
-
 TEST(ParentGateApp, TheCloseButtonQuitsOnlyWhenHeld) {
   // The close button stands at the top left: 24 + 48, 32 + 48 window pixels at 1280 x 720.
   auto quick = testing_support::runApp(

@@ -17,8 +17,11 @@
 #include <vector>
 
 #include "support/RunApp.h"
+#include "support/SceneJson.h"
 
 namespace {
+
+using testing_support::readFile;
 
 namespace fs = std::filesystem;
 
@@ -61,13 +64,6 @@ bool eventually(F condition) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 bool hasLine(const fs::path& file, const std::string& line) {
