@@ -52,9 +52,10 @@ int LessonHanderl::StarsSoFar() const {
 
 void LessonHanderl::ShowLessonEnd() {
   reachedLastStep_ = true;
-  Trace(cat("The lesson is done: ", StarsSoFar(), " stars"));
+  const int stars = StarsSoFar();
+  Trace(cat("The lesson is done: ", stars, " stars"));
   if (!LessonEndPanel) return;
-  if (LessonEndStars) LessonEndStars->setText(lessons::LessonProgress::starsText(StarsSoFar()));
+  if (LessonEndStars) LessonEndStars->setText(lessons::LessonProgress::starsText(stars));
   // After the last lesson of the last unit, the alphabet's last letter, there is no next one.
   const bool alphabetsEnd = UnitID >= static_cast<int>(iStaticVars::units.size()) &&
                             !iStaticVars::lessonsNames.empty() &&

@@ -138,19 +138,13 @@ void MainHandeler::PrevUnit() {
   setCurrentUnit();
 }
 
-bool MainHandeler::HasNextLetter() const {
-  const int u = iStaticVars::CurrentUnitID;
-  return iStaticVars::CurrentLessonID + 1 <
-             static_cast<int>(iStaticVars::lessonsNames.at(u).size()) ||
-         u + 1 < static_cast<int>(iStaticVars::units.size());
-}
-
 // The letter after the current one, in the next unit after a unit's last letter.
 void MainHandeler::PlayNextLetter() {
+  const int u = iStaticVars::CurrentUnitID;
   const int next = iStaticVars::CurrentLessonID + 1;
-  if (next < static_cast<int>(iStaticVars::lessonsNames.at(iStaticVars::CurrentUnitID).size())) {
+  if (next < static_cast<int>(iStaticVars::lessonsNames.at(u).size())) {
     setVedioAndPlay(next);
-  } else if (HasNextLetter()) {
+  } else if (u + 1 < static_cast<int>(iStaticVars::units.size())) {
     NextUnit();
     setVedioAndPlay(0);
   } else {
@@ -431,7 +425,6 @@ void MainHandeler::bind(engine::ClassBinder<MainHandeler>& b) {
       .method("PrevUnit", &MainHandeler::PrevUnit)
       .method("setVedioAndPlay", &MainHandeler::setVedioAndPlay)
       .method("PlayNextLetter", &MainHandeler::PlayNextLetter)
-      .method("HasNextLetter", &MainHandeler::HasNextLetter)
       .method("CancelLessonTap", &MainHandeler::CancelLessonTap)
       .method("YouTubePlayerPlay", &MainHandeler::YouTubePlayerPlay)
       .method("ShowYouTubePlayer", &MainHandeler::ShowYouTubePlayer)

@@ -64,9 +64,8 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void NextUnit();
   void PrevUnit();
   void setVedioAndPlay(int LessonID);
-  // The closing step's next letter, and whether there is one after the current lesson.
+  // The closing step's next letter.
   void PlayNextLetter();
-  bool HasNextLetter() const;
   // A lesson tap whose network check has not answered: the list view is still on the screen.
   bool lessonTapPending() const { return pendingTap_ != 0; }
   // Nothing of the pending tap happens when its check answers, and its loading sign goes.

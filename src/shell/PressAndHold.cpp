@@ -19,12 +19,6 @@ constexpr const char* ArcName = "GateArc";
 // Points on the whole circle; enough for a smooth arc at any window size.
 constexpr int ArcSteps = 96;
 
-engine::SceneObject* childNamed(engine::SceneObject& o, const char* name) {
-  for (const auto& child : o.children())
-    if (child->name() == name) return child.get();
-  return nullptr;
-}
-
 }  // namespace
 
 void PressAndHold::update() {
@@ -33,7 +27,7 @@ void PressAndHold::update() {
     if (held > 0 || fired_) {
       held = 0;
       fired_ = false;
-      if (engine::SceneObject* r = childNamed(object(), RingName)) r->setActive(false);
+      if (engine::SceneObject* r = object().findPath(RingName)) r->setActive(false);
     }
     return;
   }
@@ -49,7 +43,7 @@ void PressAndHold::update() {
 }
 
 engine::SceneObject& PressAndHold::ring() {
-  if (engine::SceneObject* existing = childNamed(object(), RingName)) return *existing;
+  if (engine::SceneObject* existing = object().findPath(RingName)) return *existing;
   engine::SceneObject& r = object().addChild(RingName);
   // Over the control and out beyond it, following it when the window changes.
   r.addComponent<engine::LayoutRect>().stretch(-ringOut, -ringOut, -ringOut, -ringOut);
@@ -69,7 +63,7 @@ engine::SceneObject& PressAndHold::ring() {
 }
 
 void PressAndHold::drawArc(engine::SceneObject& ringObject) {
-  engine::SceneObject* arcObject = childNamed(ringObject, ArcName);
+  engine::SceneObject* arcObject = ringObject.findPath(ArcName);
   auto* arc = arcObject ? arcObject->getComponent<engine::LineWidget>() : nullptr;
   const auto* rect = ringObject.getComponent<engine::LayoutRect>();
   if (!arc || !rect) return;
