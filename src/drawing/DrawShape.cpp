@@ -26,6 +26,10 @@ namespace {
 constexpr int FreeDraw = 0, Line = 1, Square = 3, Circle = 4, FirstPicture = 5, Mask = 12,
               Erase = 13, ModeCount = 16;
 
+// A shape tapped without a drag is stamped this large around the finger, the size of a touch
+// target, so that a tap in a shape mode shows something a child can see and tap again.
+constexpr float TapShapeSize = 96;
+
 Vec3 pointerPixel() {
   engine::Point p = engine::Input::screenPosition();
   return {p.x, p.y, 0};
@@ -75,10 +79,38 @@ void DrawShape::update() {
     }
     trace("Mouse moved");
   }
-  if (Input::pointerReleasedThisFrame() && IsDrawing) {
-    IsDrawing = false;
-    ChangeEndOfDraw();
+  if (Input::pointerReleasedThisFrame() && IsDrawing) endShape();
+}
+
+void DrawShape::endShape() {
+  IsDrawing = false;
+  ChangeEndOfDraw();
+  stampOrDropTap();
+}
+
+// A press let go without a drag leaves no shape of zero size behind (invisible, it would take
+// the next undo without showing what went): a shape is stamped at its tap size, a line or a mask
+// is not drawn at all.
+void DrawShape::stampOrDropTap() {
+  if (!NewShape || DrawModID == FreeDraw) return;
+  if (DrawModID == Line || DrawModID == Mask) {
+    bool nothing = DrawModID == Line ? start_Local.x == end_Local.x && start_Local.y == end_Local.y
+                                     : TemporaryShapeWidth < MaskOutterSize ||
+                                           TemporaryShapeHight < MaskOutterSize;
+    if (nothing) {
+      trace(cat("A tap without a drag draws no ", ShapesNames[DrawModID]));
+      dropShape(NewShape.get());
+    }
+    return;
   }
+  if (TemporaryShapeWidth >= 1 || TemporaryShapeHight >= 1) return;
+  TemporaryShapeWidth = TemporaryShapeHight = TapShapeSize;
+  if (!Currnt_Shape_pointer_RectTransorm) return;
+  Currnt_Shape_pointer_RectTransorm->setSizeDelta({TapShapeSize, TapShapeSize});
+  // A circle's pivot is its centre; a picture shape's is its top-left corner.
+  float half = DrawModID == Circle ? 0 : TapShapeSize / 2;
+  Currnt_Shape_pointer_RectTransorm->setPosition({start_Local.x - half, start_Local.y + half});
+  trace(cat("A tap stamps a ", ShapesNames[DrawModID]));
 }
 
 void DrawShape::SetActiveDrawMod(int id) {
@@ -109,6 +141,8 @@ engine::Routine DrawShape::WaiteBeforStartDrwaing() {
   SetOnClickPoint();
   co_await engine::WaitSeconds{0.1};
   StartNew_Drawing_Shape();
+  // Let go during the wait: the release came before there was a shape to end.
+  if (IsDrawing && !engine::Input::pointerHeld()) endShape();
 }
 
 void DrawShape::StartNew_Drawing_Shape() {

@@ -98,4 +98,11 @@ class DrawShape : public engine::CloneableComponent<DrawShape> {
 
  private:
   void addDeleteButton(engine::SceneObject& shape);
+  void endShape();
+  void stampOrDropTap();
+  void dropShape(engine::SceneObject* shape);
+
+  // What the bin cleared, newest last: hidden, not destroyed, so that the undo button brings a
+  // board back when a child taps the bin by chance.
+  std::vector<std::vector<engine::Handle<engine::SceneObject>>> clearedBoards_;
 };

@@ -24,17 +24,33 @@ void DrawShape::DeleteShape(engine::SceneObject* GO_Shape) {
   if (IsDrawing) return;
   engine::trace(cat("XXXXXXXXXXXXXXXXXXX Delete from DeleteShape and IsDrawing: ", IsDrawing,
                     " DrawModID= ", DrawModID));
-  std::erase(AllShapesList, GO_Shape);
-  if (GO_Shape && !GO_Shape->destroyed()) GO_Shape->destroy();
+  dropShape(GO_Shape);
 }
 
+void DrawShape::dropShape(engine::SceneObject* shape) {
+  std::erase(AllShapesList, shape);
+  if (shape && !shape->destroyed()) shape->destroy();
+}
+
+// On an empty board the undo button brings back what the bin cleared last.
 void DrawShape::DeleteLastShape() {
-  if (!AllShapesList.empty()) DeleteShape(AllShapesList.back());
+  if (!AllShapesList.empty()) {
+    DeleteShape(AllShapesList.back());
+    return;
+  }
+  if (IsDrawing || clearedBoards_.empty()) return;
+  AllShapesList = std::move(clearedBoards_.back());
+  clearedBoards_.pop_back();
+  for (auto& shape : AllShapesList) shape->setActive(true);
+  engine::trace(cat("Board brought back: ", AllShapesList.size(), " shapes"));
 }
 
 void DrawShape::DeleteAllShapes() {
-  if (IsDrawing) return;
-  while (!AllShapesList.empty()) DeleteShape(AllShapesList.back());
+  if (IsDrawing || AllShapesList.empty()) return;
+  for (auto& shape : AllShapesList) shape->setActive(false);
+  engine::trace(cat("Board cleared: ", AllShapesList.size(), " shapes kept for undo"));
+  clearedBoards_.push_back(std::move(AllShapesList));
+  AllShapesList.clear();
 }
 
 // The references to the shape being drawn are empty until the first press.

@@ -1,5 +1,6 @@
 #include "drawing/SizeHandeler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/Scrollbar.h"
@@ -7,7 +8,8 @@
 
 void SizeHandeler::UpdateValue() {
   if (_scrollbar)
-    CurrentSize = static_cast<int>(_scrollbar->value() * 10);  // truncated: 10 only at 1
+    CurrentSize = std::max(LowestSize,
+                           static_cast<int>(_scrollbar->value() * 10));  // truncated: 10 only at 1
   if (ValText) ValText->setText(std::to_string(CurrentSize));
 }
 
@@ -19,6 +21,7 @@ void SizeHandeler::remapReferences(const engine::CopyMap& map) {
 void SizeHandeler::bind(engine::ClassBinder<SizeHandeler>& b) {
   b.method("UpdateValue", &SizeHandeler::UpdateValue)
       .field("CurrentSize", &SizeHandeler::CurrentSize)
+      .field("LowestSize", &SizeHandeler::LowestSize)
       .field("_scrollbar", &SizeHandeler::_scrollbar)
       .field("ValText", &SizeHandeler::ValText);
 }

@@ -28,7 +28,10 @@
 using engine::cat;
 using engine::trace;
 
-std::optional<int> parsePageNumber(std::string_view text) {
+std::optional<int> parsePageNumber(std::string_view typed) {
+  // The counter shows Arabic-Indic digits, so a child copies those.
+  const std::string western = arabic::westernDigits(typed);
+  std::string_view text = western;
   auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -121,6 +124,9 @@ void Ebook::CountAllPages() {
   totalPagesCounter = count;
   UpdateTextPageCounter();
   HideSoundPlayer();
+  // Counting stops the player in the first frame; the page shown keeps its sound, so the cover's
+  // letter is heard without turning away and back.
+  tryToLoadSound();
 }
 
 int Ebook::clampToBook(int page) const {

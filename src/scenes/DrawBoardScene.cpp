@@ -60,6 +60,7 @@ SizeHandeler& sizeControl(SceneObject& tools, std::string name, const std::strin
   picture.preserveAspect = true;
   picture.raycastTarget = false;
   auto& handeler = group.addComponent<SizeHandeler>();
+  handeler.LowestSize = 1;  // a thin line, a faint colour: never nothing at all
   SceneObject& track = topLeft(group, "Scrollbar", 0, TrackTop, {Touch, Height - TrackTop});
   box(track, Color::fromBytes(255, 255, 255, 70), 18);
   auto& bar = track.addComponent<Scrollbar>();

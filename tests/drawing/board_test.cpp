@@ -142,23 +142,49 @@ TEST_F(BoardFixture, TimedModesStartATenthOfASecondAfterThePress) {
   EXPECT_TRUE(board->IsDrawing);
 }
 
-TEST_F(BoardFixture, AReleaseBeforeTheStartLeavesTheShapeFollowingTheNextMoves) {
-  mode(2);
-  press(600, 300);
-  release(600, 300);
-  frames(10);
-  ASSERT_EQ(board->AllShapesList.size(), 1u);
-  EXPECT_TRUE(board->IsDrawing);
-  // A press while drawing is not taken.
-  press(700, 500);
-  EXPECT_EQ(board->CurrentShapeSorting, 0);
-  frames(10);
-  EXPECT_EQ(board->AllShapesList.size(), 1u);
-  move(650, 350);
-  EXPECT_EQ(windowRect(*board->AllShapesList[0]), (std::vector<float>{600, 300, 50, 50}));
-  release(680, 360);
-  EXPECT_FALSE(board->IsDrawing);
-  EXPECT_EQ(windowRect(*board->AllShapesList[0]), (std::vector<float>{600, 300, 80, 60}));
+// A tap that does not drag ends its shape: a shape is stamped at a touch target's size around
+// the finger, a line or a mask is not drawn; the next tap is a shape of its own, not a stretch.
+TEST_F(BoardFixture, ATapWithoutADragStampsAShapeOrDrawsNothingAndEndsIt) {
+  struct Case {
+    int mode;
+    int heldFrames;           // 0: let go before the shape starts
+    std::vector<float> rect;  // empty: no shape
+  };
+  const std::vector<Case> cases = {
+      {2, 0, {552, 252, 96, 96}},
+      {3, 0, {552, 252, 96, 96}},
+      {4, 0, {552, 252, 96, 96}},
+      {9, 0, {552, 252, 96, 96}},
+      {2, 10, {552, 252, 96, 96}},
+      {1, 0, {}},
+      {1, 10, {}},
+      {12, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", held " << c.heldFrames);
+    board->DeleteAllShapes();
+    board->AllShapesList.clear();
+    mode(c.mode);
+    press(600, 300);
+    frames(c.heldFrames);
+    release(600, 300);
+    frames(10);
+    EXPECT_FALSE(board->IsDrawing);
+    if (c.rect.empty()) {
+      EXPECT_TRUE(board->AllShapesList.empty());
+      continue;
+    }
+    ASSERT_EQ(board->AllShapesList.size(), 1u);
+    engine::SceneObject& stamp = *board->AllShapesList[0];
+    EXPECT_EQ(windowRect(stamp), c.rect);
+    // The next press starts a shape of its own and leaves the stamp as it is.
+    press(800, 500);
+    EXPECT_EQ(board->AllShapesList.size(), 1u);
+    frames(10);
+    release(800, 500);
+    EXPECT_EQ(board->AllShapesList.size(), 2u);
+    EXPECT_EQ(windowRect(stamp), c.rect);
+  }
 }
 
 TEST_F(BoardFixture, AVerticalDragShowsOnlyAtTheRelease) {
@@ -227,22 +253,55 @@ TEST_F(BoardFixture, DeleteLastAndDeleteAllGoNewestFirstAndDoNothingOnAnEmptyBoa
   tap(1226, 662);  // the bin's button, at the bottom right of the tools
   frames(1);
   EXPECT_TRUE(board->AllShapesList.empty());
-  EXPECT_EQ(find("Rectangle @ 0"), nullptr);
+  draw();
+  EXPECT_EQ(pixel(455, 305), Paper);
 }
 
-TEST_F(BoardFixture, OutlineSizeZeroAndTransparencyZeroDrawNothingVisible) {
+// The bin is a slip a child makes easily: the undo button brings the cleared board back, after
+// whatever was drawn since has been undone, newest clearing first.
+TEST_F(BoardFixture, TheUndoButtonBringsBackWhatTheBinCleared) {
+  auto undo = [&] {
+    auto centre =
+        find("DeleteLastShapeBTN")->getComponent<engine::LayoutRect>()->worldRect().center();
+    tap(centre.x, 720 - centre.y);
+  };
+  mode(2);
+  drag(400, 300, 500, 400);
+  drag(600, 300, 700, 400);
+  tap(1226, 662);  // the bin
+  drag(800, 300, 900, 400);
+  tap(1226, 662);
+  EXPECT_TRUE(board->AllShapesList.empty());
+  undo();
+  EXPECT_EQ(shapeNames(), (std::vector<std::string>{"Rectangle @ 2"}));
+  undo();
+  EXPECT_TRUE(board->AllShapesList.empty());
+  undo();
+  EXPECT_EQ(shapeNames(), (std::vector<std::string>{"Rectangle @ 0", "Rectangle @ 1"}));
+  EXPECT_TRUE(engine::traceContains("Board brought back: 2 shapes"));
+  draw();
+  EXPECT_EQ(pixel(450, 350), Red);
+  EXPECT_EQ(pixel(650, 350), Red);
+  EXPECT_EQ(pixel(850, 350), Paper);
+  // Nothing more to bring back.
+  undo();
+  undo();
+  undo();
+  EXPECT_TRUE(board->AllShapesList.empty());
+}
+
+TEST_F(BoardFixture, TheLowestOutlineAndTransparencyStillDraw) {
   setScrollbar("OutlineSize", 0);
   mode(1);
   drag(300, 300, 700, 300);
-  EXPECT_EQ(board->AllShapesList.back()->getComponent<engine::LineWidget>()->thickness, 0);
+  EXPECT_EQ(board->AllShapesList.back()->getComponent<engine::LineWidget>()->thickness, 1);
   setScrollbar("OutlineSize", 1);
   setScrollbar("Transparency", 0);
   mode(2);
   drag(300, 400, 500, 500);
-  EXPECT_EQ(board->AllShapesList.back()->getComponent<engine::Image>()->color.a, 0);
+  EXPECT_FLOAT_EQ(board->AllShapesList.back()->getComponent<engine::Image>()->color.a, 0.1f);
   draw();
-  EXPECT_EQ(pixel(500, 300), Paper);
-  EXPECT_EQ(pixel(400, 450), Paper);
+  EXPECT_NE(pixel(400, 450), Paper);
   // The transparency control at 10 is fully opaque.
   setScrollbar("Transparency", 1);
   mode(4);

@@ -18,14 +18,27 @@ namespace {
 using namespace drawing_test;
 using engine::Color;
 
-TEST_F(BoardFixture, SizeHandelerTurnsTheScrollbarIntoAWholeNumberFromZeroToTen) {
+TEST_F(BoardFixture, SizeHandelerTurnsTheScrollbarIntoAWholeNumberFromItsLowestToTen) {
   auto* size = board->_SizeHandeler.get();
+  // The board's controls stop at 1: no slider position makes drawing invisible.
+  EXPECT_EQ(size->LowestSize, 1);
+  EXPECT_EQ(board->_AlphaHandeler->LowestSize, 1);
   struct Case {
+    int lowest;
     float value;
     int size;
   };
-  for (Case c : {Case{1, 10}, {0.95f, 9}, {0.9f, 9}, {0.5f, 5}, {0.09f, 0}, {0, 0}}) {
-    SCOPED_TRACE(c.value);
+  for (Case c : {Case{0, 1, 10},
+                 {0, 0.95f, 9},
+                 {0, 0.9f, 9},
+                 {0, 0.5f, 5},
+                 {0, 0.09f, 0},
+                 {0, 0, 0},
+                 {1, 0.09f, 1},
+                 {1, 0, 1},
+                 {1, 0.5f, 5}}) {
+    SCOPED_TRACE(testing::Message() << c.value << " from " << c.lowest);
+    size->LowestSize = c.lowest;
     size->_scrollbar->setValue(c.value, false);
     size->UpdateValue();
     EXPECT_EQ(size->CurrentSize, c.size);

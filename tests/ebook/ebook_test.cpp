@@ -202,7 +202,18 @@ TEST_F(Book, PullingThePagePastItsEdgeTurnsIt) {
 
 TEST_F(Book, TypedPageNumbersAreReadAfterTwoSeconds) {
   const std::pair<const char*, int> cases[] = {
-      {"0", 1}, {"-5", 1}, {"999", 120}, {"12", 12}, {" 7 ", 7}, {"+9", 9}, {"-2147483648", 1},
+      {"0", 1},
+      {"-5", 1},
+      {"999", 120},
+      {"12", 12},
+      {" 7 ", 7},
+      {"+9", 9},
+      {"-2147483648", 1},
+      // The digits the page counter shows, and the Persian ones of some keyboards.
+      {"١٢", 12},
+      {"٣", 3},
+      {"۱۵", 15},
+      {"1٠", 10},
   };
   Ebook& b = counted();
   for (const auto& [typed, page] : cases) {
@@ -217,7 +228,7 @@ TEST_F(Book, TypedPageNumbersAreReadAfterTwoSeconds) {
 
 TEST_F(Book, TextThatIsNoPageNumberLeavesThePage) {
   const char* refused[] = {
-      "12a", "123456789012345678901234567890", "2147483648", "1 2", "--1", "٣", "0x10", "+"};
+      "12a", "123456789012345678901234567890", "2147483648", "1 2", "--1", "٣أ", "0x10", "+"};
   Ebook& b = counted();
   b.OpenPage(30);
   for (const char* typed : refused) {
@@ -343,6 +354,20 @@ TEST_F(Book, APageSoundPlaysWithThePlayersControlsAndAPageWithoutOneHidesThem) {
   b.OpenPage(8);
   EXPECT_EQ(player.PlayListPathes, std::vector<std::string>{"ebook0/sounds/s_8"});
   EXPECT_TRUE(player.auidoSource->isPlaying());
+}
+
+// Counting the pages in the first frame stops the player; the page shown then plays its sound
+// again, so the book's first page is heard. The app's own book, whose cover has a sound.
+TEST_F(Book, TheFirstPagesSoundPlaysOnceThePagesAreCounted) {
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  Ebook& b = open();
+  frames(1);
+  ASSERT_TRUE(b.IsCounted);
+  AudioPlayer& player = *b._AudioPlayer;
+  EXPECT_EQ(player.PlayListPathes, std::vector<std::string>{"ebook0/sounds/s_1"});
+  frames(30);
+  EXPECT_TRUE(player.auidoSource->isPlaying());
+  EXPECT_TRUE(player.ContorllerCopntainer->activeInHierarchy());
 }
 
 TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
