@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "arabic/ArabicDigits.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CircleWidget.h"
@@ -128,7 +129,7 @@ void TraceBoard::redraw() {
     engine::SceneObject& number = start.addChild("Number");
     number.addComponent<engine::LayoutRect>().stretch();
     auto& label = number.addComponent<engine::Text>();
-    label.setText(std::to_string(k + 1));
+    label.setText(arabic::arabicIndicDigits(k + 1));  // as every other number a child sees
     label.fontSize = 26;
     label.color = {1, 1, 1, 1};
     label.alignment = engine::TextAnchor::MiddleCenter;

@@ -41,6 +41,8 @@ TEST_F(Tracing, TheLetterTracedInOrderEarnsStars) {
   EXPECT_TRUE(shown("TraceBoard"));
   EXPECT_TRUE(shown("StartPoint1"));
   EXPECT_TRUE(shown("StartPoint2"));
+  // Numbered in the digits the rest of the lesson shows.
+  EXPECT_EQ(find("StartPoint2")->find("Number")->getComponent<engine::Text>()->text(), "٢");
 
   penStroke({{0.7f, 0.2f}, {0.7f, 0.35f}, {0.7f, 0.5f}, {0.7f, 0.65f}, {0.7f, 0.8f}});
   EXPECT_TRUE(traceContains("Trace: stroke 2 unfinished, stars 0"));
