@@ -240,6 +240,7 @@ void buildMainScene(Scene& scene) {
   SceneObject& lessonPanel = buildLessonPanel(canvas);
   main.AllLessonsPannel = &lessonPanel;
   autoHidden.CoveredBy = &lessonPanel;
+  parts.CoveredBy = &lessonPanel;
   main._LessonHanderl = lessonPanel.getComponent<LessonHanderl>();
 
   // Notices, over everything.

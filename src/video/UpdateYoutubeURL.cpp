@@ -72,6 +72,10 @@ void UpdateYoutubeURL::GotPlayeingVedio() {
   } else {
     _YoutubePlayer->setClip(engine::loadVideoClip(part));
   }
+  if (CoveredBy && CoveredBy->activeInHierarchy()) {
+    trace("The video part waits under the lesson screen");
+    return;
+  }
   _YoutubePlayer->play();
 }
 
@@ -139,6 +143,7 @@ void UpdateYoutubeURL::bind(engine::ClassBinder<UpdateYoutubeURL>& b) {
       .field("URLYouTubeVedios", &UpdateYoutubeURL::URLYouTubeVedios)
       .field("next_prev_btn", &UpdateYoutubeURL::next_prev_btn)
       .field("PleaseUpdateApp", &UpdateYoutubeURL::PleaseUpdateApp)
+      .field("CoveredBy", &UpdateYoutubeURL::CoveredBy, engine::Wiring::Optional)
       .field("PrePath", &UpdateYoutubeURL::PrePath)
       .field("LinksFileWebPath", &UpdateYoutubeURL::LinksFileWebPath)
       .field("LinksFileLocalName", &UpdateYoutubeURL::LinksFileLocalName)

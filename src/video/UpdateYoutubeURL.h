@@ -27,6 +27,9 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   std::optional<std::vector<std::string>> URLYouTubeVedios;
   engine::Handle<engine::SceneObject> next_prev_btn;
   engine::Handle<engine::SceneObject> PleaseUpdateApp;
+  // The lesson screen: a part that arrives while it is shown over the video waits there, ready,
+  // and plays when the video view comes back, instead of sounding under the lesson.
+  engine::Handle<engine::SceneObject> CoveredBy;
   // Where the video links files lie, set by the command line or the settings file
   // (--content-server): one folder per application identifier.
   static std::string DefaultPrePath;

@@ -428,4 +428,41 @@ TEST_F(OnlineVideoE2E, AVideoFromTheContentServerPlaysAndSeeksByRangeRequests) {
   EXPECT_NE(log.find("GET /videos/colours.mp4 HTTP/1.1\" 206"), std::string::npos) << log;
 }
 
+// The learner opened the questions before the links file came: its first part waits under the
+// lesson screen, silent, and plays once the questions are closed. A real stream from the content
+// server; the links file from a server that answers late.
+TEST_F(OnlineVideoE2E, ALinksFileThatComesWhileTheQuestionsAreOpenWaitsForTheVideoView) {
+  fs::path content = out_ / "content";
+  fs::create_directories(content / "videos");
+  ASSERT_EQ(std::system(("ffmpeg -y -loglevel error -f lavfi -i color=c=red:s=320x180:r=25:d=2 "
+                         "-c:v libx264 -pix_fmt yuv420p -movflags +faststart " +
+                         (content / "videos/red.mp4").string())
+                            .c_str()),
+            0);
+  ContentServer video(content, out_ / "server.log");
+  ASSERT_TRUE(video.answers()) << readFile(out_ / "server.log");
+  LocalHttpServer links({Reply{200, video.url("/videos/red.mp4"), false, -1, false, "text/plain",
+                               std::chrono::milliseconds(600)}});
+  auto r = run(R"(frames 1
+click LessonButton1
+wait-trace "Lesson tap 1: the network check answered"
+frames 2
+click showQuestionsBTN
+wait-trace "Data Saved Sucsess"
+frames 30
+call VideoPlayer.isPlaying
+call VideoPlayer.frame
+click CloseLessonBTN
+frames 30
+call VideoPlayer.isPlaying
+)",
+               links.url("/links/"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(r.traced("The video part waits under the lesson screen")) << r.trace;
+  const auto under = r.out.find("VideoPlayer.isPlaying = false");
+  ASSERT_NE(under, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("VideoPlayer.frame = 0", under), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("VideoPlayer.isPlaying = true", under), std::string::npos) << r.out;
+}
+
 }  // namespace
