@@ -150,7 +150,17 @@ void AudioPlayer::update() {
     HideLoadingSign();
     isWatingForDowenload = false;
   }
-  if (!auidoSource->isPlaying()) return;
+  if (!auidoSource->isPlaying()) {
+    // A sound that played to its end gives the play button back, to play it again from its start:
+    // the pause button left shown would do nothing.
+    if (PauseBTN && PauseBTN->object().activeSelf() && !isWatingForDowenload) {
+      playingPosition = 0;
+      auidoSource->setTime(0);
+      UpdateSliderValue();
+      StopingCase();
+    }
+    return;
+  }
   UpdateSliderValue();
   const float length = clip ? static_cast<float>(clip->length()) : 0.f;
   if (FloorToTens(playingPosition) >= FloorToTens(length) - 0.1f) OnCurrentSoundFinish();

@@ -108,8 +108,14 @@ void Ebook::UpdateTextPageCounter() {
 }
 
 void Ebook::UpdatePageButtons() {
-  if (NextPageButton) NextPageButton->setInteractable(currentPageID < totalPagesCounter);
-  if (PrevPageButton) PrevPageButton->setInteractable(currentPageID >= 2);
+  // An arrow that cannot turn is not shown at all: a faded one still looks like a way on.
+  auto offer = [](engine::Button* arrow, bool turns) {
+    if (!arrow) return;
+    arrow->setInteractable(turns);
+    arrow->object().setActive(turns);
+  };
+  offer(NextPageButton, currentPageID < totalPagesCounter);
+  offer(PrevPageButton, currentPageID >= 2);
   if (GotoButton)
     GotoButton->setInteractable(GotoTextField &&
                                 parsePageNumber(GotoTextField->text()).has_value());

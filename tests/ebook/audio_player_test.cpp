@@ -99,7 +99,7 @@ TEST_F(Player, AutoPlayRunsThroughThePlaylist) {
   EXPECT_FALSE(p.NextBTN->interactable());
 }
 
-TEST_F(Player, WithoutAutoPlayTheFirstSoundPlaysToItsEndAndEveryLateFrameSaysSo) {
+TEST_F(Player, WithoutAutoPlayTheFirstSoundPlaysToItsEndAndGivesThePlayButtonBack) {
   AudioPlayer& p = open();
   play({"sounds/a", "sounds/b", "sounds/c"}, {"A", "B", "C"}, false);
   const float threshold = AudioPlayer::FloorToTens(0.5f) - 0.1f;
@@ -114,11 +114,13 @@ TEST_F(Player, WithoutAutoPlayTheFirstSoundPlaysToItsEndAndEveryLateFrameSaysSo)
   frames(30);
   EXPECT_EQ(p.CurrenSoundID, 0);
   EXPECT_EQ(clipName(), "a");
-  // The natural end switches no button: pause stays shown and does nothing.
+  // The natural end gives the play button back, which plays the sound again from its start.
+  EXPECT_TRUE(shown(p.PlayBTN));
+  EXPECT_FALSE(shown(p.PauseBTN));
+  p.PlayBTN->press();
+  EXPECT_TRUE(source().isPlaying());
+  EXPECT_DOUBLE_EQ(source().time(), 0);
   EXPECT_TRUE(shown(p.PauseBTN));
-  engine::clearTraceHistory();
-  p.PauseBTN->press();
-  EXPECT_TRUE(engine::traceHistory().empty());
   // Stop brings the play button back; repeat plays the sound again from the start.
   p.StopBTN->press();
   EXPECT_TRUE(shown(p.PlayBTN));

@@ -140,10 +140,15 @@ TEST_F(Book, EachPageButtonIsOfferedOnlyWhereItActs) {
                    b.GotoButton->interactable()};
   };
   EXPECT_EQ(offered(), (Offered{true, false, false}));  // the cover, nothing typed
+  // An arrow that does not turn is not shown either.
+  EXPECT_TRUE(b.NextPageButton->object().activeInHierarchy());
+  EXPECT_FALSE(b.PrevPageButton->object().activeInHierarchy());
   b.NextPage();
+  EXPECT_TRUE(b.PrevPageButton->object().activeInHierarchy());
   EXPECT_EQ(offered(), (Offered{true, true, false}));
   b.OpenPage(120);
   EXPECT_EQ(offered(), (Offered{false, true, false}));
+  EXPECT_FALSE(b.NextPageButton->object().activeInHierarchy());
   b.GotoInputField->setText("5");
   EXPECT_EQ(offered(), (Offered{false, true, true}));
   b.GotoInputField->setText("five");
