@@ -1,14 +1,18 @@
-// The layers of the source tree, checked on its #include lines: a folder includes its own headers
-// and those of lower layers, never a higher layer or a folder of its own layer. The build links
-// each folder's library to the libraries below it only; this test names the order.
+// The layers of the source tree and the modules' uses, as CMakeLists.txt declares them (written
+// to layers.txt of the build tree), checked against each other and against the #include lines
+// under src/: a module uses only modules of lower layers, and a file includes only its own folder
+// and the folders its module names. The build hands a module nothing it did not name but the
+// PUBLIC uses of what it names; this test catches an include that rides on one of those.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,80 +20,121 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Lowest first. The engine layer knows nothing of the app; the catalog lies below every app
-// subsystem; the scenes wire the subsystems together, and main() and the script runner sit on top.
-const std::vector<std::vector<std::string>> kLayers = {
-    {"platform/engine"},
-    {"platform/text", "platform/store", "platform/net"},
-    {"platform/media"},
-    {"platform/ui", "platform/codecs"},
-    {"platform/backend", "platform/ads"},
-    {"catalog"},
-    {"arabic", "ads", "video", "drawing"},
-    {"lessons", "ebook"},
-    {"shell"},
-    {"scenes"},
-    {"app"},
-    {"explore"},
+struct Module {
+  int layer = -1;
+  std::set<std::string> uses;  // folders under src/
 };
+using Graph = std::map<std::string, Module>;
 
-std::optional<int> layerOf(const std::string& folder) {
-  for (int i = 0; i < static_cast<int>(kLayers.size()); ++i)
-    if (std::ranges::find(kLayers[i], folder) != kLayers[i].end()) return i;
+// One line a module: its folder, its layer (-1: none) and the folders it uses.
+Graph parseGraph(std::istream& in) {
+  Graph graph;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string folder, used;
+    Module module;
+    if (!(words >> folder >> module.layer)) continue;
+    while (words >> used) module.uses.insert(used);
+    graph[folder] = module;
+  }
+  return graph;
+}
+
+// Why `folder` may not use `used`, or nothing when it may.
+std::optional<std::string> useRefusal(const Graph& graph, const std::string& folder,
+                                      const std::string& used) {
+  const auto from = graph.find(folder), to = graph.find(used);
+  if (from == graph.end() || from->second.layer < 0) return folder + " has no layer";
+  if (to == graph.end() || to->second.layer < 0) return used + " has no layer";
+  if (to->second.layer == from->second.layer) return used + " is in the same layer";
+  if (to->second.layer > from->second.layer) return used + " is in a higher layer";
   return std::nullopt;
 }
 
-// Why `folder` may not include `header` (a path from src/), or nothing when it may.
-std::optional<std::string> refusal(const std::string& folder, const std::string& header) {
+// Why a file of `folder` may not include `header` (a path from src/), or nothing when it may.
+std::optional<std::string> includeRefusal(const Graph& graph, const std::string& folder,
+                                          const std::string& header) {
   const std::string target = fs::path(header).parent_path().string();
   if (target == folder) return std::nullopt;
-  const auto from = layerOf(folder);
-  const auto to = layerOf(target);
-  if (!from) return "its folder " + folder + " has no layer";
   if (target.empty()) return "the include does not name its folder under src/";
-  if (!to) return "the folder " + target + " has no layer";
-  if (*to == *from) return target + " is in the same layer";
-  if (*to > *from) return target + " is in a higher layer";
+  const auto from = graph.find(folder);
+  if (from == graph.end()) return folder + " is no module";
+  if (!from->second.uses.contains(target)) return target + " is not among the uses of " + folder;
   return std::nullopt;
+}
+
+Graph declaredGraph() {
+  std::ifstream in(fs::path(HUROOF_BUILD_DIR) / "layers.txt");
+  return parseGraph(in);
 }
 
 const fs::path kSource = fs::path(HUROOF_SOURCE_DIR) / "src";
 
 }  // namespace
 
-TEST(IncludeLayers, TheRuleRefusesIncludesThatGoUpOrSideways) {
+TEST(IncludeLayers, TheRulesRefuseUsesAndIncludesOutsideTheGraph) {
+  std::istringstream text(
+      "platform/engine 0\n"
+      "platform/ui 1 platform/engine\n"
+      "catalog 2 platform/engine platform/ui\n"
+      "video 2 platform/engine catalog\n"
+      "shell 3 platform/engine catalog video scenes\n"
+      "scenes 4 platform/engine shell\n"
+      "stray -1 platform/engine\n");
+  const Graph graph = parseGraph(text);
   struct Case {
-    std::string folder, header;
+    std::string folder, other;
     bool allowed;
   };
-  const std::vector<Case> cases = {
+  const std::vector<Case> uses = {
+      {"platform/ui", "platform/engine", true},
+      {"scenes", "shell", true},
+      {"video", "catalog", false},
+      {"shell", "scenes", false},
+      {"platform/engine", "platform/ui", false},
+      {"stray", "platform/engine", false},
+      {"catalog", "nowhere", false},
+  };
+  for (const Case& c : uses)
+    EXPECT_EQ(!useRefusal(graph, c.folder, c.other), c.allowed) << c.folder << " uses " << c.other;
+  const std::vector<Case> includes = {
       {"platform/engine", "platform/engine/Trace.h", true},
       {"platform/engine", "platform/ui/Text.h", false},
-      {"platform/media", "catalog/iStaticVars.h", false},
-      {"platform/ui", "platform/backend/Renderer.h", false},
-      {"platform/ui", "platform/text/Utf8.h", true},
-      {"platform/store", "platform/net/HttpGet.h", false},
-      {"lessons", "shell/MainHandeler.h", false},
-      {"video", "arabic/FixMyArabic.h", false},
-      {"shell", "lessons/LessonHanderl.h", true},
-      {"catalog", "platform/ui/Geometry.h", true},
-      {"catalog", "lessons/LessonHanderl.h", false},
-      {"lessons", "LessonText.h", false},
-      {"lessons", "ebook/Page.h", false},
+      {"shell", "catalog/iStaticVars.h", true},
+      // What shell uses is not what scenes uses, even when scenes gets its headers through shell.
+      {"scenes", "catalog/iStaticVars.h", false},
+      {"scenes", "shell/MainHandeler.h", true},
+      {"scenes", "MainScene.h", false},
+      {"nowhere", "platform/engine/Trace.h", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(!refusal(c.folder, c.header), c.allowed) << c.folder << " includes " << c.header;
+  for (const Case& c : includes)
+    EXPECT_EQ(!includeRefusal(graph, c.folder, c.other), c.allowed)
+        << c.folder << " includes " << c.other;
 }
 
-TEST(IncludeLayers, EverySourceFolderHasALayer) {
-  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
-    if (!entry.is_regular_file()) continue;
-    const std::string folder = fs::relative(entry.path().parent_path(), kSource).string();
-    EXPECT_TRUE(layerOf(folder)) << folder << " (add it to kLayers and to CMakeLists.txt)";
+TEST(IncludeLayers, EveryModuleUsesLowerLayersOnly) {
+  const Graph graph = declaredGraph();
+  ASSERT_GT(graph.size(), 10u) << "no layers.txt in " << HUROOF_BUILD_DIR;
+  for (const auto& [folder, module] : graph) {
+    EXPECT_GE(module.layer, 0) << folder << " has no layer (add it to huroof_layers)";
+    for (const std::string& used : module.uses)
+      if (auto why = useRefusal(graph, folder, used))
+        ADD_FAILURE() << folder << " uses " << used << ": " << *why;
   }
 }
 
-TEST(IncludeLayers, NoIncludeUnderSrcGoesUpALayer) {
+TEST(IncludeLayers, EverySourceFolderIsAModule) {
+  const Graph graph = declaredGraph();
+  for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string folder = fs::relative(entry.path().parent_path(), kSource).string();
+    EXPECT_TRUE(graph.contains(folder)) << folder << " (give it a huroof_module line)";
+  }
+}
+
+TEST(IncludeLayers, EveryIncludeUnderSrcIsOfAFolderItsModuleUses) {
+  const Graph graph = declaredGraph();
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   int checked = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
@@ -102,7 +147,7 @@ TEST(IncludeLayers, NoIncludeUnderSrcGoesUpALayer) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
       ++checked;
-      if (auto why = refusal(folder, m[1].str()))
+      if (auto why = includeRefusal(graph, folder, m[1].str()))
         ADD_FAILURE() << fs::relative(entry.path(), kSource).string() << ":" << number
                       << " includes \"" << m[1].str() << "\": " << *why;
     }
