@@ -2,7 +2,8 @@
 // to layers.txt of the build tree), checked against each other and against the #include lines
 // under src/: a module uses only modules of lower layers, and a file includes only its own folder
 // and the folders its module names. The build hands a module nothing it did not name but the
-// PUBLIC uses of what it names; this test catches an include that rides on one of those.
+// PUBLIC uses of what it names; this test catches an include that rides on one of those. And
+// only the codecs module includes ffmpeg's and libcurl's headers.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,15 @@ std::optional<std::string> includeRefusal(const Graph& graph, const std::string&
   return std::nullopt;
 }
 
+// ffmpeg and libcurl bring about a hundred libraries with them: their headers are the codecs
+// module's alone, which the program opens at run time.
+std::optional<std::string> libraryRefusal(const std::string& folder, const std::string& header) {
+  const bool codecs =
+      header.starts_with("libav") || header.starts_with("libsw") || header.starts_with("curl/");
+  if (codecs && folder != "platform/codecs") return "ffmpeg and libcurl belong to platform/codecs";
+  return std::nullopt;
+}
+
 Graph declaredGraph() {
   std::ifstream in(fs::path(HUROOF_BUILD_DIR) / "layers.txt");
   return parseGraph(in);
@@ -83,34 +93,39 @@ TEST(IncludeLayers, TheRulesRefuseUsesAndIncludesOutsideTheGraph) {
       "scenes 4 platform/engine shell\n"
       "stray -1 platform/engine\n");
   const Graph graph = parseGraph(text);
+  enum Check { Use, Include, Library };
   struct Case {
+    Check check;
     std::string folder, other;
     bool allowed;
   };
-  const std::vector<Case> uses = {
-      {"platform/ui", "platform/engine", true},
-      {"scenes", "shell", true},
-      {"video", "catalog", false},
-      {"shell", "scenes", false},
-      {"platform/engine", "platform/ui", false},
-      {"stray", "platform/engine", false},
-      {"catalog", "nowhere", false},
-  };
-  for (const Case& c : uses)
-    EXPECT_EQ(!useRefusal(graph, c.folder, c.other), c.allowed) << c.folder << " uses " << c.other;
-  const std::vector<Case> includes = {
-      {"platform/engine", "platform/engine/Trace.h", true},
-      {"platform/engine", "platform/ui/Text.h", false},
-      {"shell", "catalog/iStaticVars.h", true},
+  const std::vector<Case> cases = {
+      {Use, "platform/ui", "platform/engine", true},
+      {Use, "scenes", "shell", true},
+      {Use, "video", "catalog", false},
+      {Use, "shell", "scenes", false},
+      {Use, "platform/engine", "platform/ui", false},
+      {Use, "stray", "platform/engine", false},
+      {Use, "catalog", "nowhere", false},
+      {Include, "platform/engine", "platform/engine/Trace.h", true},
+      {Include, "platform/engine", "platform/ui/Text.h", false},
+      {Include, "shell", "catalog/iStaticVars.h", true},
       // What shell uses is not what scenes uses, even when scenes gets its headers through shell.
-      {"scenes", "catalog/iStaticVars.h", false},
-      {"scenes", "shell/MainHandeler.h", true},
-      {"scenes", "MainScene.h", false},
-      {"nowhere", "platform/engine/Trace.h", false},
+      {Include, "scenes", "catalog/iStaticVars.h", false},
+      {Include, "scenes", "shell/MainHandeler.h", true},
+      {Include, "scenes", "MainScene.h", false},
+      {Include, "nowhere", "platform/engine/Trace.h", false},
+      {Library, "platform/codecs", "libavcodec/avcodec.h", true},
+      {Library, "platform/media", "libavutil/rational.h", false},
+      {Library, "platform/net", "curl/curl.h", false},
+      {Library, "platform/media", "png.h", true},
   };
-  for (const Case& c : includes)
-    EXPECT_EQ(!includeRefusal(graph, c.folder, c.other), c.allowed)
-        << c.folder << " includes " << c.other;
+  for (const Case& c : cases) {
+    const auto why = c.check == Use       ? useRefusal(graph, c.folder, c.other)
+                     : c.check == Include ? includeRefusal(graph, c.folder, c.other)
+                                          : libraryRefusal(c.folder, c.other);
+    EXPECT_EQ(!why, c.allowed) << c.folder << (c.check == Use ? " uses " : " includes ") << c.other;
+  }
 }
 
 TEST(IncludeLayers, EveryModuleUsesLowerLayersOnly) {
@@ -135,7 +150,7 @@ TEST(IncludeLayers, EverySourceFolderIsAModule) {
 
 TEST(IncludeLayers, EveryIncludeUnderSrcIsOfAFolderItsModuleUses) {
   const Graph graph = declaredGraph();
-  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  const std::regex include(R"re(^\s*#\s*include\s*([<"])([^>"]+)[>"])re");
   int checked = 0;
   for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
     const std::string ext = entry.path().extension().string();
@@ -147,9 +162,12 @@ TEST(IncludeLayers, EveryIncludeUnderSrcIsOfAFolderItsModuleUses) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
       ++checked;
-      if (auto why = includeRefusal(graph, folder, m[1].str()))
+      const std::string header = m[2].str();
+      if (auto why =
+              m[1] == "<" ? libraryRefusal(folder, header) : includeRefusal(graph, folder, header))
         ADD_FAILURE() << fs::relative(entry.path(), kSource).string() << ":" << number
-                      << " includes \"" << m[1].str() << "\": " << *why;
+                      << " includes " << m[1] << header << (m[1] == "<" ? ">" : "\"") << ": "
+                      << *why;
     }
   }
   EXPECT_GT(checked, 100) << "the source tree was not found at " << kSource;
