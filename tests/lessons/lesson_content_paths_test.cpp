@@ -9,9 +9,9 @@
 namespace lesson_tests {
 namespace {
 
-using ContentPaths = LessonFixture;
+using LessonContentPaths = LessonFixture;
 
-TEST_F(ContentPaths, PicturesAreFoundBesideTheDataFileUnderOtherFolderNames) {
+TEST_F(LessonContentPaths, PicturesAreFoundBesideTheDataFileUnderOtherFolderNames) {
   LessonHanderl& h = openScreen();
   h.unitPrfexfileName = "part";
   h.LessonsDataSubFileName = "letter";
