@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "catalog/ContentPaths.h"
+
 namespace {
 
 // Part lists of one unit, every entry "t", from the number of parts of each lesson.
@@ -96,17 +98,11 @@ bool iStaticVars::ShowAds = false;
 bool iStaticVars::AdsOffByParent = false;
 int iStaticVars::timeWithnonet = 6000;
 
-std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
-                           std::string_view unitPrefix, std::string_view lessonPrefix,
-                           int unitNumber, int lessonNumber) {
-  return engine::cat(xmlFolder, "/", unitsFolder, "/", unitPrefix, unitNumber, "/", lessonPrefix,
-                     lessonNumber, "/data");
-}
-
 std::string lessonDataPath(int unitId, int lessonId) {
   using V = iStaticVars;
-  return lessonDataPath(V::XmlFolder, V::unitsFname, V::unitPrfexfileName,
-                        V::LessonsDataSubFileName, unitId + 1, lessonId + 1);
+  return catalog::dataFile(catalog::lessonFolder(V::XmlFolder, V::unitsFname, V::unitPrfexfileName,
+                                                 V::LessonsDataSubFileName, unitId + 1,
+                                                 lessonId + 1));
 }
 
 void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {

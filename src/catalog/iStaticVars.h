@@ -61,11 +61,6 @@ class iStaticVars {
   static void bind(engine::ClassBinder<iStaticVars>& b);
 };
 
-// The packaged-resource path of a lesson's data file from content path settings and the unit and
-// lesson numbers (the ids plus one): "AppData/xml0/units/unit1/lesson5/data" for 1 and 5 under the
-// default settings. The lesson screen keeps copies of the settings, so it passes its own.
-std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
-                           std::string_view unitPrefix, std::string_view lessonPrefix,
-                           int unitNumber, int lessonNumber);
-// The same from the catalog's settings, for unit and lesson ids.
+// The packaged-resource path of a lesson's data file from the catalog's settings, for unit and
+// lesson ids: "AppData/xml0/units/unit1/lesson5/data" for 0 and 4 (catalog/ContentPaths.h).
 std::string lessonDataPath(int unitId, int lessonId);

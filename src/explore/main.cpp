@@ -13,6 +13,7 @@
 
 #include "explore/Explorer.h"
 #include "explore/Report.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -55,13 +56,14 @@ int main(int argc, char** argv) {
   CLI::App cli{
       "Walks the learner scenes of Huroof by taps and reports what a child would get stuck on"};
   explore::ExploreOptions options;
-  std::vector<std::string> scenes = {"Main", "Ebook", "DrawBoard"};
+  const std::vector<std::string> learnerScenes = scenes::learnerScenes();
+  std::vector<std::string> scenes = learnerScenes;
   std::string lessons = "all";
   std::string binary =
       (std::filesystem::canonical("/proc/self/exe").parent_path() / "huroof").string();
   std::vector<std::string> appArguments;
   cli.add_option("--scene", scenes, "The scenes to walk, each from its start")
-      ->check(CLI::IsMember({"Main", "Ebook", "DrawBoard"}));
+      ->check(CLI::IsMember(learnerScenes));
   cli.add_option("--lessons", lessons, "The main screen's lessons to open: UNIT:LESSON,... or all")
       ->capture_default_str();
   cli.add_option("--seed", options.seed, "Orders the moves tried and seeds the lessons' shuffle")

@@ -6,6 +6,7 @@
 // An answer part is an item's text, or "IS_IMAGE" for the picture P_p_s_C, or "IS_SOUND" for the
 // sound S_p_s_C, C being the part's number in the answer.
 
+#include "catalog/ContentPaths.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
@@ -118,9 +119,10 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
     const std::string item = removeExtraSpaces(TempAnswerArray[part]);
     const bool picture = item == Xml_is_ImageKeyword;
     const bool sound = item == Xml_is_SoundKeyword;
+    const int s = CurrentSubTextOfParagraphID + 1;
     const std::string path =
-        cat(contentFolder(picture ? ImageFolderName : SoundFolderName), picture ? "/P_" : "/S_",
-            f + 1, "_", CurrentSubTextOfParagraphID + 1, "_", part + 1);
+        picture ? catalog::choicePicture(contentFolder(ImageFolderName), f + 1, s, part + 1)
+                : catalog::choiceSound(contentFolder(SoundFolderName), f + 1, s, part + 1);
     if (engine::SceneObject* labelObject = place->find("Label"))
       if (auto* label = labelObject->getComponent<engine::Text>())
         label->setText(picture ? "" : sound ? "♪" : TempAnswerArray[part]);
@@ -162,8 +164,8 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   if (part >= static_cast<int>(answers.size())) return;
   const std::string item = removeExtraSpaces(answers[part]);
   if (item == Xml_is_SoundKeyword && Sound_Player)
-    Sound_Player->PlaySounds({cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
-                                  CurrentSubTextOfParagraphID + 1, "_", part + 1)});
+    Sound_Player->PlaySounds({catalog::choiceSound(contentFolder(SoundFolderName), fileIndex() + 1,
+                                                   CurrentSubTextOfParagraphID + 1, part + 1)});
 
   if (connectJoined_[OrginalClickID - 1]) return;  // already in a right pair
   if (connectSelected_ == OrginalClickID) {        // a second tap lets go of it

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 
+#include "catalog/ContentPaths.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
@@ -28,7 +29,8 @@ namespace {
 }  // namespace
 
 std::string LessonHanderl::contentFolder(const std::string& root) const {
-  return cat(root, "/", unitsFname, "/unit", UnitID, "/lesson", lessonID);
+  return catalog::lessonFolder(root, unitsFname, unitPrfexfileName, LessonsDataSubFileName, UnitID,
+                               lessonID);
 }
 
 void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName) {
@@ -37,8 +39,7 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   Unit_name = std::move(_UnitName);
   LessonName = std::move(_LessonName);
 
-  const std::string path = lessonDataPath(XmlFolder, unitsFname, unitPrfexfileName,
-                                          LessonsDataSubFileName, UnitID, lessonID);
+  const std::string path = catalog::dataFile(contentFolder(XmlFolder));
   engine::trace(cat("tempLessonPath: ", path));
 
   auto text = engine::Resources::loadText(path);
@@ -152,7 +153,7 @@ void LessonHanderl::readLessonXmlFile() {
         connectOrders.push_back(Null_text_Xml_KeyWord);
       }
       pictures.push_back(
-          engine::loadPicture(cat(contentFolder(ImageFolderName), "/P_", i + 1, "_", n)));
+          engine::loadPicture(catalog::subtextPicture(contentFolder(ImageFolderName), i + 1, n)));
     }
   }
 
@@ -178,7 +179,7 @@ void LessonHanderl::drawLetterTiles() {
         if (letter.empty() || letterNameSounds_.count(letter)) continue;
         named.push_back(letter);
         letterNameSounds_[letter] =
-            cat(contentFolder(SoundFolderName), "/S_", i + 1, "_", n + 1, "_", c + 1);
+            catalog::choiceSound(contentFolder(SoundFolderName), i + 1, n + 1, c + 1);
       }
     }
   }

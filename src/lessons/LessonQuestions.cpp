@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "catalog/ContentPaths.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
@@ -117,8 +118,8 @@ void LessonHanderl::speakChoice(std::size_t place) {
   const std::vector<std::string> order = choiceOrder(*this, fileIndex());
   const int part = place < order.size() ? lessons::parsedIndex(order[place]) : -1;
   if (part < 0) return;
-  const std::string sound = cat(contentFolder(SoundFolderName), "/S_", fileIndex() + 1, "_",
-                                CurrentSubTextOfParagraphID + 1, "_", part + 1);
+  const std::string sound = catalog::choiceSound(contentFolder(SoundFolderName), fileIndex() + 1,
+                                                 CurrentSubTextOfParagraphID + 1, part + 1);
   Trace(cat("Say choice ", place + 1, ": ", sound));
   Sound_Player->PlaySounds({sound});
 }
@@ -142,8 +143,8 @@ void LessonHanderl::SetMCQText() {
         label->setText(answers[part]);
     } else {
       if (k >= ChoosesImageComponnetArray.size() || !ChoosesImageComponnetArray[k]) continue;
-      const std::string path = cat(contentFolder(ImageFolderName), "/P_", f + 1, "_",
-                                   CurrentSubTextOfParagraphID + 1, "_", part + 1);
+      const std::string path = catalog::choicePicture(contentFolder(ImageFolderName), f + 1,
+                                                      CurrentSubTextOfParagraphID + 1, part + 1);
       Trace(cat("MCQ image path: ", path));
       engine::TextureRef picture = engine::loadPicture(path);
       if (!picture) {

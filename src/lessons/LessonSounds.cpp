@@ -1,5 +1,6 @@
 // Hands each step's sound sequence to the SoundPlayer.
 
+#include "catalog/ContentPaths.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
 #include "platform/engine/Trace.h"
@@ -18,9 +19,9 @@ void LessonHanderl::SendSoundsToPlay() {
   const std::string base = contentFolder(SoundFolderName);
   const int p = fileIndex() + 1;
   std::vector<std::string> sequence;
-  if (CurrentStep == 1) sequence.push_back(base + "/T");
-  if (CurrentSubTextOfParagraphID == 0) sequence.push_back(cat(base, "/S_", p));
-  sequence.push_back(cat(base, "/S_", p, "_", CurrentSubTextOfParagraphID + 1));
+  if (CurrentStep == 1) sequence.push_back(catalog::openingSound(base));
+  if (CurrentSubTextOfParagraphID == 0) sequence.push_back(catalog::paragraphSound(base, p));
+  sequence.push_back(catalog::subtextSound(base, p, CurrentSubTextOfParagraphID + 1));
   if (Sound_Player) Sound_Player->PlaySounds(std::move(sequence));
   if (currentKind() == Normal_ParagraphKeyWord) WaiteforSoundEnd = true;
 }

@@ -8,14 +8,37 @@
 #include "scenes/SandboxScene.h"
 
 namespace scenes {
+namespace {
+
+enum class For { Learner, Developer };
+
+struct Registration {
+  const char* name;
+  void (*build)(engine::Scene&);
+  For audience;
+};
+
+constexpr Registration Registered[] = {
+    {"Main", buildMainScene, For::Learner},
+    {"Ebook", buildEbookScene, For::Learner},
+    {"Gallery", buildGalleryScene, For::Developer},
+    {"DrawBoard", buildDrawBoardScene, For::Learner},
+    {"Sandbox", buildSandboxScene, For::Developer},
+};
+
+}  // namespace
 
 void registerScenes() {
   registerMainTemplates();
-  engine::SceneManager::registerScene("Main", buildMainScene);
-  engine::SceneManager::registerScene("Ebook", buildEbookScene);
-  engine::SceneManager::registerScene("Gallery", buildGalleryScene);
-  engine::SceneManager::registerScene("DrawBoard", buildDrawBoardScene);
-  engine::SceneManager::registerScene("Sandbox", buildSandboxScene);
+  for (const Registration& scene : Registered)
+    engine::SceneManager::registerScene(scene.name, scene.build);
+}
+
+std::vector<std::string> learnerScenes() {
+  std::vector<std::string> names;
+  for (const Registration& scene : Registered)
+    if (scene.audience == For::Learner) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/ContentPaths.h"
 #include "catalog/iStaticVars.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
@@ -26,10 +27,6 @@ struct engine::ValueTraits<std::optional<std::vector<std::string>>> {
   }
 };
 
-std::string localVideoPartPath(int unitNumber, int lessonNumber, int partNumber) {
-  return cat("AppData/videos/u", unitNumber, "l", lessonNumber, "w", partNumber);
-}
-
 void UpdateYoutubeURL::start() {
   iS_OnLineVideos = iStaticVars::iS_OnLineVideos;
   if (iS_OnLineVideos) URLYouTubeVedios.emplace();
@@ -45,7 +42,7 @@ void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
     trace("URLYouTubeVedios Array is empty");
   URLYouTubeVedios.emplace();
   for (int W = 1; W <= LessonPartsCount; ++W)
-    URLYouTubeVedios->push_back(localVideoPartPath(UnitID, LessonID, W));
+    URLYouTubeVedios->push_back(catalog::videoPart(UnitID, LessonID, W));
   trace(cat("Total vedios in this lesson: ", URLYouTubeVedios->size()));
   trace(cat("First URLLocalFile iS: ", URLYouTubeVedios->empty() ? "" : URLYouTubeVedios->front()));
   StartPlayYouTube();
@@ -53,7 +50,7 @@ void UpdateYoutubeURL::Restart(int UnitID, int LessonID, int LessonPartsCount) {
 
 void UpdateYoutubeURL::PreloadFirstPart(int UnitID, int LessonID) {
   if (iS_OnLineVideos) return;
-  _YoutubePlayer->preload(engine::findVideoClip(localVideoPartPath(UnitID, LessonID, 1)));
+  _YoutubePlayer->preload(engine::findVideoClip(catalog::videoPart(UnitID, LessonID, 1)));
 }
 
 void UpdateYoutubeURL::StartPlayYouTube() {

@@ -87,6 +87,3 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   // (another lesson, or back to the list) is recognised and dropped.
   int lessonsStarted_ = 0;
 };
-
-// "AppData/videos/u1l3w2": part 2 of lesson 3 of unit 1, all numbers 1-based.
-std::string localVideoPartPath(int unitNumber, int lessonNumber, int partNumber);

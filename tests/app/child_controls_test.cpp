@@ -27,6 +27,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/Scenes.h"
 #include "shell/MainHandeler.h"
 
 namespace {
@@ -88,7 +89,7 @@ std::vector<const SceneObject*> controlsOf(const std::string& scene) {
 
 TEST_P(TouchTargets, EveryControlOfEveryLearnerSceneIsBigEnough) {
   const float pxPerDp = Canvas::pixelsPerDp();
-  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+  for (const std::string& scene : scenes::learnerScenes()) {
     SCOPED_TRACE(scene);
     const auto controls = controlsOf(scene);
     ASSERT_FALSE(controls.empty());
@@ -237,7 +238,7 @@ TEST_P(TouchTargets, TheDrawingBoardsSlidersHaveThumbsAFingerCovers) {
 // The caption of a button is the text of its child "Label" (a lesson button's: "Title" and
 // "Letter"), and its picture the image of its child "Icon", over the button's own colour.
 TEST_P(TouchTargets, EveryCaptionOnAColouredButtonHasContrast) {
-  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+  for (const std::string& scene : scenes::learnerScenes()) {
     SCOPED_TRACE(scene);
     const auto controls = controlsOf(scene);
     int captions = 0, lessonCaptions = 0, pictures = 0;
@@ -322,7 +323,7 @@ TEST_P(TouchTargets, EveryWordCaptionHasAPictureBesideIt) {
              (cp >= 0xFE70 && cp <= 0xFEFC);
     });
   };
-  for (const std::string scene : {"Main", "Ebook", "DrawBoard"}) {
+  for (const std::string& scene : scenes::learnerScenes()) {
     SCOPED_TRACE(scene);
     int worded = 0;
     for (const SceneObject* o : controlsOf(scene)) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "catalog/ContentPaths.h"
 #include "catalog/iStaticVars.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
@@ -214,8 +215,8 @@ TEST_F(VideoPartsTest, ALaterLessonTakesOverFromOneWhoseCheckIsRunning) {
 }
 
 TEST(VideoPartPath, NumbersAreOneBased) {
-  EXPECT_EQ(localVideoPartPath(1, 3, 2), "AppData/videos/u1l3w2");
-  EXPECT_EQ(localVideoPartPath(2, 14, 10), "AppData/videos/u2l14w10");
+  EXPECT_EQ(catalog::videoPart(1, 3, 2), "AppData/videos/u1l3w2");
+  EXPECT_EQ(catalog::videoPart(2, 14, 10), "AppData/videos/u2l14w10");
 }
 
 TEST(ProgressBarSeek, PercentAndFrameTables) {

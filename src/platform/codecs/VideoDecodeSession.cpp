@@ -26,6 +26,9 @@ std::int64_t countFrames(const AVFormatContext& format, const AVStream& stream, 
   return 0;
 }
 
+// The time of one frame, the unit ffmpeg rescales frame numbers by.
+AVRational frameTime(FrameRate rate) { return {rate.den, rate.num}; }
+
 }  // namespace
 
 VideoDecoder::Session::Session(VideoDecoder& decoder)
@@ -61,7 +64,9 @@ Result<void> VideoDecoder::Session::open() {
     std::lock_guard guard(decoder_.mutex_);
     AVRational rate = av_guess_frame_rate(input_->format(), &stream, nullptr);
     if (rate.num <= 0 || rate.den <= 0) rate = {25, 1};
-    decoder_.info_ = {video_->width, video_->height, rate,
+    decoder_.info_ = {video_->width,
+                      video_->height,
+                      {rate.num, rate.den},
                       countFrames(*input_->format(), stream, rate)};
     decoder_.state_ = State::Ready;
     generation_ = decoder_.generation_;
@@ -103,7 +108,7 @@ void VideoDecoder::Session::seekIfAsked() {
     decoder_.ended_ = false;
   }
   const std::int64_t ts =
-      startTime_ + av_rescale_q(*target, av_inv_q(decoder_.info_.frameRate), timeBase_);
+      startTime_ + av_rescale_q(*target, frameTime(decoder_.info_.frameRate), timeBase_);
   input_->armTimeout();
   av_seek_frame(input_->format(), videoStream_, ts, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(video_.get());
@@ -173,7 +178,7 @@ void VideoDecoder::Session::drainSound() {
 std::int64_t VideoDecoder::Session::indexOf(const AVFrame& frame) const {
   const std::int64_t pts = frame.best_effort_timestamp;
   if (pts == AV_NOPTS_VALUE) return nextIndex_;
-  return av_rescale_q_rnd(pts - startTime_, timeBase_, av_inv_q(decoder_.info_.frameRate),
+  return av_rescale_q_rnd(pts - startTime_, timeBase_, frameTime(decoder_.info_.frameRate),
                           AV_ROUND_NEAR_INF);
 }
 
@@ -225,7 +230,7 @@ void VideoDecoder::Session::pushSound(const AVFrame& frame) {
   if (frame.best_effort_timestamp != AV_NOPTS_VALUE && skipBefore_ > 0) {
     const AVRational audioBase = input_->format()->streams[audioStream_]->time_base;
     const std::int64_t videoFrame =
-        av_rescale_q(frame.best_effort_timestamp, audioBase, av_inv_q(decoder_.info_.frameRate));
+        av_rescale_q(frame.best_effort_timestamp, audioBase, frameTime(decoder_.info_.frameRate));
     if (videoFrame < skipBefore_) return;
   }
   samples_.clear();

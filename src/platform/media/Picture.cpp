@@ -3,6 +3,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Trace.h"
 #include "platform/media/PictureCodecs.h"
@@ -54,7 +57,7 @@ std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> b) {
   return std::nullopt;
 }
 
-Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
+Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Failure("missing");
   in.seekg(0, std::ios::end);
@@ -65,7 +68,29 @@ Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
   in.seekg(0);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Failure("unreadable");
-  return decodePicture(bytes);
+  return bytes;
+}
+
+// Why bytes are refused before anything is decoded. A picture too large is told apart from one
+// that is no picture by its kind, not by its words.
+struct Refusal {
+  enum class Kind { NotAPicture, TooLarge } kind;
+  std::string why;
+};
+
+// Only the formats the app ships decode, and only once the header says the picture is within
+// bounds: a few bytes of another format, or a header that claims a huge size, would otherwise
+// take gigabytes.
+std::optional<Refusal> refusal(std::span<const std::uint8_t> bytes) {
+  using enum Refusal::Kind;
+  if (!isPng(bytes) && !isJpeg(bytes)) return Refusal{NotAPicture, "not a PNG or JPEG picture"};
+  auto size = pictureHeaderSize(bytes);
+  if (!size) return Refusal{NotAPicture, "no picture size in its header"};
+  if (size->width <= 0 || size->height <= 0) return Refusal{NotAPicture, "an empty picture"};
+  if (size->width > MaxPictureSide || size->height > MaxPictureSide)
+    return Refusal{TooLarge, cat(size->width, " x ", size->height, ", larger than ", MaxPictureSide,
+                                 " on a side")};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -83,21 +108,14 @@ std::optional<PictureSize> pictureHeaderSize(std::span<const std::uint8_t> bytes
 }
 
 Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes) {
-  // Only the formats the app ships decode, and only once the header says the picture is within
-  // bounds: a few bytes of another format, or a header that claims a huge size, would otherwise
-  // take gigabytes.
-  if (!isPng(bytes) && !isJpeg(bytes)) return Failure("not a PNG or JPEG picture");
-  auto size = pictureHeaderSize(bytes);
-  if (!size) return Failure("no picture size in its header");
-  if (size->width <= 0 || size->height <= 0) return Failure("an empty picture");
-  if (size->width > MaxPictureSide || size->height > MaxPictureSide)
-    return Failure(
-        cat(size->width, " x ", size->height, ", larger than ", MaxPictureSide, " on a side"));
+  if (auto refused = refusal(bytes)) return Failure(refused->why);
   return isPng(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 TextureRef loadPictureFile(const std::filesystem::path& file) {
-  auto texture = readPictureFile(file);
+  auto bytes = readPictureFile(file);
+  if (!bytes) return nullptr;
+  auto texture = decodePicture(*bytes);
   return texture ? *texture : nullptr;
 }
 
@@ -114,12 +132,14 @@ bool pictureExists(std::string_view relativePath) {
 TextureRef loadPicture(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return nullptr;
-  auto texture = readPictureFile(*file);
-  if (texture) return *texture;
-  if (texture.error().find("on a side") != std::string::npos)
-    trace(cat("Picture is too large: ", relativePath, " (", texture.error(), ")"));
-  else
-    trace(cat("Picture could not be decoded: ", relativePath));
+  if (auto bytes = readPictureFile(*file)) {
+    if (auto refused = refusal(*bytes); refused && refused->kind == Refusal::Kind::TooLarge) {
+      trace(cat("Picture is too large: ", relativePath, " (", refused->why, ")"));
+      return nullptr;
+    }
+    if (auto texture = decodePicture(*bytes)) return *texture;
+  }
+  trace(cat("Picture could not be decoded: ", relativePath));
   return nullptr;
 }
 

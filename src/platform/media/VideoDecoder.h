@@ -19,10 +19,6 @@
 #include <variant>
 #include <vector>
 
-extern "C" {
-#include <libavutil/rational.h>
-}
-
 namespace engine {
 
 struct Voice;
@@ -35,10 +31,16 @@ struct VideoFrame {
   int height = 0;
 };
 
+// Frames per second as a fraction (30000/1001), so that frame times stay exact.
+struct FrameRate {
+  int num = 0;
+  int den = 1;
+};
+
 struct VideoInfo {
   int width = 0;
   int height = 0;
-  AVRational frameRate{0, 1};
+  FrameRate frameRate;
   std::int64_t frameCount = 0;
 };
 

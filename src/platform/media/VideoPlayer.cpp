@@ -167,7 +167,7 @@ void VideoPlayer::setFrame(std::int64_t frame) {
 }
 
 void VideoPlayer::restartAt(std::int64_t frame) {
-  const AVRational rate = decoder_->info().frameRate;
+  const FrameRate rate = decoder_->info().frameRate;
   decoder_->seek(frame);
   frame_ = frame;
   shown_ = -1;
@@ -195,7 +195,7 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
     restartAt(std::min(*pendingFrame_, std::max<std::int64_t>(frameCount_ - 1, 0)));
     pendingFrame_.reset();
   }
-  const AVRational rate = decoder_->info().frameRate;
+  const FrameRate rate = decoder_->info().frameRate;
   if (playing_) clock_ += nanoseconds;
   // A frame is due when the clock reaches its time; the slack absorbs the nanosecond the
   // engine's integer steps may fall short of a frame time such as 1/30 s.
