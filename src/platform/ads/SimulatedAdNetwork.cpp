@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
@@ -261,13 +262,29 @@ void SimulatedAdNetwork::loadRewardedAd(const std::string& adUnitId, const AdReq
   });
 }
 
+bool SimulatedAdNetwork::SetFillRate(double share) {
+  if (!(share >= 0 && share <= 1)) return false;
+  fillRate = share;
+  return true;
+}
+
+bool SimulatedAdNetwork::SetErrorMode(std::string mode) {
+  static const std::set<std::string, std::less<>> modes{"", "no-fill", "network", "internal",
+                                                        "invalid-request"};
+  if (!modes.contains(mode)) return false;
+  errorMode = std::move(mode);
+  return true;
+}
+
+// Scripts and tests set how the network answers (README: Ads).
 void SimulatedAdNetwork::bind(engine::ClassBinder<SimulatedAdNetwork>& b) {
-  b.field("fillRate", &fillRate)
-      .field("errorMode", &errorMode)
-      .field("initSeconds", &initSeconds)
-      .field("loadSeconds", &loadSeconds)
-      .field("rewardSeconds", &rewardSeconds)
-      .field("failShows", &failShows);
+  using engine::Access;
+  b.property("fillRate", &fillRate, &SetFillRate)
+      .property("errorMode", &errorMode, &SetErrorMode)
+      .field("initSeconds", &initSeconds, Access::Writable)
+      .field("loadSeconds", &loadSeconds, Access::Writable)
+      .field("rewardSeconds", &rewardSeconds, Access::Writable)
+      .field("failShows", &failShows, Access::Writable);
 }
 
 }  // namespace ads
