@@ -260,41 +260,26 @@ class ClassBinder {
   // A value read through a getter, and written through a setter that returns whether it took it.
   template <typename R>
   ClassBinder& property(std::string name, R (T::*get)() const) {
-    bound_.fields.emplace(std::move(name), BoundField{getter(get)});
-    return *this;
+    return addProperty(std::move(name), getter(get), {});
   }
   template <typename R, typename V>
   ClassBinder& property(std::string name, R (T::*get)() const, bool (T::*set)(V)) {
-    bound_.fields.emplace(
-        std::move(name),
-        BoundField{getter(get), detail::makeSetter<std::decay_t<V>>([set](void* self, auto v) {
-                     return (static_cast<T*>(self)->*set)(std::move(v));
-                   })});
-    return *this;
+    return addProperty(std::move(name), getter(get), setter(set));
   }
-  // A static variable read as it is, written only through its setter.
-  template <typename F, typename V>
-  requires(!std::is_function_v<F>) ClassBinder& property(std::string name, F* variable,
-                                                         bool (*set)(V)) {
-    bound_.fields.emplace(std::move(name),
-                          BoundField{[variable](void*) { return valueOf(*variable); },
-                                     detail::makeSetter<std::decay_t<V>>(
-                                         [set](void*, auto v) { return set(std::move(v)); })});
-    return *this;
-  }
-  // Static properties of a static holder.
+  // Static properties of a static holder, read through a function or as the variable is.
   template <typename R>
   ClassBinder& property(std::string name, R (*get)()) {
-    bound_.fields.emplace(std::move(name), BoundField{getter(get)});
-    return *this;
+    return addProperty(std::move(name), getter(get), {});
   }
   template <typename R, typename V>
   ClassBinder& property(std::string name, R (*get)(), bool (*set)(V)) {
-    bound_.fields.emplace(
-        std::move(name),
-        BoundField{getter(get), detail::makeSetter<std::decay_t<V>>(
-                                    [set](void*, auto v) { return set(std::move(v)); })});
-    return *this;
+    return addProperty(std::move(name), getter(get), setter(set));
+  }
+  template <typename F, typename V>
+  requires(!std::is_function_v<F>) ClassBinder& property(std::string name, F* variable,
+                                                         bool (*set)(V)) {
+    return addProperty(
+        std::move(name), [variable](void*) { return valueOf(*variable); }, setter(set));
   }
 
  private:
@@ -306,6 +291,11 @@ class ClassBinder {
                              wiring, access));
     return *this;
   }
+  ClassBinder& addProperty(std::string name, std::function<Value(void*)> get,
+                           std::function<bool(void*, const Value&)> set) {
+    bound_.fields.emplace(std::move(name), BoundField{std::move(get), std::move(set)});
+    return *this;
+  }
   template <typename R>
   static std::function<Value(void*)> getter(R (T::*get)() const) {
     return [get](void* self) { return valueOf((static_cast<const T*>(self)->*get)()); };
@@ -313,6 +303,15 @@ class ClassBinder {
   template <typename R>
   static std::function<Value(void*)> getter(R (*get)()) {
     return [get](void*) { return valueOf(get()); };
+  }
+  template <typename V>
+  static std::function<bool(void*, const Value&)> setter(bool (T::*set)(V)) {
+    return detail::makeSetter<std::decay_t<V>>(
+        [set](void* self, auto v) { return (static_cast<T*>(self)->*set)(std::move(v)); });
+  }
+  template <typename V>
+  static std::function<bool(void*, const Value&)> setter(bool (*set)(V)) {
+    return detail::makeSetter<std::decay_t<V>>([set](void*, auto v) { return set(std::move(v)); });
   }
 
   BoundClass& bound_;
@@ -356,7 +355,7 @@ class Registry {
 
   // What is wrong with the references the component's classes declare, one line each: a required
   // reference that holds nothing ("LessonHanderl.TF_Panel is not assigned"), an entry of a required
-  // list that holds nothing ("DrawShape.AllShapesList[2] holds nothing").
+  // list that holds nothing ("LessonHanderl.LetterTilesArray[2] holds nothing").
   static std::vector<std::string> configurationWarnings(Component& component);
   // One error line for each configuration warning of every component of the scene, with the
   // scene's name: "LessonHanderl.TF_Panel is not assigned in scene Main". Run when a scene starts.
