@@ -99,6 +99,8 @@ TEST_F(ScriptFields, OutOfRangeAndUndeclaredWritesAreRefusedAndChangeNothing) {
        "value 1.5 does not fit field \"SimulatedAdNetwork.fillRate\""},
       {"SimulatedAdNetwork.errorMode", "\"offline\"",
        "value \"offline\" does not fit field \"SimulatedAdNetwork.errorMode\""},
+      {"SimulatedAdNetwork.loadSeconds", "-0.5",
+       "value -0.5 does not fit field \"SimulatedAdNetwork.loadSeconds\""},
   };
   for (const auto& [field, json, error] : cases) {
     SCOPED_TRACE(field);
@@ -110,6 +112,7 @@ TEST_F(ScriptFields, OutOfRangeAndUndeclaredWritesAreRefusedAndChangeNothing) {
   EXPECT_EQ(iStaticVars::units.size(), std::size_t(units));
   EXPECT_EQ(ads::SimulatedAdNetwork::fillRate, 1.0);
   EXPECT_EQ(ads::SimulatedAdNetwork::errorMode, "");
+  EXPECT_EQ(ads::SimulatedAdNetwork::loadSeconds, 0.5);
 }
 
 }  // namespace

@@ -276,15 +276,26 @@ bool SimulatedAdNetwork::SetErrorMode(std::string mode) {
   return true;
 }
 
+namespace {
+
+// A wait of none or more seconds.
+template <double* Seconds>
+bool setSeconds(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) return false;
+  *Seconds = seconds;
+  return true;
+}
+
+}  // namespace
+
 // Scripts and tests set how the network answers (README: Ads).
 void SimulatedAdNetwork::bind(engine::ClassBinder<SimulatedAdNetwork>& b) {
-  using engine::Access;
   b.property("fillRate", &fillRate, &SetFillRate)
       .property("errorMode", &errorMode, &SetErrorMode)
-      .field("initSeconds", &initSeconds, Access::Writable)
-      .field("loadSeconds", &loadSeconds, Access::Writable)
-      .field("rewardSeconds", &rewardSeconds, Access::Writable)
-      .field("failShows", &failShows, Access::Writable);
+      .property("initSeconds", &initSeconds, &setSeconds<&initSeconds>)
+      .property("loadSeconds", &loadSeconds, &setSeconds<&loadSeconds>)
+      .property("rewardSeconds", &rewardSeconds, &setSeconds<&rewardSeconds>)
+      .field("failShows", &failShows, engine::Access::Writable);
 }
 
 }  // namespace ads

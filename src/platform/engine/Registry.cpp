@@ -114,10 +114,10 @@ Result<void> Registry::set(std::string_view qualifiedName, const Value& value) {
 
 namespace {
 
-// The reference fields of one class, and what a scene start needs to check them.
+// The required references of one class.
 struct WiredClass {
   const BoundClass* bound;
-  std::vector<std::pair<const std::string*, const BoundField*>> references;
+  std::vector<std::pair<const std::string*, const BoundField*>> required;
 };
 
 std::vector<WiredClass> wiredClasses() {
@@ -126,22 +126,21 @@ std::vector<WiredClass> wiredClasses() {
     if (bound->isStatic) continue;
     WiredClass wired{bound.get(), {}};
     for (const auto& [name, field] : bound->fields)
-      if (field.live) wired.references.emplace_back(&name, &field);
-    if (!wired.references.empty()) classes.push_back(std::move(wired));
+      if (field.live && field.wiring == Wiring::Required)
+        wired.required.emplace_back(&name, &field);
+    if (!wired.required.empty()) classes.push_back(std::move(wired));
   }
   return classes;
 }
 
 void warn(const WiredClass& wired, void* self, std::vector<std::string>& out) {
-  for (const auto& [name, field] : wired.references) {
+  for (const auto& [name, field] : wired.required) {
     const std::vector<bool> live = field->live(self);
-    if (!field->isList) {
-      if (field->wiring == Wiring::Required && !live.front())
-        out.push_back(cat(wired.bound->name, ".", *name, " is not assigned"));
-    } else if (field->wiring == Wiring::Required) {
+    if (!field->isList && !live.front())
+      out.push_back(cat(wired.bound->name, ".", *name, " is not assigned"));
+    if (field->isList)
       for (std::size_t i = 0; i < live.size(); ++i)
         if (!live[i]) out.push_back(cat(wired.bound->name, ".", *name, "[", i, "] holds nothing"));
-    }
   }
 }
 
