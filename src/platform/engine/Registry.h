@@ -293,7 +293,10 @@ class ClassBinder {
   }
   ClassBinder& addProperty(std::string name, std::function<Value(void*)> get,
                            std::function<bool(void*, const Value&)> set) {
-    bound_.fields.emplace(std::move(name), BoundField{std::move(get), std::move(set)});
+    BoundField field;
+    field.get = std::move(get);
+    field.set = std::move(set);
+    bound_.fields.emplace(std::move(name), std::move(field));
     return *this;
   }
   template <typename R>
