@@ -2,7 +2,7 @@
 
 namespace app {
 
-// Binds every component class and static holder of the app in the registry: the one list of them.
+// Binds the classes of every folder in the registry, each folder's list its own.
 void registerBindings();
 
 }  // namespace app

@@ -105,18 +105,39 @@ std::string lessonDataPath(int unitId, int lessonId) {
                                                  lessonId + 1));
 }
 
+bool iStaticVars::SetCurrentUnitID(int id) {
+  if (id < 0 || std::size_t(id) >= units.size()) return false;
+  CurrentUnitID = id;
+  return true;
+}
+
+bool iStaticVars::SetCurrentLessonID(int id) {
+  if (id < 0 || std::size_t(CurrentUnitID) >= lessonsNames.size() ||
+      std::size_t(id) >= lessonsNames[CurrentUnitID].size())
+    return false;
+  CurrentLessonID = id;
+  return true;
+}
+
+bool iStaticVars::SetTimeWithnonet(int frames) {
+  if (frames < 0) return false;
+  timeWithnonet = frames;
+  return true;
+}
+
 void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {
+  using engine::Access;
   b.field("units", &units)
       .field("lessonsNames", &lessonsNames)
-      .field("lessonsVedioURLS", &lessonsVedioURLS)
+      .field("lessonsVedioURLS", &lessonsVedioURLS, Access::Writable)
       .field("LessonButtonColeres", &LessonButtonColeres)
-      .field("CurrentLessonID", &CurrentLessonID)
-      .field("CurrentUnitID", &CurrentUnitID)
+      .property("CurrentLessonID", &CurrentLessonID, &SetCurrentLessonID)
+      .property("CurrentUnitID", &CurrentUnitID, &SetCurrentUnitID)
       .field("XmlFolder", &XmlFolder)
       .field("LessonsDataSubFileName", &LessonsDataSubFileName)
       .field("unitPrfexfileName", &unitPrfexfileName)
       .field("unitsFname", &unitsFname)
-      .field("iS_OnLineVideos", &iS_OnLineVideos)
+      .field("iS_OnLineVideos", &iS_OnLineVideos, Access::Writable)
       .field("IsTestAds", &IsTestAds)
       .field("AutoShowAdsBanner", &AutoShowAdsBanner)
       .field("Id_Android_Banner_App", &Id_Android_Banner_App)
@@ -137,7 +158,7 @@ void iStaticVars::bind(engine::ClassBinder<iStaticVars>& b) {
       .field("BannerAdPosition", &BannerAdPosition)
       .field("BannerAdSize", &BannerAdSize)
       .field("BannerAddHight", &BannerAddHight)
-      .field("ShowAds", &ShowAds)
+      .field("ShowAds", &ShowAds, Access::Writable)
       .field("AdsOffByParent", &AdsOffByParent)
-      .field("timeWithnonet", &timeWithnonet);
+      .property("timeWithnonet", &timeWithnonet, &SetTimeWithnonet);
 }

@@ -21,6 +21,9 @@ class iStaticVars {
   // The current position.
   static int CurrentLessonID;
   static int CurrentUnitID;
+  // What scripts set: a unit of the catalog, a lesson of the current unit; others are refused.
+  static bool SetCurrentUnitID(int id);
+  static bool SetCurrentLessonID(int id);
 
   // Where a lesson's data file lies in the packaged resources.
   static std::string XmlFolder;
@@ -57,6 +60,7 @@ class iStaticVars {
   // back on for the rest of the run.
   static bool AdsOffByParent;
   static int timeWithnonet;
+  static bool SetTimeWithnonet(int frames);  // no fewer than none
 
   static void bind(engine::ClassBinder<iStaticVars>& b);
 };

@@ -295,6 +295,7 @@ void Ebook::bind(engine::ClassBinder<Ebook>& b) {
       .method("ifSoundFileFound", &Ebook::ifSoundFileFound)
       .method("DragingCase", &Ebook::DragingCase)
       .field("CounterText", &Ebook::CounterText)
+      .field("frames", &Ebook::frames)
       .field("AllDataFolderName", &Ebook::AllDataFolderName)
       .field("PagesFolderName", &Ebook::PagesFolderName)
       .field("SoundFolderName", &Ebook::SoundFolderName)

@@ -4,7 +4,9 @@
 #include "lessons/ScreenTrace.h"
 #include "lessons/TraceBoard.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -62,6 +64,9 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("FullScreenBackdrop", &H::FullScreenBackdrop)
       .field("TF_Panel", &H::TF_Panel)
       .field("MCQ_Panel", &H::MCQ_Panel)
+      .field("ChoosesTextBTNArray", &H::ChoosesTextBTNArray)
+      .field("ChoosesImageComponnetArray", &H::ChoosesImageComponnetArray)
+      .field("ChoRawImageBTNsArray", &H::ChoRawImageBTNsArray)
       .field("MCQImgePanel", &H::MCQImgePanel)
       .field("CompleteAnsPanel", &H::CompleteAnsPanel)
       .field("right_AnswersCaseImageObject", &H::right_AnswersCaseImageObject)
@@ -85,6 +90,9 @@ void LessonHanderl::bind(engine::ClassBinder<LessonHanderl>& b) {
       .field("right_wrong_SoundEffectGameObgict", &H::right_wrong_SoundEffectGameObgict)
       .field("AoutPToggleCom", &H::AoutPToggleCom)
       .field("ConnectPanel", &H::ConnectPanel)
+      .field("ConnectFirstRowArray", &H::ConnectFirstRowArray)
+      .field("ConnectSecondRowArray", &H::ConnectSecondRowArray)
+      .field("ConnectLinesArray", &H::ConnectLinesArray)
       .field("LetterTraceBoard", &H::LetterTraceBoard)
       .field("TraceStarsText", &H::TraceStarsText)
       .field("maxConnectNumber", &H::maxConnectNumber)

@@ -5,6 +5,7 @@
 
 #include "drawing/DrawShape.h"
 #include "drawing/PickerHandler.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -53,6 +54,11 @@ class ShapesPopout : public CloneableComponent<ShapesPopout> {
   Handle<SceneObject> popout;
   Handle<Image> buttonIcon;
   Handle<PickerHandler> picker;
+  static void bind(ClassBinder<ShapesPopout>& b) {
+    b.field("popout", &ShapesPopout::popout)
+        .field("buttonIcon", &ShapesPopout::buttonIcon)
+        .field("picker", &ShapesPopout::picker);
+  }
   void start() override { show(false); }
   // The colour picker, opened, closes the shapes.
   void update() override {
@@ -77,6 +83,11 @@ class ModeBarMarker : public CloneableComponent<ModeBarMarker> {
   Handle<DrawShape> board;
   std::vector<Handle<Image>> buttons;  // by mode id
   Handle<Image> shapesButton;
+  static void bind(ClassBinder<ModeBarMarker>& b) {
+    b.field("board", &ModeBarMarker::board)
+        .field("buttons", &ModeBarMarker::buttons, Wiring::Optional)  // not every mode has one
+        .field("shapesButton", &ModeBarMarker::shapesButton);
+  }
   void update() override {
     if (!board) return;
     for (std::size_t id = 0; id < buttons.size(); ++id)
@@ -144,6 +155,11 @@ void modeBar(SceneObject& canvas, DrawShape& board, PickerHandler& picker) {
   iconButton(bar, "DeleteLastShapeBTN", {0, 0}, {Wide, MainTouch}, {Gap, Margin}, Sky,
              std::string(Pictures) + "icons/DeleteLast", Card, 16,
              [&board] { board.DeleteLastShape(); });
+}
+
+void registerModeBarClasses() {
+  ENGINE_BIND_COMPONENT(ShapesPopout);
+  ENGINE_BIND_COMPONENT(ModeBarMarker);
 }
 
 }  // namespace scenes

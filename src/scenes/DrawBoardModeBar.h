@@ -23,4 +23,7 @@ std::string shapePicture(int id);
 // Builds the bar on `canvas` for `board`; opening the picture shapes closes `picker`.
 void modeBar(engine::SceneObject& canvas, DrawShape& board, PickerHandler& picker);
 
+// Binds the bar's own components in the registry.
+void registerModeBarClasses();
+
 }  // namespace scenes

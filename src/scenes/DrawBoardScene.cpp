@@ -8,6 +8,7 @@
 #include "drawing/PickerHandler.h"
 #include "drawing/SizeHandeler.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Picture.h"
 #include "platform/ui/Camera.h"
@@ -42,6 +43,7 @@ constexpr float ToolsWidth = 200;
 class BoardBackKey : public CloneableComponent<BoardBackKey> {
  public:
   Handle<backtoMain> back;
+  static void bind(ClassBinder<BoardBackKey>& b) { b.field("back", &BoardBackKey::back); }
   void update() override {
     if (Input::backKeyThisFrame() && back) back->load_Main_Scene();
   }
@@ -249,5 +251,7 @@ void buildDrawBoardScene(Scene& scene) {
 
   modeBar(canvas, board, picker);
 }
+
+void registerDrawBoardSceneClasses() { ENGINE_BIND_COMPONENT(BoardBackKey); }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/AspectRatioFitter.h"
@@ -39,6 +40,7 @@ constexpr float Turner = 128;  // a main action: 64 dp
 class EbookBackKey : public CloneableComponent<EbookBackKey> {
  public:
   Handle<backtoMain> back;
+  static void bind(ClassBinder<EbookBackKey>& b) { b.field("back", &EbookBackKey::back); }
   void update() override {
     if (Input::backKeyThisFrame() && back) back->load_Main_Scene();
   }
@@ -207,5 +209,7 @@ void buildEbookScene(Scene& scene) {
   warning.setActive(false);
   book.Warnnig_Ads_MSG = &warning;
 }
+
+void registerEbookSceneClasses() { ENGINE_BIND_COMPONENT(EbookBackKey); }
 
 }  // namespace scenes

@@ -9,4 +9,7 @@ namespace scenes {
 
 void buildEbookScene(engine::Scene& scene);
 
+// Binds the book scene's own components in the registry.
+void registerEbookSceneClasses();
+
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arabic/FixMyArabic.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Texture.h"
@@ -268,5 +269,7 @@ void buildGalleryScene(Scene& scene) {
   controls(at(canvas, "Column2", 460, 80, 360, 620));
   scrolling(at(canvas, "Column3", 880, 80, 360, 620));
 }
+
+void registerGallerySceneClasses() { ENGINE_BIND_COMPONENT(GalleryLog); }
 
 }  // namespace scenes

@@ -12,4 +12,7 @@ namespace scenes {
 
 void buildGalleryScene(engine::Scene& scene);
 
+// Binds the gallery's own components in the registry.
+void registerGallerySceneClasses();
+
 }  // namespace scenes

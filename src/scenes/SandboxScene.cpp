@@ -23,9 +23,9 @@ void SandboxCounter::bind(ClassBinder<SandboxCounter>& b) {
       .field("Count", &SandboxCounter::Count)
       .field("Speed", &SandboxCounter::Speed)
       .field("Enabled", &SandboxCounter::Enabled)
-      .field("Label", &SandboxCounter::Label)
+      .field("Label", &SandboxCounter::Label, Access::Writable)
       .field("Names", &SandboxCounter::Names)
-      .field("Grid", &SandboxCounter::Grid)
+      .field("Grid", &SandboxCounter::Grid, Access::Writable)
       .field("Target", &SandboxCounter::Target);
 }
 

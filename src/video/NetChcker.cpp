@@ -113,6 +113,6 @@ void NetChcker::bind(engine::ClassBinder<NetChcker>& b) {
       .field("MiniTimerInterval", &MiniTimerInterval)
       .field("timerInterval", &timerInterval)
       .field("timer", &timer)
-      .field("ProbeAddress", &ProbeAddress)
+      .field("ProbeAddress", &ProbeAddress, engine::Access::Writable)
       .field("ProbeTimeoutMs", &ProbeTimeoutMs);
 }

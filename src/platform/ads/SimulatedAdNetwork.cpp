@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <set>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameLoop.h"
@@ -261,13 +262,40 @@ void SimulatedAdNetwork::loadRewardedAd(const std::string& adUnitId, const AdReq
   });
 }
 
+bool SimulatedAdNetwork::SetFillRate(double share) {
+  if (!(share >= 0 && share <= 1)) return false;
+  fillRate = share;
+  return true;
+}
+
+bool SimulatedAdNetwork::SetErrorMode(std::string mode) {
+  static const std::set<std::string, std::less<>> modes{"", "no-fill", "network", "internal",
+                                                        "invalid-request"};
+  if (!modes.contains(mode)) return false;
+  errorMode = std::move(mode);
+  return true;
+}
+
+namespace {
+
+// A wait of none or more seconds.
+template <double* Seconds>
+bool setSeconds(double seconds) {
+  if (!std::isfinite(seconds) || seconds < 0) return false;
+  *Seconds = seconds;
+  return true;
+}
+
+}  // namespace
+
+// Scripts and tests set how the network answers (README: Ads).
 void SimulatedAdNetwork::bind(engine::ClassBinder<SimulatedAdNetwork>& b) {
-  b.field("fillRate", &fillRate)
-      .field("errorMode", &errorMode)
-      .field("initSeconds", &initSeconds)
-      .field("loadSeconds", &loadSeconds)
-      .field("rewardSeconds", &rewardSeconds)
-      .field("failShows", &failShows);
+  b.property("fillRate", &fillRate, &SetFillRate)
+      .property("errorMode", &errorMode, &SetErrorMode)
+      .property("initSeconds", &initSeconds, &setSeconds<&initSeconds>)
+      .property("loadSeconds", &loadSeconds, &setSeconds<&loadSeconds>)
+      .property("rewardSeconds", &rewardSeconds, &setSeconds<&rewardSeconds>)
+      .field("failShows", &failShows, engine::Access::Writable);
 }
 
 }  // namespace ads

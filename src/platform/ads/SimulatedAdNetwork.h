@@ -34,6 +34,9 @@ class SimulatedAdNetwork : public AdSdk, public std::enable_shared_from_this<Sim
   static double loadSeconds;     // engine seconds from a request to its answer
   static double rewardSeconds;   // countdown of a rewarded ad before its reward
   static bool failShows;         // every show fails, as when an ad expired on a phone
+  // What scripts set: a share from 0 to 1, one of the error modes above.
+  static bool SetFillRate(double share);
+  static bool SetErrorMode(std::string mode);
   static void resetSettings();
 
   static constexpr std::string_view UnitPrefix = "sim-app-pub-";

@@ -16,6 +16,8 @@ namespace engine {
 
 class SceneObject;
 class CopyMap;
+template <typename T>
+class ClassBinder;  // a class binds its members in the registry (Registry.h)
 
 class Component {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <typeindex>
 #include <utility>
 
 #include "platform/engine/Trace.h"
@@ -66,6 +67,13 @@ std::vector<const BoundClass*> Registry::classes() {
   return out;
 }
 
+const BoundClass* Registry::classOf(const Component& component) {
+  const std::type_index type(typeid(component));
+  for (const auto& [name, bound] : classMap())
+    if (bound->type == type) return bound.get();
+  return nullptr;
+}
+
 Result<Value> Registry::call(std::string_view qualifiedName, std::span<const std::string> args) {
   const Target t = TRY(resolve(qualifiedName));
   auto [first, last] = t.bound->methods.equal_range(t.member);
@@ -106,35 +114,71 @@ Result<void> Registry::set(std::string_view qualifiedName, const Value& value) {
 
 namespace {
 
+// The required references of one class.
 struct WiredClass {
   const BoundClass* bound;
   std::vector<std::pair<const std::string*, const BoundField*>> required;
 };
 
-void checkObject(const SceneObject& object, const std::vector<WiredClass>& classes,
-                 const std::string& sceneName) {
-  for (const auto& component : object.components())
-    for (const WiredClass& wired : classes)
-      if (void* self = wired.bound->as(*component))
-        for (const auto& [name, field] : wired.required)
-          if (!field->assigned(self))
-            traceError(cat(wired.bound->name, ".", *name, " is not assigned in scene ", sceneName));
-  for (const auto& child : object.children()) checkObject(*child, classes, sceneName);
-}
-
-}  // namespace
-
-void Registry::checkWiring(const Scene& scene) {
+std::vector<WiredClass> wiredClasses() {
   std::vector<WiredClass> classes;
   for (const auto& [className, bound] : classMap()) {
     if (bound->isStatic) continue;
     WiredClass wired{bound.get(), {}};
     for (const auto& [name, field] : bound->fields)
-      if (field.assigned && field.wiring == Wiring::Required)
+      if (field.live && field.wiring == Wiring::Required)
         wired.required.emplace_back(&name, &field);
     if (!wired.required.empty()) classes.push_back(std::move(wired));
   }
-  if (!classes.empty()) checkObject(scene.root(), classes, scene.name());
+  return classes;
+}
+
+void warn(const WiredClass& wired, void* self, std::vector<std::string>& out) {
+  for (const auto& [name, field] : wired.required) {
+    const std::vector<bool> live = field->live(self);
+    if (!field->isList && !live.front())
+      out.push_back(cat(wired.bound->name, ".", *name, " is not assigned"));
+    if (field->isList)
+      for (std::size_t i = 0; i < live.size(); ++i)
+        if (!live[i]) out.push_back(cat(wired.bound->name, ".", *name, "[", i, "] holds nothing"));
+  }
+}
+
+// The classes a component is, found once for each type of component: a scene holds thousands of
+// components of a few dozen types.
+class WiringCheck {
+ public:
+  void warnings(Component& component, std::vector<std::string>& out) {
+    auto [it, added] = byType_.try_emplace(std::type_index(typeid(component)));
+    if (added)
+      for (const WiredClass& wired : classes_)
+        if (wired.bound->as(component)) it->second.push_back(&wired);
+    for (const WiredClass* wired : it->second) warn(*wired, wired->bound->as(component), out);
+  }
+
+ private:
+  std::vector<WiredClass> classes_ = wiredClasses();
+  std::map<std::type_index, std::vector<const WiredClass*>> byType_;
+};
+
+void checkObject(const SceneObject& object, WiringCheck& check, const std::string& sceneName) {
+  std::vector<std::string> warnings;
+  for (const auto& component : object.components()) check.warnings(*component, warnings);
+  for (const std::string& warning : warnings) traceError(cat(warning, " in scene ", sceneName));
+  for (const auto& child : object.children()) checkObject(*child, check, sceneName);
+}
+
+}  // namespace
+
+std::vector<std::string> Registry::configurationWarnings(Component& component) {
+  std::vector<std::string> out;
+  WiringCheck().warnings(component, out);
+  return out;
+}
+
+void Registry::checkWiring(const Scene& scene) {
+  WiringCheck check;
+  checkObject(scene.root(), check, scene.name());
 }
 
 std::vector<std::string> Registry::list() {

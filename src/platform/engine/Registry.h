@@ -1,5 +1,5 @@
 #pragma once
-// The registry binds the public operations and plain fields of component classes and static
+// The registry binds the public operations, fields and properties of component classes and static
 // holders by name, the way an engine's class database does, so that automation scripts and the
 // scene dump can reach them: "MainHandeler.setVedioAndPlay", "iStaticVars.units".
 //
@@ -10,8 +10,11 @@
 //     b.field("CurrntLessonHaseQuestions", &MainHandeler::CurrntLessonHaseQuestions);
 //   }
 //
-// and one central list registers the classes:
-// Registry::bindComponent<MainHandeler>("MainHandeler").
+// Fields are read-only unless declared writable (engine::Access::Writable); a value with a range
+// is a property whose setter refuses what lies outside it. Each folder's library registers its
+// classes in one function of its own (ENGINE_BIND_COMPONENT(MainHandeler) in
+// registerShellClasses()), called at start: an explicit call keeps every class in the program,
+// where a static initializer in a static library is dropped with an object file nothing else uses.
 
 #include <charconv>
 #include <functional>
@@ -22,6 +25,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -103,20 +107,28 @@ struct BoundMethod {
 };
 
 // Whether a scene must assign a reference field. An optional one may stay empty (a developer's
-// trace text, a widget a scene may leave out); the code that uses it checks for null.
+// trace text, a widget a scene may leave out); the code that uses it checks for null. Every entry
+// of a required list of references holds a live object; an optional list may keep empty places (a
+// button per mode, for the modes that have one).
 enum class Wiring { Required, Optional };
+
+// Whether scripts may write a field.
+enum class Access { ReadOnly, Writable };
 
 struct BoundField {
   std::function<Value(void* self)> get;
-  std::function<bool(void* self, const Value& value)> set;  // empty for read-only fields
-  // Reference fields only: whether the field holds a live object.
-  std::function<bool(void* self)> assigned;
+  // Empty for read-only fields; false when the value does not convert or the setter refuses it.
+  std::function<bool(void* self, const Value& value)> set;
+  // Reference fields only: whether each reference holds a live object (one for a single handle).
+  std::function<std::vector<bool>(void* self)> live;
+  bool isList = false;
   Wiring wiring = Wiring::Required;
 };
 
 struct BoundClass {
   std::string name;
-  std::function<void*()> instance;  // the target of calls; nullptr when none is found
+  std::optional<std::type_index> type;  // component classes only
+  std::function<void*()> instance;      // the target of calls; nullptr when none is found
   // Component classes only: the component as this class, or nullptr when it is not one.
   std::function<void*(Component&)> as;
   bool isStatic = false;
@@ -159,22 +171,39 @@ BoundMethod makeMethod(Invoke invoke) {
 }
 
 template <typename F>
-BoundField makeField(std::function<F*(void*)> at, Wiring wiring) {
+BoundField makeField(std::function<F*(void*)> at, Wiring wiring, Access access) {
   BoundField field;
   field.get = [at](void* self) { return valueOf(*at(self)); };
-  if constexpr (IsHandle<F>::value) {
-    field.assigned = [at](void* self) { return at(self)->get() != nullptr; };
-    field.wiring = wiring;
-  }
-  if constexpr (Writable<F> && !IsHandleList<F>::value) {
-    field.set = [at](void* self, const Value& v) {
-      auto converted = ValueTraits<F>::from(v);
-      if (!converted) return false;
-      *at(self) = std::move(*converted);
-      return true;
+  if constexpr (IsHandleList<F>::value) {
+    field.live = [at](void* self) {
+      std::vector<bool> live;
+      for (const auto& item : *at(self)) live.push_back(item.get() != nullptr);
+      return live;
     };
+    field.isList = true;
+    field.wiring = wiring;
+  } else if constexpr (IsHandle<F>::value) {
+    field.live = [at](void* self) { return std::vector<bool>{at(self)->get() != nullptr}; };
+    field.wiring = wiring;
+  } else if constexpr (Writable<F>) {
+    if (access == Access::Writable)
+      field.set = [at](void* self, const Value& v) {
+        auto converted = ValueTraits<F>::from(v);
+        if (!converted) return false;
+        *at(self) = std::move(*converted);
+        return true;
+      };
   }
   return field;
+}
+
+// A property's setter takes the value as its getter gives it.
+template <typename V, typename Set>
+std::function<bool(void*, const Value&)> makeSetter(Set set) {
+  return [set](void* self, const Value& v) {
+    auto converted = ValueTraits<V>::from(v);
+    return converted && set(self, std::move(*converted));
+  };
 }
 
 }  // namespace detail
@@ -208,24 +237,86 @@ class ClassBinder {
     return *this;
   }
 
-  // A reference field (a Handle) is checked when a scene starts unless it is declared optional.
+  // A reference field (a Handle, or a list of them) is checked when a scene starts unless it is
+  // declared optional; scripts never write one.
   template <typename F>
   ClassBinder& field(std::string name, F T::*member, Wiring wiring = Wiring::Required) {
-    bound_.fields.emplace(
-        std::move(name),
-        detail::makeField<F>([member](void* self) { return &(static_cast<T*>(self)->*member); },
-                             wiring));
-    return *this;
+    return addField(std::move(name), member, wiring, Access::ReadOnly);
   }
   template <typename F>
-  ClassBinder& field(std::string name, F* variable) {
+  ClassBinder& field(std::string name, F T::*member, Access access) {
+    static_assert(!IsHandle<F>::value && !IsHandleList<F>::value, "references are read-only");
+    return addField(std::move(name), member, Wiring::Optional, access);
+  }
+  // A static variable of the class.
+  template <typename F>
+  ClassBinder& field(std::string name, F* variable, Access access = Access::ReadOnly) {
     bound_.fields.emplace(
         std::move(name),
-        detail::makeField<F>([variable](void*) { return variable; }, Wiring::Optional));
+        detail::makeField<F>([variable](void*) { return variable; }, Wiring::Optional, access));
     return *this;
   }
 
+  // A value read through a getter, and written through a setter that returns whether it took it.
+  template <typename R>
+  ClassBinder& property(std::string name, R (T::*get)() const) {
+    return addProperty(std::move(name), getter(get), {});
+  }
+  template <typename R, typename V>
+  ClassBinder& property(std::string name, R (T::*get)() const, bool (T::*set)(V)) {
+    return addProperty(std::move(name), getter(get), setter(set));
+  }
+  // Static properties of a static holder, read through a function or as the variable is.
+  template <typename R>
+  ClassBinder& property(std::string name, R (*get)()) {
+    return addProperty(std::move(name), getter(get), {});
+  }
+  template <typename R, typename V>
+  ClassBinder& property(std::string name, R (*get)(), bool (*set)(V)) {
+    return addProperty(std::move(name), getter(get), setter(set));
+  }
+  template <typename F, typename V>
+  requires(!std::is_function_v<F>) ClassBinder& property(std::string name, F* variable,
+                                                         bool (*set)(V)) {
+    return addProperty(
+        std::move(name), [variable](void*) { return valueOf(*variable); }, setter(set));
+  }
+
  private:
+  template <typename F>
+  ClassBinder& addField(std::string name, F T::*member, Wiring wiring, Access access) {
+    bound_.fields.emplace(
+        std::move(name),
+        detail::makeField<F>([member](void* self) { return &(static_cast<T*>(self)->*member); },
+                             wiring, access));
+    return *this;
+  }
+  ClassBinder& addProperty(std::string name, std::function<Value(void*)> get,
+                           std::function<bool(void*, const Value&)> set) {
+    BoundField field;
+    field.get = std::move(get);
+    field.set = std::move(set);
+    bound_.fields.emplace(std::move(name), std::move(field));
+    return *this;
+  }
+  template <typename R>
+  static std::function<Value(void*)> getter(R (T::*get)() const) {
+    return [get](void* self) { return valueOf((static_cast<const T*>(self)->*get)()); };
+  }
+  template <typename R>
+  static std::function<Value(void*)> getter(R (*get)()) {
+    return [get](void*) { return valueOf(get()); };
+  }
+  template <typename V>
+  static std::function<bool(void*, const Value&)> setter(bool (T::*set)(V)) {
+    return detail::makeSetter<std::decay_t<V>>(
+        [set](void* self, auto v) { return (static_cast<T*>(self)->*set)(std::move(v)); });
+  }
+  template <typename V>
+  static std::function<bool(void*, const Value&)> setter(bool (*set)(V)) {
+    return detail::makeSetter<std::decay_t<V>>([set](void*, auto v) { return set(std::move(v)); });
+  }
+
   BoundClass& bound_;
 };
 
@@ -240,8 +331,10 @@ class Registry {
       return scene ? scene->findComponent<T>() : nullptr;
     };
     bound.as = [](Component& c) -> void* { return dynamic_cast<T*>(&c); };
+    bound.type = std::type_index(typeid(T));
     ClassBinder<T> binder(bound);
-    T::bind(binder);
+    // A class with nothing for scripts and no references of its own binds nothing.
+    if constexpr (requires { T::bind(binder); }) T::bind(binder);
   }
 
   // A static holder: a class whose bound members are all static.
@@ -255,14 +348,20 @@ class Registry {
 
   static const BoundClass* find(std::string_view className);
   static std::vector<const BoundClass*> classes();
+  // The class bound for the component's own type (not one of its bases), or nullptr.
+  static const BoundClass* classOf(const Component& component);
 
   // "Class.Operation" with its arguments as text; the result is null for a void operation.
   static Result<Value> call(std::string_view qualifiedName, std::span<const std::string> args);
   static Result<Value> get(std::string_view qualifiedName);
   static Result<void> set(std::string_view qualifiedName, const Value& value);
 
-  // One error line for each required reference field of the scene's components that holds
-  // nothing: "LessonHanderl.TF_Panel is not assigned in scene Main". Run when a scene starts.
+  // What is wrong with the references the component's classes declare, one line each: a required
+  // reference that holds nothing ("LessonHanderl.TF_Panel is not assigned"), an entry of a required
+  // list that holds nothing ("LessonHanderl.LetterTilesArray[2] holds nothing").
+  static std::vector<std::string> configurationWarnings(Component& component);
+  // One error line for each configuration warning of every component of the scene, with the
+  // scene's name: "LessonHanderl.TF_Panel is not assigned in scene Main". Run when a scene starts.
   static void checkWiring(const Scene& scene);
 
   // Every "Class.operation" and "Class.field", sorted.
@@ -274,3 +373,7 @@ class Registry {
 };
 
 }  // namespace engine
+
+// A registration line of a folder's class list: the class's name in scripts is its own.
+#define ENGINE_BIND_COMPONENT(Class) ::engine::Registry::bindComponent<Class>(#Class)
+#define ENGINE_BIND_STATIC(Class) ::engine::Registry::bindStatic<Class>(#Class)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -236,5 +237,23 @@ void HexColorField::remapReferences(const CopyMap& map) {
   ColorPickerPart::remapReferences(map);
   map.remap(field);
 }
+
+void ColorPicker::bind(ClassBinder<ColorPicker>& b) {
+  b.field("result", &ColorPicker::result, Wiring::Optional);
+}
+
+void ColorPickerPart::bind(ClassBinder<ColorPickerPart>& b) {
+  b.field("picker", &ColorPickerPart::picker);
+}
+
+void HsvArea::bind(ClassBinder<HsvArea>& b) {
+  b.field("surface", &HsvArea::surface).field("marker", &HsvArea::marker);
+}
+
+void ColorSlider::bind(ClassBinder<ColorSlider>& b) {
+  b.field("slider", &ColorSlider::slider).field("track", &ColorSlider::track);
+}
+
+void HexColorField::bind(ClassBinder<HexColorField>& b) { b.field("field", &HexColorField::field); }
 
 }  // namespace engine

@@ -38,6 +38,7 @@ class ColorPicker : public CloneableComponent<ColorPicker> {
 
   void start() override;
   void remapReferences(const CopyMap& map) override { map.remap(result); }
+  static void bind(ClassBinder<ColorPicker>& b);  // its references
 
  private:
   void changed();
@@ -55,6 +56,7 @@ class ColorPickerPart : public Component {
 
   void start() override;
   void remapReferences(const CopyMap& map) override { map.remap(picker); }
+  static void bind(ClassBinder<ColorPickerPart>& b);  // its references
 
  protected:
   virtual void show(Hsv hsv) = 0;
@@ -75,6 +77,7 @@ class HsvArea : public CloneableComponent<HsvArea, ColorPickerPart>,
   void onPointerDown(const PointerEvent& event) override { pick(event); }
   void onDrag(const PointerEvent& event) override { pick(event); }
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<HsvArea>& b);  // its references
 
  protected:
   void show(Hsv hsv) override;
@@ -95,6 +98,7 @@ class ColorSlider : public CloneableComponent<ColorSlider, ColorPickerPart> {
 
   void start() override;
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<ColorSlider>& b);  // its references
 
  protected:
   void show(Hsv hsv) override;
@@ -123,6 +127,7 @@ class HexColorField : public CloneableComponent<HexColorField, ColorPickerPart> 
 
   void start() override;
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<HexColorField>& b);  // its references
 
  protected:
   void show(Hsv hsv) override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine/Input.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/EventSystem.h"
@@ -112,6 +113,11 @@ void InputField::remapReferences(const CopyMap& map) {
   map.remap(textComponent);
   map.remap(placeholder);
   map.remap(caret_);
+}
+
+void InputField::bind(ClassBinder<InputField>& b) {
+  b.field("textComponent", &InputField::textComponent)
+      .field("placeholder", &InputField::placeholder, Wiring::Optional);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class Image;
 class InputField : public CloneableComponent<InputField, Selectable> {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<InputField>& b);  // its references
   Handle<Text> textComponent;
   Handle<Graphic> placeholder;
   int characterLimit = 0;  // in characters; 0 for none

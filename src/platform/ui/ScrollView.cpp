@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Registry.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
@@ -226,6 +227,13 @@ void ScrollView::remapReferences(const CopyMap& map) {
   map.remap(viewport);
   map.remap(horizontalScrollbar);
   map.remap(verticalScrollbar);
+}
+
+void ScrollView::bind(ClassBinder<ScrollView>& b) {
+  b.field("content", &ScrollView::content)
+      .field("viewport", &ScrollView::viewport, Wiring::Optional)
+      .field("horizontalScrollbar", &ScrollView::horizontalScrollbar, Wiring::Optional)
+      .field("verticalScrollbar", &ScrollView::verticalScrollbar, Wiring::Optional);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ class Scrollbar;
 class ScrollView : public CloneableComponent<ScrollView>, public DragHandler {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<ScrollView>& b);  // its references
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   Handle<LayoutRect> content;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 
@@ -49,5 +50,7 @@ void Scrollbar::remapReferences(const CopyMap& map) {
   Selectable::remapReferences(map);
   map.remap(handleRect);
 }
+
+void Scrollbar::bind(ClassBinder<Scrollbar>& b) { b.field("handleRect", &Scrollbar::handleRect); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ class LayoutRect;
 class Scrollbar : public CloneableComponent<Scrollbar, Selectable>, public DragHandler {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<Scrollbar>& b);  // its references
   enum class Direction { LeftToRight, BottomToTop };
 
   Handle<LayoutRect> handleRect;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
@@ -98,5 +99,9 @@ void Button::press() {
 }
 
 void Selectable::remapReferences(const CopyMap& map) { map.remap(targetGraphic); }
+
+void Selectable::bind(ClassBinder<Selectable>& b) {
+  b.field("targetGraphic", &Selectable::targetGraphic, Wiring::Optional);
+}
 
 }  // namespace engine

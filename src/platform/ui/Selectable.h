@@ -25,6 +25,7 @@ struct ColorBlock {
 class Selectable : public Component, public PointerEnterHandler, public PointerDownHandler {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<Selectable>& b);  // its references
   enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
   Selectable();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Registry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 
@@ -77,6 +78,12 @@ void Slider::remapReferences(const CopyMap& map) {
   Selectable::remapReferences(map);
   map.remap(fillRect);
   map.remap(handleRect);
+}
+
+void Slider::bind(ClassBinder<Slider>& b) {
+  // A slider shows its value by a fill, a handle or both.
+  b.field("fillRect", &Slider::fillRect, Wiring::Optional)
+      .field("handleRect", &Slider::handleRect, Wiring::Optional);
 }
 
 }  // namespace engine

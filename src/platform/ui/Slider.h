@@ -12,6 +12,7 @@ class LayoutRect;
 class Slider : public CloneableComponent<Slider, Selectable>, public DragHandler {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<Slider>& b);  // its references
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Handle<LayoutRect> fillRect;

@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/engine/Registry.h"
+
 namespace engine {
 
 void Toggle::setIsOn(bool on, bool notify) {
@@ -23,5 +25,7 @@ void Toggle::remapReferences(const CopyMap& map) {
   Selectable::remapReferences(map);
   map.remap(graphic);
 }
+
+void Toggle::bind(ClassBinder<Toggle>& b) { b.field("graphic", &Toggle::graphic); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 class Toggle : public CloneableComponent<Toggle, Selectable>, public PointerClickHandler {
  public:
   void remapReferences(const CopyMap& map) override;
+  static void bind(ClassBinder<Toggle>& b);  // its references
   Handle<Graphic> graphic;
   Event<bool> onValueChanged;
 

@@ -23,6 +23,17 @@ class Widget : public CloneableComponent<Widget> {
   std::vector<std::vector<std::string>> table{{"a"}, {"b", "c"}};
   Color tint{1, 0.5f, 0, 1};
   Handle<SceneObject> ref;
+  int fixed = 7;
+  std::vector<std::string> steps{"a", "b", "c"};
+  int step = 0;
+
+  int Step() const { return step; }
+  bool SetStep(int value) {
+    if (value < 0 || std::size_t(value) >= steps.size()) return false;
+    step = value;
+    return true;
+  }
+  std::size_t StepCount() const { return steps.size(); }
 
   void Add(int n) { count += n; }
   void Restart(std::string key) { label = key; }
@@ -40,13 +51,16 @@ class Widget : public CloneableComponent<Widget> {
         .method("Toggle", &Widget::Toggle)
         .method("Scale", static_cast<void (Widget::*)(int)>(&Widget::Scale))
         .method("Scale", static_cast<void (Widget::*)()>(&Widget::Scale))
-        .field("count", &Widget::count)
-        .field("ratio", &Widget::ratio)
-        .field("on", &Widget::on)
-        .field("label", &Widget::label)
-        .field("table", &Widget::table)
-        .field("tint", &Widget::tint)
-        .field("ref", &Widget::ref);
+        .field("count", &Widget::count, Access::Writable)
+        .field("ratio", &Widget::ratio, Access::Writable)
+        .field("on", &Widget::on, Access::Writable)
+        .field("label", &Widget::label, Access::Writable)
+        .field("table", &Widget::table, Access::Writable)
+        .field("tint", &Widget::tint, Access::Writable)
+        .field("ref", &Widget::ref)
+        .field("fixed", &Widget::fixed)
+        .property("step", &Widget::Step, &Widget::SetStep)
+        .property("stepCount", &Widget::StepCount);
   }
 };
 
@@ -56,11 +70,15 @@ class Wired : public CloneableComponent<Wired> {
   Handle<SceneObject> panel;
   Handle<Widget> widget;
   Handle<SceneObject> spare;
+  std::vector<Handle<SceneObject>> rows;
+  std::vector<Handle<SceneObject>> places;  // may keep empty places
   int plain = 0;
   static void bind(ClassBinder<Wired>& b) {
     b.field("panel", &Wired::panel)
         .field("widget", &Wired::widget)
         .field("spare", &Wired::spare, Wiring::Optional)
+        .field("rows", &Wired::rows)
+        .field("places", &Wired::places, Wiring::Optional)
         .field("plain", &Wired::plain);
   }
 };
@@ -68,9 +86,19 @@ class Wired : public CloneableComponent<Wired> {
 struct Holder {
   static inline int level = 3;
   static inline std::vector<int> list{1, 2};
+  static inline int seats = 2;
   static int Level() { return level; }
+  static bool SetSeats(int n) {
+    if (n < 0) return false;
+    seats = n;
+    return true;
+  }
   static void bind(ClassBinder<Holder>& b) {
-    b.field("level", &level).field("list", &list).method("Level", &Holder::Level);
+    b.field("level", &level, Access::Writable)
+        .field("list", &list, Access::Writable)
+        .property("seats", &seats, &SetSeats)
+        .property("Level", &Holder::Level)
+        .method("Level", &Holder::Level);
   }
 };
 
@@ -82,6 +110,7 @@ class RegistryTest : public testing_support::EngineFixture {
     // Static holders live for the process: each test starts from the same values.
     Holder::level = 3;
     Holder::list = {1, 2};
+    Holder::seats = 2;
     Registry::bindComponent<Widget>("Widget");
     Registry::bindStatic<Holder>("Holder");
     Scene& s = sceneFrom([](Scene& scene) {
@@ -181,6 +210,35 @@ TEST_F(RegistryTest, ReferencesReadAsObjectNamesAndRefuseWrites) {
             "value [[1]] does not fit field \"Widget.table\"");
 }
 
+// Scripts write only what a class declares writable; a property's setter refuses values out of its
+// range (a step past the last one), and what was there stays.
+TEST_F(RegistryTest, WritesGoOnlyWhereDeclaredAndSettersRefuseOutOfRange) {
+  widget->step = 1;
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Widget.fixed", "8", "field \"Widget.fixed\" is read-only"},
+      {"Widget.stepCount", "5", "field \"Widget.stepCount\" is read-only"},
+      {"Holder.Level", "5", "field \"Holder.Level\" is read-only"},
+      {"Widget.step", "3", "value 3 does not fit field \"Widget.step\""},
+      {"Widget.step", "-1", "value -1 does not fit field \"Widget.step\""},
+      {"Widget.step", "\"b\"", "value \"b\" does not fit field \"Widget.step\""},
+      {"Holder.seats", "-4", "value -4 does not fit field \"Holder.seats\""},
+  };
+  for (const auto& [field, json, error] : cases) {
+    SCOPED_TRACE(field);
+    EXPECT_EQ(Registry::set(field, *parseJson(json)).error(), error);
+  }
+  EXPECT_EQ(widget->fixed, 7);
+  EXPECT_EQ(widget->step, 1);
+  EXPECT_EQ(Holder::seats, 2);
+  // Values in range go through the setters, and read back through the getters.
+  EXPECT_EQ(Registry::set("Widget.step", Value(std::int64_t{2})).error(), "");
+  EXPECT_EQ(Registry::set("Holder.seats", Value(std::int64_t{0})).error(), "");
+  EXPECT_EQ(get("Widget.step"), "2");
+  EXPECT_EQ(get("Widget.stepCount"), "3");
+  EXPECT_EQ(get("Holder.seats"), "0");
+  EXPECT_EQ(get("Holder.Level"), "3");
+}
+
 // Numbers that an int cannot hold are refused, not wrapped or cast out of range.
 TEST_F(RegistryTest, IntFieldsRefuseNumbersOutOfRange) {
   const std::pair<const char*, bool> cases[] = {
@@ -223,8 +281,9 @@ TEST_F(RegistryTest, AReferenceToAFreedObjectIsNotTheObjectMadeAtItsAddress) {
   EXPECT_EQ(get("Widget.ref"), "null");
 }
 
-// Starting a scene names each required reference left empty, once per component, wherever the
-// component is (a hidden object included); optional references and assigned ones say nothing.
+// Starting a scene names each required reference left empty and each empty entry of a required
+// list, once per component, wherever the component is (a hidden object included); optional
+// references, the empty places of an optional list and assigned references say nothing.
 TEST_F(RegistryTest, StartingASceneNamesEachRequiredReferenceLeftEmpty) {
   Registry::bindComponent<Wired>("Wired");
   clearTraceHistory();
@@ -232,15 +291,42 @@ TEST_F(RegistryTest, StartingASceneNamesEachRequiredReferenceLeftEmpty) {
       [](Scene& scene) {
         SceneObject& hidden = scene.root().addChild("Hidden");
         hidden.setActive(false);
-        hidden.addComponent<Wired>().panel = &hidden;
+        auto& half = hidden.addComponent<Wired>();
+        half.panel = &hidden;
+        half.rows = {&hidden, nullptr, &hidden, nullptr};
         auto& full = scene.root().addChild("Full").addComponent<Wired>();
         full.panel = &full.object();
         full.widget = &full.object().addComponent<Widget>();
         full.object().getComponent<Widget>()->ref = &full.object();
+        full.rows = {&full.object()};
+        full.places = {nullptr, &full.object()};
       },
       "Wiring");
-  EXPECT_EQ(traceHistory(),
-            std::vector<std::string>{"Wired.widget is not assigned in scene Wiring"});
+  EXPECT_EQ(traceHistory(), (std::vector<std::string>{
+                                "Wired.rows[1] holds nothing in scene Wiring",
+                                "Wired.rows[3] holds nothing in scene Wiring",
+                                "Wired.widget is not assigned in scene Wiring",
+                            }));
+}
+
+// A component is checked against every bound class it is: a base class's references too.
+TEST_F(RegistryTest, AComponentIsCheckedAsEachBoundClassItIs) {
+  struct Panel : CloneableComponent<Panel, Wired> {};
+  Registry::bindComponent<Wired>("Wired");
+  Registry::bindComponent<Panel>("Panel");
+  Scene& s = sceneFrom([](Scene& scene) {
+    scene.root().addChild("P").addComponent<Panel>();
+    scene.root().addChild("W").addComponent<Widget>();
+  });
+  Panel* panel = s.findComponent<Panel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(
+      Registry::configurationWarnings(*panel),
+      (std::vector<std::string>{"Wired.panel is not assigned", "Wired.widget is not assigned"}));
+  EXPECT_EQ(Registry::classOf(*panel), Registry::find("Panel"));
+  EXPECT_EQ(Registry::classOf(*s.findComponent<Widget>()), Registry::find("Widget"));
+  EXPECT_EQ(Registry::classOf(s.root().addChild("L").addComponent<Wired>()),
+            Registry::find("Wired"));
 }
 
 TEST_F(RegistryTest, NumbersWithoutAJsonFormReadAsNull) {

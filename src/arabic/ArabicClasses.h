@@ -1,0 +1,8 @@
+#pragma once
+
+namespace arabic {
+
+// Binds the Arabic text components in the registry.
+void registerArabicClasses();
+
+}  // namespace arabic

@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the catalog's static settings in the registry.
+void registerCatalogClasses();

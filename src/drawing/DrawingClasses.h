@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the drawing board's components in the registry.
+void registerDrawingClasses();

@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the interactive lessons' components in the registry.
+void registerLessonClasses();

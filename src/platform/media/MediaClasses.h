@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Binds the players in the registry.
+void registerMediaClasses();
+
+}  // namespace engine

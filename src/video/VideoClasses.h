@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the video lessons' components and static holders in the registry.
+void registerVideoClasses();
