@@ -89,12 +89,13 @@ void LessonHanderl::MeasureScreen() {
 }
 
 void LessonHanderl::LayOutCurrentStep() {
-  if (TotalSteps == 0 || !currentStepLoaded()) return;
-  const std::string& subText = AllSubTextTXT_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
-  if (lessons::withoutBlanks(subText) != Null_text_Xml_KeyWord)
+  if (Model.totalSteps == 0) return;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  if (lessons::withoutBlanks(step->text) != Null_text_Xml_KeyWord)
     ResizeSubTextObjectInCaseNoPictuer(false);
-  layOutPicture(subText);
-  if (currentKind() == MCH_ParagraphKeyWord) drawConnectLines();
+  layOutPicture(step->text);
+  if (currentKind() == lessons::StepKind::Connect) drawConnectLines();
   if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
     placeMarks(markedAnswer_);
 }
@@ -109,44 +110,47 @@ void LessonHanderl::SetUpScreen() {
   setUpScreenForCurrentParagraph();
 }
 
-int LessonHanderl::fileIndex() const { return randomParagraphsIIDsList[CurrentParagraphID]; }
-
-const std::string& LessonHanderl::currentKind() const {
-  return AllParagraphesType_Array[fileIndex()];
-}
+int LessonHanderl::fileIndex() const { return Model.order[CurrentParagraphID]; }
 
 void LessonHanderl::setUpScreenForCurrentParagraph() {
   ++autoPlayWait_;  // a wait belongs to the step that began it
-  if (!currentStepLoaded()) return;
-  const int f = fileIndex();
-  Trace(cat("Current paragraph ID: ", f));
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  Trace(cat("Current paragraph ID: ", fileIndex()));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
-  Trace(cat("Curretn Paragraph Type is: ", currentKind()));
-  CurentStepText->setText(arabic::countOf(CurrentStep, TotalSteps));
-  if (CurrentStep == TotalSteps) reachedLastStep_ = true;
+  Trace(cat("Curretn Paragraph Type is: ", Model.shown(CurrentParagraphID)->type));
+  CurentStepText->setText(arabic::countOf(CurrentStep, Model.totalSteps));
+  if (CurrentStep == Model.totalSteps) reachedLastStep_ = true;
 
   hideAllQestionsElelments();
   show_hide_anserCaseObject(false);
   setHeaderTex();
-  const std::string subText = AllSubTextTXT_2D_List[f][CurrentSubTextOfParagraphID];
+  const std::string subText = step->text;
   setSubText(subText);
   setImage(subText);
 
-  const std::string& kind = currentKind();
-  if (kind == TF_ParagraphKeyWord) {
-    Show_Tf_Icon();
-    Trace("Seted to true------------------");
-  } else if (kind == MCQ_ParagraphKeyWord) {
-    Show_MCQ_Icon();
-    SetMCQText();
-  } else if (kind == COM_ParagraphKeyWord) {
-    Show_COM_Icon();
-    EmptyCompleteText();
-    ShowLetterTiles();
-  } else if (kind == MCH_ParagraphKeyWord) {
-    ShowConnectQuestion();
-  } else if (kind == TRC_ParagraphKeyWord) {
-    ShowTraceQuestion();
+  switch (currentKind()) {
+    case lessons::StepKind::TrueFalse:
+      Show_Tf_Icon();
+      Trace("Seted to true------------------");
+      break;
+    case lessons::StepKind::Choice:
+      Show_MCQ_Icon();
+      SetMCQText();
+      break;
+    case lessons::StepKind::Complete:
+      Show_COM_Icon();
+      EmptyCompleteText();
+      ShowLetterTiles();
+      break;
+    case lessons::StepKind::Connect:
+      ShowConnectQuestion();
+      break;
+    case lessons::StepKind::Trace:
+      ShowTraceQuestion();
+      break;
+    default:
+      break;
   }
 
   StopingSoundPlayer();
@@ -154,15 +158,16 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
 
   // Next and Prev do what their moves do: cross into the next or previous paragraph, and Next
   // on the last step opens the closing step. The paragraph jumps stay within the paragraphs.
-  NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
-  NextButton->setInteractable(CurrentStep < TotalSteps || LessonEndPanel);
+  NextParagraphButton->setInteractable(CurrentParagraphID <
+                                       static_cast<int>(Model.paragraphs.size()) - 1);
+  NextButton->setInteractable(CurrentStep < Model.totalSteps || LessonEndPanel);
   PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
   PrevButton->setInteractable(CurrentStep > 1);
 }
 
 void LessonHanderl::setHeaderTex() {
-  if (!currentStepLoaded()) return;
-  const std::string& header = AllParagraphsHedersTXT_Array[fileIndex()];
+  if (!currentStep()) return;
+  const std::string& header = Model.shown(CurrentParagraphID)->header;
   show(&HeaderTextObject->object(), true);
   HeaderTextObject->setText("");
   if (lessons::withoutBlanks(header) == Null_text_Xml_KeyWord) {
@@ -188,9 +193,9 @@ void LessonHanderl::setSubText(std::string CurrntSub) {
 
 void LessonHanderl::setImage(std::string CurntSubtext) {
   HideFullScreenPicture();
-  if (!currentStepLoaded()) return;
-  const engine::TextureRef& picture =
-      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  const engine::TextureRef& picture = step->picture;
   show(ImageContainer, picture != nullptr);
   if (!picture) {
     layOutPicture(CurntSubtext);
@@ -212,11 +217,10 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 // The step's picture in its place and at its size; without one, its place goes to the text or
 // the answers.
 void LessonHanderl::layOutPicture(const std::string& CurntSubtext) {
-  const engine::TextureRef& picture =
-      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  const engine::TextureRef& picture = currentStep()->picture;
   if (!picture) {
     if (asksWithAnswers() ||
-        (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord))
+        (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == lessons::StepKind::Plain))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
@@ -273,9 +277,9 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
 }
 
 bool LessonHanderl::asksWithAnswers() const {
-  const std::string& kind = currentKind();
-  return kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
-         kind == COM_ParagraphKeyWord;
+  const lessons::StepKind kind = currentKind();
+  return kind == lessons::StepKind::TrueFalse || kind == lessons::StepKind::Choice ||
+         kind == lessons::StepKind::Complete;
 }
 
 engine::LayoutRect* LessonHanderl::questionArea() const {

@@ -14,7 +14,7 @@ void LessonHanderl::SendSoundsToPlay() {
   engine::trace(cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentStep= ", CurrentStep));
   engine::trace(
       cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentSubTextOfParagraphID= ", CurrentSubTextOfParagraphID));
-  if (!currentStepLoaded()) return;
+  if (!currentStep()) return;
   const std::string base = contentFolder(SoundFolderName);
   const int p = fileIndex() + 1;
   std::vector<std::string> sequence;
@@ -22,5 +22,5 @@ void LessonHanderl::SendSoundsToPlay() {
   if (CurrentSubTextOfParagraphID == 0) sequence.push_back(cat(base, "/S_", p));
   sequence.push_back(cat(base, "/S_", p, "_", CurrentSubTextOfParagraphID + 1));
   if (Sound_Player) Sound_Player->PlaySounds(std::move(sequence));
-  if (currentKind() == Normal_ParagraphKeyWord) WaiteforSoundEnd = true;
+  if (currentKind() == lessons::StepKind::Plain) WaiteforSoundEnd = true;
 }
