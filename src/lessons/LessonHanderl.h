@@ -1,8 +1,9 @@
 #pragma once
-// The controller of the lesson screen. It reads a lesson's data file into the lesson model
-// (LessonLoader.cpp), moves through it step by step with auto-play (LessonNavigation.cpp), shows
-// each step (LessonPresentation.cpp), asks and checks its questions (LessonQuestions.cpp) and
-// hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
+// The controller of the lesson screen. It takes a lesson's data file read whole into the lesson
+// model (LessonLoader.cpp, LessonModelLoader.h), moves through it step by step with auto-play
+// (LessonNavigation.cpp), shows each step (LessonPresentation.cpp) with the view of its kind
+// (StepView.h), asks and checks its questions (LessonQuestions.cpp, LessonConnect.cpp,
+// LessonTrace.cpp) and hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
 #include <memory>
 #include <set>
@@ -180,7 +181,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // Loader (a faulty data file ends StrartLesson with std::runtime_error and leaves the lesson
   // loaded before, if any, as it was).
   void StrartLesson(std::string _UnitName, std::string _LessonName);
-  // Loads LessonXml into the model and takes it; throws at a fault, changing nothing.
+  // Loads LessonXml into a model and takes it; throws at a fault, leaving the model as it was.
   void readLessonXmlFile();
   void UnloadLesson();
   void ClearArray(std::vector<std::string>& arr);
@@ -263,6 +264,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool placeConnectLine(int Object1_ID, int Object2_ID);
   void drawConnectLines();
   int ConnectedPairsCount() const { return connectedPairs_; }
+  bool AllPairsConnected() const { return connectedPairs_ >= connectPairCount_; }
+  // The rows emptied and hidden, nothing chosen or joined.
+  void hideConnectQuestion();
   // A drag from one item to another: the first is chosen (unless it already is), the second tapped.
   void ConnectDragged(int FromID, int ToID);
 
@@ -309,7 +313,6 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void setInputText(const std::string& text);
   bool moveGuardOpen();
   engine::SceneObject* connectPlace(int placeID) const;
-  void hideConnectQuestion();
   void centreRow(int firstPlaceID, int count);
   // The answer part shown at each place (index placeID − 1), −1 for an empty place; whether the
   // place is joined by a right line; the selected place, 0 for none; the pairs joined so far.

@@ -74,7 +74,10 @@ void LessonHanderl::readLessonXmlFile() {
   };
   auto loaded = lessons::loadLessonModel(LessonXml, settings,
                                          [this](const std::string& line) { Trace(line); });
-  if (!loaded) refuse(*this, loaded.error());
+  if (!loaded) {
+    LessonXml = Model.document;  // the lesson loaded before stays whole
+    refuse(*this, loaded.error());
+  }
   // Steps counted before the load stay counted, as a second start without an unload adds to them.
   const int stepsBefore = TotalSteps;
   Model = std::move(loaded).take();

@@ -8,7 +8,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
-#include "lessons/TraceBoard.h"
+#include "lessons/StepView.h"
 #include "lessons/UIAnimation.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
@@ -95,7 +95,7 @@ void LessonHanderl::LayOutCurrentStep() {
   if (lessons::withoutBlanks(step->text) != Null_text_Xml_KeyWord)
     ResizeSubTextObjectInCaseNoPictuer(false);
   layOutPicture(step->text);
-  if (currentKind() == lessons::StepKind::Connect) drawConnectLines();
+  lessons::stepView(currentKind()).layOut(*this);
   if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
     placeMarks(markedAnswer_);
 }
@@ -129,29 +129,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   setSubText(subText);
   setImage(subText);
 
-  switch (currentKind()) {
-    case lessons::StepKind::TrueFalse:
-      Show_Tf_Icon();
-      Trace("Seted to true------------------");
-      break;
-    case lessons::StepKind::Choice:
-      Show_MCQ_Icon();
-      SetMCQText();
-      break;
-    case lessons::StepKind::Complete:
-      Show_COM_Icon();
-      EmptyCompleteText();
-      ShowLetterTiles();
-      break;
-    case lessons::StepKind::Connect:
-      ShowConnectQuestion();
-      break;
-    case lessons::StepKind::Trace:
-      ShowTraceQuestion();
-      break;
-    default:
-      break;
-  }
+  lessons::stepView(currentKind()).show(*this);
 
   StopingSoundPlayer();
   SendSoundsToPlay();
@@ -219,8 +197,8 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 void LessonHanderl::layOutPicture(const std::string& CurntSubtext) {
   const engine::TextureRef& picture = currentStep()->picture;
   if (!picture) {
-    if (asksWithAnswers() ||
-        (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == lessons::StepKind::Plain))
+    if (asksWithAnswers() || (CurntSubtext != Null_text_Xml_KeyWord &&
+                              lessons::stepView(currentKind()).textTakesPicturePlace()))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
@@ -277,9 +255,7 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
 }
 
 bool LessonHanderl::asksWithAnswers() const {
-  const lessons::StepKind kind = currentKind();
-  return kind == lessons::StepKind::TrueFalse || kind == lessons::StepKind::Choice ||
-         kind == lessons::StepKind::Complete;
+  return lessons::stepView(currentKind()).hasAnswerArea();
 }
 
 engine::LayoutRect* LessonHanderl::questionArea() const {
@@ -300,21 +276,7 @@ void LessonHanderl::placePicture(bool besideAnswers) {
 
 void LessonHanderl::hideAllQestionsElelments() {
   Trace("We hide....All Question elements");
-  show(TF_Panel, false);
-  for (int i = 0; i < maxButtonNumber && i < static_cast<int>(ChoosesTextBTNArray.size()); ++i) {
-    if (i < static_cast<int>(ChoosesTextBTN_CompArray.size()))
-      ChangeBouttonColor(ChoosesTextBTN_CompArray[i], DefColorChosesTEXT_BUTON);
-    show(ChoosesTextBTNArray[i], false);
-  }
-  show(MCQ_Panel, false);
-  for (engine::RawImage* picture : ChoosesImageComponnetArray)
-    if (picture) show(&picture->object(), false);
-  show(MCQImgePanel, false);
-  show(CompleteAnsPanel, false);
-  hideConnectQuestion();
-  LetterTraceBoard->clearBoard();
-  show(&LetterTraceBoard->object(), false);
-  show(&TraceStarsText->object(), false);
+  lessons::hideEveryView(*this);
 }
 
 void LessonHanderl::show_hide_anserCaseObject(bool shown) {

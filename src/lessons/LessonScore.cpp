@@ -4,28 +4,15 @@
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
-#include "lessons/TraceStrokes.h"
+#include "lessons/StepView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
 
 using engine::cat;
 
-namespace {
-
-bool isQuestionKind(lessons::StepKind kind) {
-  using lessons::StepKind;
-  return kind == StepKind::TrueFalse || kind == StepKind::Choice || kind == StepKind::Complete ||
-         kind == StepKind::Connect || kind == StepKind::Trace;
-}
-
-}  // namespace
-
 void LessonHanderl::CountFirstAnswer(bool right) {
-  if (!currentStep() || !isQuestionKind(currentKind())) return;
-  // A right pair is part of the answer; the question is answered when the last one is joined.
-  if (right && currentKind() == lessons::StepKind::Connect && connectedPairs_ < connectPairCount_)
-    return;
+  if (!currentStep() || !lessons::stepView(currentKind()).answers(*this, right)) return;
   if (!answeredSteps_.insert(CurrentStep).second) return;
   if (right) ++firstTryRight_;
   Trace(cat("First answer of step ", CurrentStep, right ? " is right" : " is not right"));
@@ -34,11 +21,9 @@ void LessonHanderl::CountFirstAnswer(bool right) {
 // Every step a child can answer: a tracing step without strokes is shown as a plain one.
 int LessonHanderl::QuestionStepsCount() const {
   int steps = 0;
-  for (const lessons::LessonParagraph& p : Model.paragraphs) {
-    if (!isQuestionKind(p.kind)) continue;
+  for (const lessons::LessonParagraph& p : Model.paragraphs)
     for (const lessons::LessonStep& step : p.steps)
-      if (p.kind != lessons::StepKind::Trace || lessons::parseTraceStrokes(step.strokes)) ++steps;
-  }
+      if (lessons::stepView(p.kind).asks(step)) ++steps;
   return steps;
 }
 

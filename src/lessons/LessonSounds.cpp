@@ -2,6 +2,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
+#include "lessons/StepView.h"
 #include "platform/engine/Trace.h"
 
 using engine::cat;
@@ -22,5 +23,5 @@ void LessonHanderl::SendSoundsToPlay() {
   if (CurrentSubTextOfParagraphID == 0) sequence.push_back(cat(base, "/S_", p));
   sequence.push_back(cat(base, "/S_", p, "_", CurrentSubTextOfParagraphID + 1));
   if (Sound_Player) Sound_Player->PlaySounds(std::move(sequence));
-  if (currentKind() == lessons::StepKind::Plain) WaiteforSoundEnd = true;
+  if (lessons::stepView(currentKind()).autoPlays()) WaiteforSoundEnd = true;
 }
