@@ -346,7 +346,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::LayoutRect* questionArea() const;
   bool asksWithAnswers() const;  // a true/false, choice or complete-the-answer step
   void placePicture(bool besideAnswers);
-  void layOutPicture(const std::string& CurntSubtext);
+  void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
   engine::Vec2 pictureHome_{};
   bool answersBesidePicture_ = false;

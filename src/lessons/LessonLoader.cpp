@@ -73,7 +73,7 @@ void LessonHanderl::readLessonXmlFile() {
       .separator = Xml_Seperator,
   };
   auto loaded = lessons::loadLessonModel(LessonXml, settings,
-                                         [this](const std::string& line) { Trace(line); });
+                                         [this](std::string line) { Trace(std::move(line)); });
   if (!loaded) {
     LessonXml = Model.document;  // the lesson loaded before stays whole
     refuse(*this, loaded.error());
@@ -86,47 +86,58 @@ void LessonHanderl::readLessonXmlFile() {
 }
 
 void LessonHanderl::mirrorModel() {
-  auto orderText = [this](bool has, const std::vector<int>& order) {
-    return has ? lessons::joinOrder(order, Xml_Seperator) : Null_text_Xml_KeyWord;
-  };
+  using lessons::LessonParagraph;
+  using lessons::LessonStep;
+  using lessons::StepKind;
   LessonXml = Model.document;
   CountOfParagraphes = static_cast<int>(Model.paragraphs.size());
   TotalSteps = Model.totalSteps;
   randomParagraphsIIDsList = Model.order;
-  AllParagraphesType_Array.clear();
-  AllParagraphsHedersTXT_Array.clear();
-  AllParagraphsHedersAnimation_Array.clear();
-  IsCulculateAns_Array.clear();
-  NumberOfTextPartesForEachParagraph_Array.clear();
-  clearSubTextLists();
-  for (const lessons::LessonParagraph& p : Model.paragraphs) {
-    AllParagraphesType_Array.push_back(p.type);
-    AllParagraphsHedersTXT_Array.push_back(p.header);
-    AllParagraphsHedersAnimation_Array.push_back(p.headerAnimation);
-    IsCulculateAns_Array.push_back(p.calculateAnswer);
-    NumberOfTextPartesForEachParagraph_Array.push_back(static_cast<int>(p.steps.size()));
-    auto& texts = AllSubTextTXT_2D_List.emplace_back();
-    auto& animations = AllSubTextAnimation_2D_List.emplace_back();
-    auto& pictures = ImageForParagraphes_2D_List.emplace_back();
-    auto& answers = AnswersTextForParagraphes_2D_List.emplace_back();
-    auto& choiceOrders = RandomIdsForMCQChoswes_2D_List.emplace_back();
-    auto& connectOrders = RandomIdsForConnectPartes_2D_List.emplace_back();
-    auto& tiles = LetterTilesForComplete_2D_List.emplace_back();
-    for (const lessons::LessonStep& step : p.steps) {
-      texts.push_back(step.text);
-      animations.push_back(step.animation);
-      pictures.push_back(step.picture);
-      answers.push_back(step.answer);
-      choiceOrders.push_back(orderText(p.kind == lessons::StepKind::Choice, step.choiceOrder));
-      connectOrders.push_back(p.kind == lessons::StepKind::Connect
-                                  ? cat(lessons::joinOrder(step.connectFirstRow, Xml_Seperator),
-                                        Xml_Seperator,
-                                        lessons::joinOrder(step.connectSecondRow, Xml_Seperator))
-                                  : Null_text_Xml_KeyWord);
-      tiles.push_back(p.kind == lessons::StepKind::Complete ? text::join(step.tiles, Xml_Seperator)
-                                                            : Null_text_Xml_KeyWord);
+  // An array from one value of each paragraph, a list of lists from one value of each step.
+  auto ofParagraphs = [this](auto& array, auto value) {
+    array.clear();
+    array.reserve(Model.paragraphs.size());
+    for (const LessonParagraph& p : Model.paragraphs) array.push_back(value(p));
+  };
+  auto ofSteps = [this](auto& lists, auto value) {
+    lists.clear();
+    lists.reserve(Model.paragraphs.size());
+    for (const LessonParagraph& p : Model.paragraphs) {
+      auto& inner = lists.emplace_back();
+      inner.reserve(p.steps.size());
+      for (const LessonStep& step : p.steps) inner.push_back(value(p, step));
     }
-  }
+  };
+  // The kind's own order or tiles, joined; the no-text keyword for other kinds.
+  auto joinedFor = [this](const LessonParagraph& p, StepKind kind, const std::string& joined) {
+    return p.kind == kind ? joined : Null_text_Xml_KeyWord;
+  };
+  ofParagraphs(AllParagraphesType_Array, [](const LessonParagraph& p) { return p.type; });
+  ofParagraphs(AllParagraphsHedersTXT_Array, [](const LessonParagraph& p) { return p.header; });
+  ofParagraphs(AllParagraphsHedersAnimation_Array,
+               [](const LessonParagraph& p) { return p.headerAnimation; });
+  ofParagraphs(IsCulculateAns_Array, [](const LessonParagraph& p) { return p.calculateAnswer; });
+  ofParagraphs(NumberOfTextPartesForEachParagraph_Array,
+               [](const LessonParagraph& p) { return static_cast<int>(p.steps.size()); });
+  ofSteps(AllSubTextTXT_2D_List,
+          [](const LessonParagraph&, const LessonStep& s) { return s.text; });
+  ofSteps(AllSubTextAnimation_2D_List,
+          [](const LessonParagraph&, const LessonStep& s) { return s.animation; });
+  ofSteps(ImageForParagraphes_2D_List,
+          [](const LessonParagraph&, const LessonStep& s) { return s.picture; });
+  ofSteps(AnswersTextForParagraphes_2D_List,
+          [](const LessonParagraph&, const LessonStep& s) { return s.answer; });
+  ofSteps(RandomIdsForMCQChoswes_2D_List, [&](const LessonParagraph& p, const LessonStep& s) {
+    return joinedFor(p, StepKind::Choice, lessons::joinOrder(s.choiceOrder, Xml_Seperator));
+  });
+  ofSteps(RandomIdsForConnectPartes_2D_List, [&](const LessonParagraph& p, const LessonStep& s) {
+    return joinedFor(p, StepKind::Connect,
+                     cat(lessons::joinOrder(s.connectFirstRow, Xml_Seperator), Xml_Seperator,
+                         lessons::joinOrder(s.connectSecondRow, Xml_Seperator)));
+  });
+  ofSteps(LetterTilesForComplete_2D_List, [&](const LessonParagraph& p, const LessonStep& s) {
+    return joinedFor(p, StepKind::Complete, text::join(s.tiles, Xml_Seperator));
+  });
 }
 
 void LessonHanderl::UnloadLesson() {

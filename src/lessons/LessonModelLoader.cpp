@@ -80,40 +80,46 @@ class Loader {
 
   LessonParagraph paragraph(const pugi::xml_node& p, int fileIndex, LessonModel& model) {
     trace_("----------------NEW Paragraph--------------");
-    for (const char* shown : {"Type", "Header", "HeaderAnimation"})
-      trace_(cat(shown, ": ", innerText(p.child(shown))));
+    const std::string type = innerText(p.child("Type"));
+    const std::string header = innerText(p.child("Header"));
+    const std::string headerAnimation = innerText(p.child("HeaderAnimation"));
+    trace_(cat("Type: ", type));
+    trace_(cat("Header: ", header));
+    trace_(cat("HeaderAnimation: ", headerAnimation));
     LessonParagraph out;
-    out.type = removeExtraSpaces(innerText(p.child("Type")));
+    out.type = removeExtraSpaces(type);
     out.kind = s_.kindOf(out.type);
-    out.header = removeExtraSpaces(innerText(p.child("Header")));
-    out.headerAnimation = removeExtraSpaces(innerText(p.child("HeaderAnimation")));
+    out.header = removeExtraSpaces(header);
+    out.headerAnimation = removeExtraSpaces(headerAnimation);
     out.calculateAnswer = removeExtraSpaces(innerText(p.child("CulculateAns")));
 
     for (int n = 1;; ++n) {
       const pugi::xml_node elements[] = {p.child(cat("Text", n).c_str()),
                                          p.child(cat("TextAnimation", n).c_str()),
                                          p.child(cat("Ans", n).c_str())};
+      std::string raw[3];  // each traced as written, then cleaned
       bool missing = false;
-      for (const pugi::xml_node& e : elements) {
-        if (!e) {
+      for (int e = 0; e < 3; ++e) {
+        if (!elements[e]) {
           missing = true;
           break;
         }
-        trace_(innerText(e));
+        raw[e] = innerText(elements[e]);
+        trace_(raw[e]);
       }
       if (missing) {
         trace_(cat("CurrentNumberOfParag: ", n - 1));
         break;
       }
       LessonStep step;
-      step.text = removeExtraSpaces(innerText(elements[0]));
+      step.text = removeExtraSpaces(raw[0]);
       if (step.text.empty()) {
         trace_(cat("Number Of Text Partes for current paragraph: ", n - 1));
         break;
       }
       ++model.totalSteps;
-      step.animation = removeExtraSpaces(innerText(elements[1]));
-      step.answer = removeExtraSpaces(innerText(elements[2]));
+      step.animation = removeExtraSpaces(raw[1]);
+      step.answer = removeExtraSpaces(raw[2]);
       step.answers = text::splitAt(step.answer, s_.separator);
       shuffle(out.kind, step, fileIndex, n);
       step.picture = engine::loadPicture(cat(s_.pictureFolder, "/P_", fileIndex + 1, "_", n));

@@ -33,7 +33,7 @@ struct LessonLoadSettings {
 };
 
 // Where the load's lines go, in the order the load meets them.
-using TraceLine = std::function<void(const std::string&)>;
+using TraceLine = std::function<void(std::string)>;
 
 // The model, or the reason of the first fault of the file (checkParagraphs); on a fault nothing
 // but that reason is said.

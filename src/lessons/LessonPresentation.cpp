@@ -94,7 +94,7 @@ void LessonHanderl::LayOutCurrentStep() {
   if (!step) return;
   if (lessons::withoutBlanks(step->text) != Null_text_Xml_KeyWord)
     ResizeSubTextObjectInCaseNoPictuer(false);
-  layOutPicture(step->text);
+  layOutPicture(step->picture, step->text);
   lessons::stepView(currentKind()).layOut(*this);
   if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
     placeMarks(markedAnswer_);
@@ -176,13 +176,13 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
   const engine::TextureRef& picture = step->picture;
   show(ImageContainer, picture != nullptr);
   if (!picture) {
-    layOutPicture(CurntSubtext);
+    layOutPicture(picture, CurntSubtext);
     return;
   }
   show(ImageContainer_FullScreen, true);
   if (ImageContainerComponent) ImageContainerComponent->texture = picture;
   if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
-  layOutPicture(CurntSubtext);
+  layOutPicture(picture, CurntSubtext);
   if (engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp) {
     Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
     if (Image_ASpecRatFilterComp_FullScreen)
@@ -194,8 +194,8 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 
 // The step's picture in its place and at its size; without one, its place goes to the text or
 // the answers.
-void LessonHanderl::layOutPicture(const std::string& CurntSubtext) {
-  const engine::TextureRef& picture = currentStep()->picture;
+void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
+                                  const std::string& CurntSubtext) {
   if (!picture) {
     if (asksWithAnswers() || (CurntSubtext != Null_text_Xml_KeyWord &&
                               lessons::stepView(currentKind()).textTakesPicturePlace()))

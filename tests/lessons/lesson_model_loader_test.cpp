@@ -20,7 +20,7 @@ class ModelLoader : public LessonFixture {
     auto document = lessons::parseLessonFile(xml);
     EXPECT_TRUE(document) << document.error();
     return lessons::loadLessonModel(std::move(document).take(), settings,
-                                    [this](const std::string& line) { lines.push_back(line); });
+                                    [this](std::string line) { lines.push_back(std::move(line)); });
   }
   std::vector<std::string> lines;
 };
