@@ -12,7 +12,6 @@
 #include "lessons/SoundPlayer.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
-#include "platform/text/Split.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
@@ -22,7 +21,6 @@
 
 using engine::cat;
 using engine::show;
-using lessons::parsedIndex;
 
 namespace {
 
@@ -66,17 +64,16 @@ void LessonHanderl::ShowConnectQuestion() {
   Trace("We show ....MCH ICON");
   hideConnectQuestion();
   show(ConnectPanel, true);
-  if (!currentStepLoaded()) return;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
   const std::vector<std::string> answers = GetCurrentAnswersArray();
-  const std::vector<std::string> order = text::splitAt(
-      RandomIdsForConnectPartes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
-  // The order holds two lists of m; more pairs than places keep only the first places' worth.
+  // Two rows of m; more pairs than places keep only the first places' worth.
   const int m = static_cast<int>(answers.size()) / 2;
-  if (static_cast<int>(order.size()) != 2 * m) return;
-  const std::vector<std::string> firstRow(order.begin(), order.begin() + m);
-  const std::vector<std::string> secondRow(order.begin() + m, order.end());
-  GenerateConnectTexter(true, false, 0, answers, firstRow);
-  GenerateConnectTexter(false, true, m, answers, secondRow);
+  if (static_cast<int>(step->connectFirstRow.size()) != m ||
+      static_cast<int>(step->connectSecondRow.size()) != m)
+    return;
+  GenerateConnectTexter(true, false, 0, answers, step->connectFirstRow);
+  GenerateConnectTexter(false, true, m, answers, step->connectSecondRow);
   for (int id = 1; id <= maxConnectNumber; ++id)
     if (connectParts_[id - 1] >= 0) ++connectPairCount_;
 }
@@ -84,13 +81,13 @@ void LessonHanderl::ShowConnectQuestion() {
 void LessonHanderl::GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRaw,
                                           int SecondRowFirstElementID,
                                           std::vector<std::string> TempAnswerArray,
-                                          std::vector<std::string> RnadomizArray) {
+                                          std::vector<int> RnadomizArray) {
   // A row longer than its places is cut to them, and both rows to the same length, so that every
   // item shown has its partner on the screen.
   if (static_cast<int>(RnadomizArray.size()) > maxConnectNumber) {
-    std::vector<std::string> kept;
-    for (const std::string& entry : RnadomizArray)
-      if (parsedIndex(entry) < maxConnectNumber) kept.push_back(entry);
+    std::vector<int> kept;
+    for (int entry : RnadomizArray)
+      if (entry < maxConnectNumber) kept.push_back(entry);
     RnadomizArray = std::move(kept);
   }
   AddConnectText(AddToFirstRaw, AddToSecondRaw, SecondRowFirstElementID, std::move(TempAnswerArray),
@@ -100,14 +97,14 @@ void LessonHanderl::GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRa
 void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
                                    int SecondRowFirstElementID,
                                    std::vector<std::string> TempAnswerArray,
-                                   std::vector<std::string> RnadomizArray) {
+                                   std::vector<int> RnadomizArray) {
   if (AddToFirstRaw == AddToSecondRaw) return;
   const int m = static_cast<int>(RnadomizArray.size());
   const int shift = ShiftIfConnectLesThanMax(maxConnectNumber, m);
   const int firstID = AddToFirstRaw ? 1 : maxConnectNumber + 1;
   const int f = fileIndex();
   for (int j = 0; j < m; ++j) {
-    const int part = SecondRowFirstElementID + parsedIndex(RnadomizArray[j]);
+    const int part = SecondRowFirstElementID + RnadomizArray[j];
     if (part < SecondRowFirstElementID || part >= static_cast<int>(TempAnswerArray.size()))
       continue;
     const int id = firstID + shift + j;
@@ -229,9 +226,7 @@ bool LessonHanderl::placeConnectLine(int Object1_ID, int Object2_ID) {
 void LessonHanderl::drawConnectLines() {
   const int places = static_cast<int>(connectParts_.size());
   if (connectedPairs_ == 0) return;
-  const std::string& answers =
-      AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
-  const int m = static_cast<int>(text::splitAt(answers, Xml_Seperator).size()) / 2;
+  const int m = static_cast<int>(currentStep()->answers.size()) / 2;
   for (int top = 1; top <= maxConnectNumber && top <= places; ++top) {
     if (!connectJoined_[top - 1]) continue;
     for (int bottom = maxConnectNumber + 1; bottom <= places; ++bottom)

@@ -1,16 +1,17 @@
 #pragma once
-// The controller of the lesson screen. It reads a lesson's data file into the lesson model
-// (LessonLoader.cpp), moves through it step by step with auto-play (LessonNavigation.cpp), shows
-// each step (LessonPresentation.cpp), asks and checks its questions (LessonQuestions.cpp) and
-// hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
+// The controller of the lesson screen. It takes a lesson's data file read whole into the lesson
+// model (LessonLoader.cpp, LessonModelLoader.h), moves through it step by step with auto-play
+// (LessonNavigation.cpp), shows each step (LessonPresentation.cpp) with the view of its kind
+// (StepView.h), asks and checks its questions (LessonQuestions.cpp, LessonConnect.cpp,
+// LessonTrace.cpp) and hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
-#include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "lessons/LessonModel.h"
 #include "lessons/PraisePopup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -132,7 +133,12 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::string False_Xml_KeyWord = "NO";
   std::string Null_text_Xml_KeyWord = "NULLTEXT";
 
-  // --- The lesson model, indexed by file index.
+  // --- The lesson loaded, whole (LessonModelLoader): every step reads it. A load replaces it only
+  // when it succeeds, UnloadLesson empties it.
+  lessons::LessonModel Model;
+
+  // --- The bound fields of the lesson, mirrors of the model filled when it is taken (order texts
+  // joined by Xml_Seperator), indexed by file index. Nothing reads them back.
   std::shared_ptr<pugi::xml_document> LessonXml;
   int UnitID = 0;
   int lessonID = 0;
@@ -172,8 +178,10 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void update() override;
   void Trace(std::string txt);
 
-  // Loader (a faulty data file ends StrartLesson with std::runtime_error).
+  // Loader (a faulty data file ends StrartLesson with std::runtime_error and leaves the lesson
+  // loaded before, if any, as it was).
   void StrartLesson(std::string _UnitName, std::string _LessonName);
+  // Loads LessonXml into a model and takes it; throws at a fault, leaving the model as it was.
   void readLessonXmlFile();
   void UnloadLesson();
   void ClearArray(std::vector<std::string>& arr);
@@ -244,10 +252,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void ShowConnectQuestion();
   void GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRaw, int SecondRowFirstElementID,
                              std::vector<std::string> TempAnswerArray,
-                             std::vector<std::string> RnadomizArray);
+                             std::vector<int> RnadomizArray);
   void AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw, int SecondRowFirstElementID,
-                      std::vector<std::string> TempAnswerArray,
-                      std::vector<std::string> RnadomizArray);
+                      std::vector<std::string> TempAnswerArray, std::vector<int> RnadomizArray);
   void ClickOnConnectBoutton(int OrginalClickID);
   void Connect2ObjectWithLine(int Object1_ID, int Object2_ID);
   void HideAllConnectOutLine();
@@ -257,6 +264,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool placeConnectLine(int Object1_ID, int Object2_ID);
   void drawConnectLines();
   int ConnectedPairsCount() const { return connectedPairs_; }
+  bool AllPairsConnected() const { return connectedPairs_ >= connectPairCount_; }
+  // The rows emptied and hidden, nothing chosen or joined.
+  void hideConnectQuestion();
   // A drag from one item to another: the first is chosen (unless it already is), the second tapped.
   void ConnectDragged(int FromID, int ToID);
 
@@ -286,27 +296,23 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   static void bind(engine::ClassBinder<LessonHanderl>& b);
 
  private:
-  // Empties the six lists of lists of the model.
+  // Fills the bound fields of the lesson from the model.
+  void mirrorModel();
+  // Empties the lists of lists of the bound fields.
   void clearSubTextLists();
   int fileIndex() const;  // of the current paragraph
-  // Whether the current paragraph and sub-text name a loaded step. Both are bound fields, so a
-  // script can set anything; every use checks first and writes an error line instead of reading.
-  bool currentStepLoaded() const;
-  const std::string& currentKind() const;
-  // The stroke paths of a step, by file index and sub-text; empty when it has none.
-  std::string strokesText(int paragraph, int subText) const;
+  // The step at the current paragraph and sub-text, null (with an error line) when the lesson has
+  // none there: both are bound fields, so a script can set anything.
+  const lessons::LessonStep* currentStep() const;
+  lessons::StepKind currentKind() const;  // Other when there is no current step
   int subTextCount(int presentationIndex) const;
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
-  void drawLetterTiles();
-  std::vector<std::string> currentTileLetters() const;
+  const std::vector<std::string>& currentTileLetters() const;
   void typeIntoField(const std::string& typed);
-  // The sound that says a letter's name, for the letters the lesson names in its choices.
-  std::map<std::string, std::string> letterNameSounds_;
   std::string inputText() const;
   void setInputText(const std::string& text);
   bool moveGuardOpen();
   engine::SceneObject* connectPlace(int placeID) const;
-  void hideConnectQuestion();
   void centreRow(int firstPlaceID, int count);
   // The answer part shown at each place (index placeID − 1), −1 for an empty place; whether the
   // place is joined by a right line; the selected place, 0 for none; the pairs joined so far.
@@ -340,7 +346,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::LayoutRect* questionArea() const;
   bool asksWithAnswers() const;  // a true/false, choice or complete-the-answer step
   void placePicture(bool besideAnswers);
-  void layOutPicture(const std::string& CurntSubtext);
+  void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
   engine::Vec2 pictureHome_{};
   bool answersBesidePicture_ = false;

@@ -9,38 +9,26 @@
 using engine::cat;
 
 int LessonHanderl::subTextCount(int presentationIndex) const {
-  if (presentationIndex < 0 ||
-      presentationIndex >= static_cast<int>(randomParagraphsIIDsList.size()))
-    return 0;
-  const int f = randomParagraphsIIDsList[presentationIndex];
-  if (f < 0 || f >= static_cast<int>(AllSubTextTXT_2D_List.size())) return 0;
-  return static_cast<int>(AllSubTextTXT_2D_List[f].size());
+  const lessons::LessonParagraph* p = Model.shown(presentationIndex);
+  return p ? static_cast<int>(p->steps.size()) : 0;
 }
 
-bool LessonHanderl::currentStepLoaded() const {
-  const int sub = CurrentSubTextOfParagraphID;
-  const bool loaded = [&] {
-    if (CurrentParagraphID < 0 ||
-        CurrentParagraphID >= static_cast<int>(randomParagraphsIIDsList.size()))
-      return false;
-    const std::size_t f = static_cast<std::size_t>(randomParagraphsIIDsList[CurrentParagraphID]);
-    auto holds = [&](const auto& list) {
-      return f < list.size() && sub >= 0 && static_cast<std::size_t>(sub) < list[f].size();
-    };
-    return f < AllParagraphesType_Array.size() && f < AllParagraphsHedersTXT_Array.size() &&
-           holds(AllSubTextTXT_2D_List) && holds(ImageForParagraphes_2D_List) &&
-           holds(AnswersTextForParagraphes_2D_List) && holds(RandomIdsForMCQChoswes_2D_List) &&
-           holds(RandomIdsForConnectPartes_2D_List);
-  }();
-  if (!loaded)
-    engine::traceError(
-        cat("No such lesson step: paragraph ", CurrentParagraphID, " sub text ", sub));
-  return loaded;
+const lessons::LessonStep* LessonHanderl::currentStep() const {
+  const lessons::LessonStep* step = Model.step(CurrentParagraphID, CurrentSubTextOfParagraphID);
+  if (!step)
+    engine::traceError(cat("No such lesson step: paragraph ", CurrentParagraphID, " sub text ",
+                           CurrentSubTextOfParagraphID));
+  return step;
+}
+
+lessons::StepKind LessonHanderl::currentKind() const {
+  const lessons::LessonParagraph* p = Model.shown(CurrentParagraphID);
+  return p ? p->kind : lessons::StepKind::Other;
 }
 
 bool LessonHanderl::moveGuardOpen() {
   // Without a loaded lesson there is nowhere to move.
-  if (!canGoNextOrPrevLesson || AllSubTextTXT_2D_List.empty()) return false;
+  if (!canGoNextOrPrevLesson || Model.paragraphs.empty()) return false;
   CurrntNumberofFrameWaitttingAfterNextParagraph = 0;
   ++autoPlayWait_;
   return true;
@@ -54,8 +42,7 @@ int LessonHanderl::getGurrentStep() {
   engine::trace("++++--------> 1 ");
   int step = 1;
   // Bounded by the paragraphs loaded: the index is a bound field and may hold anything.
-  const int before =
-      std::min(CurrentParagraphID, static_cast<int>(randomParagraphsIIDsList.size()));
+  const int before = std::min(CurrentParagraphID, static_cast<int>(Model.order.size()));
   for (int k = 0; k < before; ++k) {
     engine::trace(cat("++++--------> Add ", subTextCount(k)));
     step += subTextCount(k);
@@ -72,7 +59,7 @@ void LessonHanderl::NextParagraph() {
   if (IsThereMore_SubPragraphs()) {
     ++CurrentSubTextOfParagraphID;
     ++CurrentStep;
-  } else if (CurrentParagraphID >= CountOfParagraphes - 1) {
+  } else if (CurrentParagraphID >= static_cast<int>(Model.paragraphs.size()) - 1) {
     Trace("No More Paragraphes or sub pragraphes");
     ShowLessonEnd();
     return;
@@ -106,7 +93,7 @@ void LessonHanderl::PrevParagraph() {
 void LessonHanderl::SkipForwardSubParagraphs() {
   if (!moveGuardOpen()) return;
   WaiteforSoundEnd = false;
-  if (CurrentParagraphID >= CountOfParagraphes - 1) {
+  if (CurrentParagraphID >= static_cast<int>(Model.paragraphs.size()) - 1) {
     Trace("No More Paragraphes");
     return;
   }

@@ -8,7 +8,7 @@
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
 #include "lessons/SoundPlayer.h"
-#include "lessons/TraceBoard.h"
+#include "lessons/StepView.h"
 #include "lessons/UIAnimation.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
@@ -89,12 +89,13 @@ void LessonHanderl::MeasureScreen() {
 }
 
 void LessonHanderl::LayOutCurrentStep() {
-  if (TotalSteps == 0 || !currentStepLoaded()) return;
-  const std::string& subText = AllSubTextTXT_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
-  if (lessons::withoutBlanks(subText) != Null_text_Xml_KeyWord)
+  if (Model.totalSteps == 0) return;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  if (lessons::withoutBlanks(step->text) != Null_text_Xml_KeyWord)
     ResizeSubTextObjectInCaseNoPictuer(false);
-  layOutPicture(subText);
-  if (currentKind() == MCH_ParagraphKeyWord) drawConnectLines();
+  layOutPicture(step->picture, step->text);
+  lessons::stepView(currentKind()).layOut(*this);
   if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
     placeMarks(markedAnswer_);
 }
@@ -109,60 +110,42 @@ void LessonHanderl::SetUpScreen() {
   setUpScreenForCurrentParagraph();
 }
 
-int LessonHanderl::fileIndex() const { return randomParagraphsIIDsList[CurrentParagraphID]; }
-
-const std::string& LessonHanderl::currentKind() const {
-  return AllParagraphesType_Array[fileIndex()];
-}
+int LessonHanderl::fileIndex() const { return Model.order[CurrentParagraphID]; }
 
 void LessonHanderl::setUpScreenForCurrentParagraph() {
   ++autoPlayWait_;  // a wait belongs to the step that began it
-  if (!currentStepLoaded()) return;
-  const int f = fileIndex();
-  Trace(cat("Current paragraph ID: ", f));
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  Trace(cat("Current paragraph ID: ", fileIndex()));
   Trace(cat("Current sub text ID: ", CurrentSubTextOfParagraphID));
-  Trace(cat("Curretn Paragraph Type is: ", currentKind()));
-  CurentStepText->setText(arabic::countOf(CurrentStep, TotalSteps));
-  if (CurrentStep == TotalSteps) reachedLastStep_ = true;
+  Trace(cat("Curretn Paragraph Type is: ", Model.shown(CurrentParagraphID)->type));
+  CurentStepText->setText(arabic::countOf(CurrentStep, Model.totalSteps));
+  if (CurrentStep == Model.totalSteps) reachedLastStep_ = true;
 
   hideAllQestionsElelments();
   show_hide_anserCaseObject(false);
   setHeaderTex();
-  const std::string subText = AllSubTextTXT_2D_List[f][CurrentSubTextOfParagraphID];
+  const std::string subText = step->text;
   setSubText(subText);
   setImage(subText);
 
-  const std::string& kind = currentKind();
-  if (kind == TF_ParagraphKeyWord) {
-    Show_Tf_Icon();
-    Trace("Seted to true------------------");
-  } else if (kind == MCQ_ParagraphKeyWord) {
-    Show_MCQ_Icon();
-    SetMCQText();
-  } else if (kind == COM_ParagraphKeyWord) {
-    Show_COM_Icon();
-    EmptyCompleteText();
-    ShowLetterTiles();
-  } else if (kind == MCH_ParagraphKeyWord) {
-    ShowConnectQuestion();
-  } else if (kind == TRC_ParagraphKeyWord) {
-    ShowTraceQuestion();
-  }
+  lessons::stepView(currentKind()).show(*this);
 
   StopingSoundPlayer();
   SendSoundsToPlay();
 
   // Next and Prev do what their moves do: cross into the next or previous paragraph, and Next
   // on the last step opens the closing step. The paragraph jumps stay within the paragraphs.
-  NextParagraphButton->setInteractable(CurrentParagraphID < CountOfParagraphes - 1);
-  NextButton->setInteractable(CurrentStep < TotalSteps || LessonEndPanel);
+  NextParagraphButton->setInteractable(CurrentParagraphID <
+                                       static_cast<int>(Model.paragraphs.size()) - 1);
+  NextButton->setInteractable(CurrentStep < Model.totalSteps || LessonEndPanel);
   PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
   PrevButton->setInteractable(CurrentStep > 1);
 }
 
 void LessonHanderl::setHeaderTex() {
-  if (!currentStepLoaded()) return;
-  const std::string& header = AllParagraphsHedersTXT_Array[fileIndex()];
+  if (!currentStep()) return;
+  const std::string& header = Model.shown(CurrentParagraphID)->header;
   show(&HeaderTextObject->object(), true);
   HeaderTextObject->setText("");
   if (lessons::withoutBlanks(header) == Null_text_Xml_KeyWord) {
@@ -188,18 +171,18 @@ void LessonHanderl::setSubText(std::string CurrntSub) {
 
 void LessonHanderl::setImage(std::string CurntSubtext) {
   HideFullScreenPicture();
-  if (!currentStepLoaded()) return;
-  const engine::TextureRef& picture =
-      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  const engine::TextureRef& picture = step->picture;
   show(ImageContainer, picture != nullptr);
   if (!picture) {
-    layOutPicture(CurntSubtext);
+    layOutPicture(picture, CurntSubtext);
     return;
   }
   show(ImageContainer_FullScreen, true);
   if (ImageContainerComponent) ImageContainerComponent->texture = picture;
   if (ImageContainerComponent_FullScreen) ImageContainerComponent_FullScreen->texture = picture;
-  layOutPicture(CurntSubtext);
+  layOutPicture(picture, CurntSubtext);
   if (engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp) {
     Trace(cat("----Aspict raio-------> ", fitter->aspectRatio));
     if (Image_ASpecRatFilterComp_FullScreen)
@@ -211,12 +194,11 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
 
 // The step's picture in its place and at its size; without one, its place goes to the text or
 // the answers.
-void LessonHanderl::layOutPicture(const std::string& CurntSubtext) {
-  const engine::TextureRef& picture =
-      ImageForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
+void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
+                                  const std::string& CurntSubtext) {
   if (!picture) {
-    if (asksWithAnswers() ||
-        (CurntSubtext != Null_text_Xml_KeyWord && currentKind() == Normal_ParagraphKeyWord))
+    if (asksWithAnswers() || (CurntSubtext != Null_text_Xml_KeyWord &&
+                              lessons::stepView(currentKind()).textTakesPicturePlace()))
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
@@ -273,9 +255,7 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
 }
 
 bool LessonHanderl::asksWithAnswers() const {
-  const std::string& kind = currentKind();
-  return kind == TF_ParagraphKeyWord || kind == MCQ_ParagraphKeyWord ||
-         kind == COM_ParagraphKeyWord;
+  return lessons::stepView(currentKind()).hasAnswerArea();
 }
 
 engine::LayoutRect* LessonHanderl::questionArea() const {
@@ -296,21 +276,7 @@ void LessonHanderl::placePicture(bool besideAnswers) {
 
 void LessonHanderl::hideAllQestionsElelments() {
   Trace("We hide....All Question elements");
-  show(TF_Panel, false);
-  for (int i = 0; i < maxButtonNumber && i < static_cast<int>(ChoosesTextBTNArray.size()); ++i) {
-    if (i < static_cast<int>(ChoosesTextBTN_CompArray.size()))
-      ChangeBouttonColor(ChoosesTextBTN_CompArray[i], DefColorChosesTEXT_BUTON);
-    show(ChoosesTextBTNArray[i], false);
-  }
-  show(MCQ_Panel, false);
-  for (engine::RawImage* picture : ChoosesImageComponnetArray)
-    if (picture) show(&picture->object(), false);
-  show(MCQImgePanel, false);
-  show(CompleteAnsPanel, false);
-  hideConnectQuestion();
-  LetterTraceBoard->clearBoard();
-  show(&LetterTraceBoard->object(), false);
-  show(&TraceStarsText->object(), false);
+  lessons::hideEveryView(*this);
 }
 
 void LessonHanderl::show_hide_anserCaseObject(bool shown) {

@@ -80,9 +80,10 @@ void LessonHanderl::RemoveBouttonListener() {
 }
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
-  if (AnswersTextForParagraphes_2D_List.empty() || !currentStepLoaded()) return {};
-  std::vector<std::string> parts = text::splitAt(
-      AnswersTextForParagraphes_2D_List[fileIndex()][CurrentSubTextOfParagraphID], Xml_Seperator);
+  if (Model.paragraphs.empty()) return {};
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return {};
+  const std::vector<std::string>& parts = step->answers;
   for (std::size_t i = 0; i < parts.size(); ++i)
     Trace(cat("----->The ", i, " Answer is: ", parts[i]));
   return parts;
@@ -91,12 +92,6 @@ std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
 bool LessonHanderl::IsImageMCQQestion() {
   std::vector<std::string> parts = GetCurrentAnswersArray();
   return !parts.empty() && removeExtraSpaces(parts[0]) == Xml_is_ImageKeyword;
-}
-
-// The current choice order: entry k is the index of the answer part shown at choice k + 1.
-static std::vector<std::string> choiceOrder(const LessonHanderl& h, int f) {
-  return text::splitAt(h.RandomIdsForMCQChoswes_2D_List[f][h.CurrentSubTextOfParagraphID],
-                       h.Xml_Seperator);
 }
 
 // A text choice is said aloud as soon as it is pressed, so a child who cannot read hears each
@@ -114,9 +109,11 @@ void LessonHanderl::SpeakPressedChoices() {
 }
 
 void LessonHanderl::speakChoice(std::size_t place) {
-  if (!Sound_Player || !currentStepLoaded()) return;
-  const std::vector<std::string> order = choiceOrder(*this, fileIndex());
-  const int part = place < order.size() ? lessons::parsedIndex(order[place]) : -1;
+  if (!Sound_Player) return;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
+  const std::vector<int>& order = step->choiceOrder;
+  const int part = place < order.size() ? order[place] : -1;
   if (part < 0) return;
   const std::string sound = catalog::choiceSound(contentFolder(SoundFolderName), fileIndex() + 1,
                                                  CurrentSubTextOfParagraphID + 1, part + 1);
@@ -125,16 +122,17 @@ void LessonHanderl::speakChoice(std::size_t place) {
 }
 
 void LessonHanderl::SetMCQText() {
-  if (!currentStepLoaded()) return;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return;
   const int f = fileIndex();
   const std::vector<std::string> answers = GetCurrentAnswersArray();
-  const std::vector<std::string> order = choiceOrder(*this, f);
+  const std::vector<int>& order = step->choiceOrder;
   // The order holds no more places than there are buttons (the loader sees to it).
   const std::size_t shown = std::min(order.size(), static_cast<std::size_t>(maxButtonNumber));
   const bool pictures = IsImageMCQQestion();
   std::vector<std::pair<std::size_t, engine::TextureRef>> choicePictures;
   for (std::size_t k = 0; k < shown; ++k) {
-    const int part = lessons::parsedIndex(order[k]);
+    const int part = order[k];
     if (part < 0 || part >= static_cast<int>(answers.size())) continue;
     if (!pictures) {
       if (k >= ChoosesTextBTNArray.size() || !ChoosesTextBTNArray[k]) continue;
@@ -165,18 +163,17 @@ void LessonHanderl::SetMCQText() {
 
 void LessonHanderl::EmptyCompleteText() { setInputText(""); }
 
-std::vector<std::string> LessonHanderl::currentTileLetters() const {
-  if (LetterTilesForComplete_2D_List.empty() || !currentStepLoaded()) return {};
-  const std::string& tiles =
-      LetterTilesForComplete_2D_List[fileIndex()][CurrentSubTextOfParagraphID];
-  if (tiles.empty() || tiles == Null_text_Xml_KeyWord) return {};
-  return text::splitAt(tiles, Xml_Seperator);
+const std::vector<std::string>& LessonHanderl::currentTileLetters() const {
+  static const std::vector<std::string> none;
+  if (Model.paragraphs.empty()) return none;
+  const lessons::LessonStep* step = currentStep();
+  return step ? step->tiles : none;
 }
 
 // The step's letters on its tiles, in the order drawn at load; tiles beyond them stay hidden, and
 // without letters (an answer the tiles cannot spell) the delete tile goes too.
 void LessonHanderl::ShowLetterTiles() {
-  const std::vector<std::string> letters = currentTileLetters();
+  const std::vector<std::string>& letters = currentTileLetters();
   for (std::size_t k = 0; k < LetterTilesArray.size(); ++k) {
     engine::SceneObject* tile = LetterTilesArray[k];
     if (!tile) continue;
@@ -188,14 +185,14 @@ void LessonHanderl::ShowLetterTiles() {
 }
 
 void LessonHanderl::ClickOnLetterTile(int TileID) {
-  const std::vector<std::string> letters = currentTileLetters();
+  const std::vector<std::string>& letters = currentTileLetters();
   if (TileID < 1 || TileID > static_cast<int>(letters.size())) return;
   const std::string& letter = letters[TileID - 1];
   Trace(cat("You Click on letter tile No.: ", TileID, " ", letter));
   typeIntoField(letter);
   // Its name is said where the lesson has it, as a text choice is when pressed.
-  if (auto sound = letterNameSounds_.find(letter);
-      sound != letterNameSounds_.end() && Sound_Player) {
+  if (auto sound = Model.letterNameSounds.find(letter);
+      sound != Model.letterNameSounds.end() && Sound_Player) {
     Trace(cat("Say letter tile ", TileID, ": ", sound->second));
     Sound_Player->PlaySounds({sound->second});
   }
@@ -232,10 +229,12 @@ void LessonHanderl::ClickOnFalseBoutton() {
 }
 
 int LessonHanderl::Get_Radomized_Right_Answer_ID() {
-  if (RandomIdsForMCQChoswes_2D_List.empty() || !currentStepLoaded()) return -1;
-  const std::vector<std::string> order = choiceOrder(*this, fileIndex());
+  if (Model.paragraphs.empty()) return -1;
+  const lessons::LessonStep* step = currentStep();
+  if (!step) return -1;
+  const std::vector<int>& order = step->choiceOrder;
   for (std::size_t k = 0; k < order.size(); ++k)
-    if (order[k] == "0") return static_cast<int>(k);
+    if (order[k] == 0) return static_cast<int>(k);
   return -1;
 }
 

@@ -1,32 +1,18 @@
 // The lesson's score: first answers of the question steps, and the progress recorded when a
 // lesson whose last step was shown closes.
 
-#include <algorithm>
-
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
-#include "lessons/TraceStrokes.h"
+#include "lessons/StepView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
 
 using engine::cat;
 
-namespace {
-
-bool isQuestionKind(const LessonHanderl& h, const std::string& kind) {
-  return kind == h.TF_ParagraphKeyWord || kind == h.MCQ_ParagraphKeyWord ||
-         kind == h.COM_ParagraphKeyWord || kind == h.MCH_ParagraphKeyWord ||
-         kind == h.TRC_ParagraphKeyWord;
-}
-
-}  // namespace
-
 void LessonHanderl::CountFirstAnswer(bool right) {
-  if (!currentStepLoaded() || !isQuestionKind(*this, currentKind())) return;
-  // A right pair is part of the answer; the question is answered when the last one is joined.
-  if (right && currentKind() == MCH_ParagraphKeyWord && connectedPairs_ < connectPairCount_) return;
+  if (!currentStep() || !lessons::stepView(currentKind()).answers(*this, right)) return;
   if (!answeredSteps_.insert(CurrentStep).second) return;
   if (right) ++firstTryRight_;
   Trace(cat("First answer of step ", CurrentStep, right ? " is right" : " is not right"));
@@ -35,14 +21,9 @@ void LessonHanderl::CountFirstAnswer(bool right) {
 // Every step a child can answer: a tracing step without strokes is shown as a plain one.
 int LessonHanderl::QuestionStepsCount() const {
   int steps = 0;
-  const int paragraphs = std::min<int>(AllParagraphesType_Array.size(),
-                                       NumberOfTextPartesForEachParagraph_Array.size());
-  for (int p = 0; p < paragraphs; ++p) {
-    const std::string& kind = AllParagraphesType_Array[p];
-    if (!isQuestionKind(*this, kind)) continue;
-    for (int sub = 0; sub < NumberOfTextPartesForEachParagraph_Array[p]; ++sub)
-      if (kind != TRC_ParagraphKeyWord || lessons::parseTraceStrokes(strokesText(p, sub))) ++steps;
-  }
+  for (const lessons::LessonParagraph& p : Model.paragraphs)
+    for (const lessons::LessonStep& step : p.steps)
+      if (lessons::stepView(p.kind).asks(step)) ++steps;
   return steps;
 }
 

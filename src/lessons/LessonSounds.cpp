@@ -3,6 +3,7 @@
 #include "catalog/ContentPaths.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/SoundPlayer.h"
+#include "lessons/StepView.h"
 #include "platform/engine/Trace.h"
 
 using engine::cat;
@@ -15,7 +16,7 @@ void LessonHanderl::SendSoundsToPlay() {
   engine::trace(cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentStep= ", CurrentStep));
   engine::trace(
       cat("@@@@@@@@@@@@@@@@@@@@@@@@@@ CurrentSubTextOfParagraphID= ", CurrentSubTextOfParagraphID));
-  if (!currentStepLoaded()) return;
+  if (!currentStep()) return;
   const std::string base = contentFolder(SoundFolderName);
   const int p = fileIndex() + 1;
   std::vector<std::string> sequence;
@@ -23,5 +24,5 @@ void LessonHanderl::SendSoundsToPlay() {
   if (CurrentSubTextOfParagraphID == 0) sequence.push_back(catalog::paragraphSound(base, p));
   sequence.push_back(catalog::subtextSound(base, p, CurrentSubTextOfParagraphID + 1));
   if (Sound_Player) Sound_Player->PlaySounds(std::move(sequence));
-  if (currentKind() == Normal_ParagraphKeyWord) WaiteforSoundEnd = true;
+  if (lessons::stepView(currentKind()).autoPlays()) WaiteforSoundEnd = true;
 }

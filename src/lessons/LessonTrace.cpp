@@ -4,11 +4,8 @@
 // says the step's prompt again; the whole letter traced is the step's answer, and the stars below
 // it are the lesson's.
 
-#include <pugixml.hpp>
-
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonProgress.h"
-#include "lessons/LessonText.h"
 #include "lessons/TraceBoard.h"
 #include "lessons/TraceStrokes.h"
 #include "platform/engine/Trace.h"
@@ -37,17 +34,10 @@ const char* faultName(lessons::TraceFault fault) {
 
 }  // namespace
 
-// The element is read from the kept document, so data files without it load as before.
-std::string LessonHanderl::strokesText(int paragraph, int subText) const {
-  if (!LessonXml) return "";
-  pugi::xml_node node = LessonXml->document_element().child("Paragraph");
-  for (int i = 0; node && i < paragraph; ++i) node = node.next_sibling("Paragraph");
-  return lessons::removeExtraSpaces(node.child(cat("Strokes", subText + 1).c_str()).text().get());
-}
-
 std::string LessonHanderl::GetCurrentStrokesText() {
-  if (!LessonXml || !currentStepLoaded()) return "";
-  return strokesText(fileIndex(), CurrentSubTextOfParagraphID);
+  if (!Model.document) return "";
+  const lessons::LessonStep* step = currentStep();
+  return step ? step->strokes : "";
 }
 
 void LessonHanderl::ShowTraceQuestion() {

@@ -19,7 +19,8 @@ class Connect : public LessonFixture {
   LessonHanderl& threePairs() {
     LessonHanderl& h = startLesson(lesson({paragraph(
         "MCH", "h", {{"Match", "a_SBR_b_SBR_c_SBR_A_SBR_B_SBR_C"}, {"next", "x_SBR_X"}})}));
-    h.RandomIdsForConnectPartes_2D_List[0][0] = "2_SBR_0_SBR_1_SBR_1_SBR_2_SBR_0";
+    h.Model.paragraphs[0].steps[0].connectFirstRow = {2, 0, 1};
+    h.Model.paragraphs[0].steps[0].connectSecondRow = {1, 2, 0};
     h.setUpScreenForCurrentParagraph();
     return h;
   }
@@ -220,7 +221,8 @@ TEST_F(Connect, ShortRowsTakeTheMiddlePlaces) {
   // Two pairs in rows of four: places 2, 3 and 6, 7, and each row's middle on the panel's.
   LessonHanderl& h =
       startLesson(lesson({paragraph("MCH", "h", {{"Match", "a_SBR_b_SBR_A_SBR_B"}})}));
-  h.RandomIdsForConnectPartes_2D_List[0][0] = "0_SBR_1_SBR_1_SBR_0";
+  h.Model.paragraphs[0].steps[0].connectFirstRow = {0, 1};
+  h.Model.paragraphs[0].steps[0].connectSecondRow = {1, 0};
   h.setUpScreenForCurrentParagraph();
   for (int place : {1, 4, 5, 8}) EXPECT_FALSE(shown("ConnectItem" + std::to_string(place)));
   EXPECT_EQ(itemText(2), "a");
@@ -271,7 +273,8 @@ TEST_F(Connect, PictureAndSoundItems) {
   addSound("S_1_1_3");
   LessonHanderl& h = startLesson(
       lesson({paragraph("MCH", "h", {{"Match", " IS_IMAGE _SBR_two_SBR_IS_SOUND_SBR_TWO"}})}));
-  h.RandomIdsForConnectPartes_2D_List[0][0] = "0_SBR_1_SBR_0_SBR_1";
+  h.Model.paragraphs[0].steps[0].connectFirstRow = {0, 1};
+  h.Model.paragraphs[0].steps[0].connectSecondRow = {0, 1};
   h.setUpScreenForCurrentParagraph();
   // Rows of two take places 2, 3 and 6, 7.
   EXPECT_TRUE(find("ConnectItem2")->find("Picture")->activeSelf());

@@ -34,7 +34,7 @@ class AnswerSounds : public Questions {
 TEST_F(AnswerSounds, TextChoicesInTheirOrderWithMarksColoursAndSounds) {
   LessonHanderl& h = startLesson(
       lesson({paragraph("MCQ", "h", {{"q", "one_SBR_two_SBR_three"}, {"q2", "x_SBR_y"}})}));
-  h.RandomIdsForMCQChoswes_2D_List[0][0] = "2_SBR_0_SBR_1";
+  h.Model.paragraphs[0].steps[0].choiceOrder = {2, 0, 1};
   h.setUpScreenForCurrentParagraph();
   EXPECT_EQ(choiceText(h, 0), "three");
   EXPECT_EQ(choiceText(h, 1), "one");
@@ -83,7 +83,7 @@ TEST_F(Questions, PictureChoicesShowTheChoicePicturesOfTheFileIndex) {
   }));
   openGuard();
   h.NextParagraph();
-  h.RandomIdsForMCQChoswes_2D_List[1][0] = "1_SBR_2_SBR_0";
+  h.Model.paragraphs[1].steps[0].choiceOrder = {1, 2, 0};
   engine::clearTraceHistory();
   h.setUpScreenForCurrentParagraph();
   EXPECT_TRUE(shown("MCQImgePanel"));
