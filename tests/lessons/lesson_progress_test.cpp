@@ -47,6 +47,11 @@ class Progress : public ::testing::Test {
   void damage(const std::string& content) const {
     std::ofstream(dir / LessonProgress::FileName) << content;
   }
+  static std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  }
   std::filesystem::path dir, saved_;
 };
 
@@ -83,6 +88,18 @@ TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
       {"a field missing", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2}]})"},
       {"a negative lesson", R"({"version": 1, "lessons": [{"unit": 0, "lesson": -4,
           "done": true, "stars": 2}]})"},
+      // Read as unit 0 once, cut to an int.
+      {"a unit beyond int", R"({"version": 1, "lessons": [{"unit": 4294967296, "lesson": 0,
+          "done": true, "stars": 2}]})"},
+      // Each crashed the app at every start, in writing the entry into the error line.
+      {"an entry nested 100,000 deep",
+       R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2, "x": )" +
+           std::string(100000, '[') + std::string(100000, ']') + "}]}"},
+      {"300,000 nested objects", R"({"version": 1, "lessons": [)" + repeated(R"({"a": )", 300000) +
+                                     "1" + std::string(300000, '}') + "]}"},
+      {"larger than the data folder reads", R"({"version": 1, "lessons": [], "pad": ")" +
+                                                std::string(engine::DataFolder::MaxFileBytes, ' ') +
+                                                "\"}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

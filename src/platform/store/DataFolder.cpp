@@ -62,8 +62,8 @@ bool DataFolder::exists(std::string_view name) {
   return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-Result<std::string> DataFolder::read(std::string_view name) {
-  return readWholeFile(TRY(fileFor(name)));
+Result<std::string> DataFolder::read(std::string_view name, std::size_t maxBytes) {
+  return readWholeFile(TRY(fileFor(name)), maxBytes);
 }
 
 Result<void> DataFolder::write(std::string_view name, std::string_view content) {

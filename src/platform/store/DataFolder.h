@@ -3,6 +3,7 @@
 // the new content goes to a temporary file in the same folder, which is then renamed over the old
 // one, so a crash leaves either the old or the new content, never a mix.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,7 +22,9 @@ class DataFolder {
 
   // Names are plain file names inside the folder; anything else is refused.
   static bool exists(std::string_view name);
-  static Result<std::string> read(std::string_view name);
+  // What the app keeps is small; a file larger than `maxBytes` is refused unread.
+  static constexpr std::size_t MaxFileBytes = 1 << 20;
+  static Result<std::string> read(std::string_view name, std::size_t maxBytes = MaxFileBytes);
   static Result<void> write(std::string_view name, std::string_view content);
   static Result<void> append(std::string_view name, std::string_view content);
 };
