@@ -108,6 +108,12 @@ LessonRecord LessonProgress::of(int unit, int lesson) {
 }
 
 void LessonProgress::finish(int unit, int lesson, int stars) {
+  // Another copy of the app on the same data folder may have written since this one read the
+  // file: the change is made to what the file holds now, so neither loses the other's lessons.
+  const engine::DataFolder::Lock lock(LockName);
+  if (engine::DataFolder::exists(FileName))
+    if (auto content = engine::DataFolder::read(FileName))
+      if (auto onDisk = parse(*content)) records() = std::move(*onDisk);
   LessonRecord& record = records()[{unit, lesson}];
   record.done = true;
   record.stars = std::max(record.stars, std::clamp(stars, 0, 3));
@@ -116,6 +122,7 @@ void LessonProgress::finish(int unit, int lesson, int stars) {
 }
 
 void LessonProgress::reset() {
+  const engine::DataFolder::Lock lock(LockName);
   records().clear();
   engine::trace("Progress reset");
   save();

@@ -2,6 +2,8 @@
 // damaged file reported and replaced by a fresh start, and the parent's reset.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -68,9 +70,10 @@ TEST_F(Progress, AFinishedLessonIsWrittenAndReadBackByTheNextRun) {
   EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 3}));
   EXPECT_EQ(LessonProgress::of(1, 4), (LessonRecord{true, 0}));
   EXPECT_EQ(LessonProgress::of(0, 3), LessonRecord{});
-  // The writer leaves no temporary file behind.
+  // The writer leaves no temporary file behind, only its lock.
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    files += entry.path().filename() != LessonProgress::LockName;
   EXPECT_EQ(files, 1);
 }
 
@@ -118,6 +121,36 @@ TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
     LessonProgress::load();
     EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 1}));
   }
+}
+
+// Two copies of the app on one data folder, both started before either finished a lesson: the
+// second writer wrote the records it had read at its start and dropped the first's lesson.
+TEST_F(Progress, TwoCopiesFinishingDifferentLessonsKeepBoth) {
+  int loaded[2], finished[2];
+  ASSERT_EQ(::pipe(loaded), 0);
+  ASSERT_EQ(::pipe(finished), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  char byte = 0;
+  if (other == 0) {
+    LessonProgress::load();
+    (void)!::write(loaded[1], "x", 1);
+    (void)!::read(finished[0], &byte, 1);  // the first copy has written its lesson
+    LessonProgress::finish(0, 2, 2);
+    ::_exit(LessonProgress::of(0, 1) == LessonRecord{true, 3} ? 0 : 1);
+  }
+  ASSERT_EQ(::read(loaded[0], &byte, 1), 1);
+  LessonProgress::finish(0, 1, 3);
+  ASSERT_EQ(::write(finished[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second copy saw the first's";
+  for (int fd : {loaded[0], loaded[1], finished[0], finished[1]}) ::close(fd);
+  LessonProgress::finish(1, 0, 1);  // and this copy keeps the second's in turn
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 3}));
+  EXPECT_EQ(LessonProgress::of(0, 2), (LessonRecord{true, 2}));
+  EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 1}));
 }
 
 TEST_F(Progress, AResetForgetsEveryLessonInThisRunAndTheNext) {

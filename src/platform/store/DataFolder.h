@@ -27,6 +27,20 @@ class DataFolder {
   static Result<std::string> read(std::string_view name, std::size_t maxBytes = MaxFileBytes);
   static Result<void> write(std::string_view name, std::string_view content);
   static Result<void> append(std::string_view name, std::string_view content);
+
+  // An exclusive lock on a file of the folder (made when missing), held while the value lives:
+  // copies of the app that share the folder take turns at reading, changing and writing a file.
+  class Lock {
+   public:
+    explicit Lock(std::string_view name);
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock();
+    bool held() const { return fd_ >= 0; }
+
+   private:
+    int fd_ = -1;
+  };
 };
 
 }  // namespace engine
