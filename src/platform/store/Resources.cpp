@@ -85,10 +85,10 @@ std::vector<std::string> Resources::list(std::string_view relativeFolder, Resour
   return found;
 }
 
-Result<std::string> Resources::loadText(std::string_view relativePath) {
+Result<std::string> Resources::loadText(std::string_view relativePath, std::size_t maxBytes) {
   auto file = find(relativePath, ResourceKind::Text);
   if (!file) return Failure(cat("no text resource \"", relativePath, "\""));
-  return readWholeFile(*file);
+  return readWholeFile(*file, maxBytes);
 }
 
 Result<std::string> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {

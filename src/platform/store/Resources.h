@@ -36,7 +36,8 @@ class Resources {
   static std::vector<std::string> list(std::string_view relativeFolder, ResourceKind kind);
 
   // A text resource's whole content; fails when there is none or it cannot be read.
-  static Result<std::string> loadText(std::string_view relativePath);
+  static Result<std::string> loadText(std::string_view relativePath,
+                                      std::size_t maxBytes = SIZE_MAX);
 };
 
 // A regular file's whole content; a file above `maxBytes`, or one that is not a regular file (a
