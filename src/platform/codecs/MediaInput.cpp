@@ -4,9 +4,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/codecs/CurlTransfer.h"
+
 extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 }
 
 namespace engine {
@@ -103,7 +106,19 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->cancel_ = cancel;
   input->timeout_ = timeout;
-  return open(std::move(input), std::string(address), "http,https,tcp,tls", PackagedFormats, true);
+  const std::string url(address);
+  auto opened = open(std::move(input), url, "http,https,tcp,tls", PackagedFormats, true);
+  if (!opened) return opened;
+  // ffmpeg follows redirects itself, out of reach of any hook; the address it ended at is checked
+  // before anything of it is decoded.
+  std::uint8_t* location = nullptr;
+  if (av_opt_get((*opened)->format()->pb, "location", AV_OPT_SEARCH_CHILDREN, &location) >= 0 &&
+      location) {
+    const std::string landed(reinterpret_cast<const char*>(location));
+    av_free(location);
+    if (!redirectAllowed(url, landed)) return Failure("redirected to another server: " + landed);
+  }
+  return opened;
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {

@@ -122,6 +122,19 @@ TEST(MediaInput, WebStreamsOpenOnlyShippedContainersFromTrustedServers) {
     EXPECT_FALSE(MediaInput::openWeb(playlist.url("/clip.m3u8")));
     EXPECT_EQ(parts.requests(), 0);
   }
+  {
+    // ffmpeg follows a redirect itself; one off the server is refused before anything plays.
+    LocalHttpServer elsewhere({200, clip});
+    LocalHttpServer::Reply toElsewhere{302, ""}, toItself{302, ""};
+    toElsewhere.location = elsewhere.url("/clip.mp4");
+    toItself.location = "/clip.mp4";
+    LocalHttpServer redirected({toElsewhere});
+    auto refused = MediaInput::openWeb(redirected.url("/moved.mp4"));
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), "redirected to another server: " + elsewhere.url("/clip.mp4"));
+    LocalHttpServer moved({toItself, {200, clip}});
+    EXPECT_TRUE(MediaInput::openWeb(moved.url("/moved.mp4")));
+  }
   SelfSignedServer server(folder);
   EXPECT_FALSE(MediaInput::openWeb(server.url("/clip.mp4")));
 }
