@@ -1,5 +1,6 @@
 #include "platform/media/Picture.h"
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -54,6 +55,13 @@ std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> b) {
   return std::nullopt;
 }
 
+// The pixels of the pictures loaded from files that are still held somewhere.
+std::atomic<std::size_t> loadedBytes{0};
+
+std::size_t bytesOf(const PictureSize& size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
 Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Failure("missing");
@@ -65,7 +73,21 @@ Result<TextureRef> readPictureFile(const std::filesystem::path& file) {
   in.seekg(0);
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Failure("unreadable");
-  return decodePicture(bytes);
+  // Each picture within its bound, a lesson or a book of many could still fill the memory.
+  if (auto declared = pictureHeaderSize(bytes);
+      declared && declared->width > 0 && declared->height > 0 &&
+      declared->width <= MaxPictureSide && declared->height <= MaxPictureSide &&
+      loadedBytes + bytesOf(*declared) > maxLoadedPictureBytes)
+    return Failure(
+        cat("the pictures loaded would take more than ", maxLoadedPictureBytes, " bytes"));
+  TextureRef decoded = TRY(decodePicture(bytes));
+  const std::size_t held = bytesOf({decoded->width, decoded->height});
+  loadedBytes += held;
+  // Counted while any holder keeps the picture.
+  return TextureRef(decoded.get(), [decoded, held](Texture*) mutable {
+    decoded.reset();
+    loadedBytes -= held;
+  });
 }
 
 }  // namespace
@@ -116,7 +138,8 @@ TextureRef loadPicture(std::string_view relativePath) {
   if (!file) return nullptr;
   auto texture = readPictureFile(*file);
   if (texture) return *texture;
-  if (texture.error().find("on a side") != std::string::npos)
+  if (texture.error().find("on a side") != std::string::npos ||
+      texture.error().find("pictures loaded") != std::string::npos)
     trace(cat("Picture is too large: ", relativePath, " (", texture.error(), ")"));
   else
     trace(cat("Picture could not be decoded: ", relativePath));
