@@ -8,6 +8,7 @@
 
 #include "app/Bindings.h"
 #include "app/ScriptRunner.h"
+#include "app/SettingsFile.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
 #include "ebook/AudioPlayer.h"
@@ -118,10 +119,14 @@ int main(int argc, char** argv) {
   cli.add_option("--stream-timeout", streamTimeout,
                  "Milliseconds a video stream may wait for its server, to open and at each read")
       ->check(CLI::Range(1, 600000));
-  cli.set_config("--settings", defaultSettingsFile(), "Read these options from a settings file");
+  std::string settingsFile = defaultSettingsFile();
+  cli.add_option("--settings", settingsFile, "Read these options from a settings file");
   CLI11_PARSE(cli, argc, argv);
 
   if (!traceFile.empty()) engine::setTraceFile(traceFile);
+  const std::string tracedTo = traceFile;
+  app::applySettingsFile(cli, settingsFile);
+  if (traceFile != tracedTo) engine::setTraceFile(traceFile);
   // Only a script reads the trace back (expect-trace).
   if (script.empty()) engine::keepTraceHistory(false);
   if (!platform.empty()) engine::Application::setPlatform(platform);

@@ -33,6 +33,13 @@ engine::Result<std::vector<CatalogUnit>> parseCatalog(const std::string& text) {
       unit.parts.push_back(parts);
     }
     if (unit.lessons.empty()) return Failure(cat("Catalog unit ", unit.name, " has no lesson"));
+    // Each lesson button of a unit has a colour of its own.
+    if (unit.lessons.size() > iStaticVars::LessonButtonColeres.size())
+      return Failure(cat("Catalog unit ", unit.name, " has ", unit.lessons.size(),
+                         " lessons, more than the ", iStaticVars::LessonButtonColeres.size(),
+                         " lesson button colours"));
+    if (units.size() == MaxCatalogUnits)
+      return Failure(cat("Catalog file lists more than ", MaxCatalogUnits, " units"));
     units.push_back(std::move(unit));
   }
   if (units.empty()) return Failure("Catalog file lists no unit");
@@ -41,7 +48,7 @@ engine::Result<std::vector<CatalogUnit>> parseCatalog(const std::string& text) {
 
 bool loadPackagedCatalog() {
   if (!engine::Resources::find(CatalogFilePath, engine::ResourceKind::Text)) return false;
-  auto text = engine::Resources::loadText(CatalogFilePath);
+  auto text = engine::Resources::loadText(CatalogFilePath, MaxCatalogFileBytes);
   auto units =
       text ? parseCatalog(*text) : engine::Result<std::vector<CatalogUnit>>(Failure(text.error()));
   if (!units) {

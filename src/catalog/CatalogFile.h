@@ -7,6 +7,7 @@
 //       <Lesson name="حرف الألف" parts="1"/>
 //       ...
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@
 namespace catalog {
 
 inline constexpr std::string_view CatalogFilePath = "AppData/catalog";
+// Far above what the app ships (two units of 14 lessons), so that a damaged or hostile file is
+// refused before it costs memory or time.
+inline constexpr std::size_t MaxCatalogFileBytes = 1 << 20;
+inline constexpr std::size_t MaxCatalogUnits = 100;
 
 struct CatalogUnit {
   std::string name;
@@ -24,7 +29,8 @@ struct CatalogUnit {
 };
 
 // The units of a catalog file's text; fails on malformed XML, a unit without name or lessons, a
-// lesson without name, or a part count outside 1 to 9.
+// lesson without name, a part count outside 1 to 9, a unit with more lessons than there are
+// lesson button colours, or more than MaxCatalogUnits units.
 engine::Result<std::vector<CatalogUnit>> parseCatalog(const std::string& text);
 
 // Reads the packaged catalog file, if there is one, into iStaticVars: its units, lesson names and

@@ -1,6 +1,8 @@
 #include "lessons/LessonProgress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Trace.h"
@@ -28,8 +30,45 @@ std::string LessonProgress::serialize(const Records& records) {
   return json{{"version", Version}, {"lessons", lessons}}.dump(1) + "\n";
 }
 
+namespace {
+
+// The file is an object holding a list of flat objects; nothing of it lies deeper. Deeper values
+// are dropped as they are read, so a file nested 100,000 levels costs no stack, here or where an
+// entry is written into the error line.
+constexpr int MaxDepth = 3;
+
+// The entry as the error line shows it, cut to a readable length.
+std::string shown(const json& entry) {
+  constexpr std::size_t MaxShown = 200;
+  std::string text = entry.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > MaxShown) text = text.substr(0, MaxShown) + "...";
+  return text;
+}
+
+// A count of the file (unit, lesson, stars): a whole number from 0 that fits an int, else -1.
+int count(const json& entry, const char* name) {
+  auto it = entry.is_object() ? entry.find(name) : entry.end();
+  if (it == entry.end()) return -1;
+  constexpr auto Largest = std::numeric_limits<int>::max();
+  if (it->is_number_unsigned()) {
+    const auto value = it->get<std::uint64_t>();
+    return value <= Largest ? static_cast<int>(value) : -1;
+  }
+  if (!it->is_number_integer()) return -1;
+  const auto value = it->get<std::int64_t>();
+  return value >= 0 && value <= Largest ? static_cast<int>(value) : -1;
+}
+
+}  // namespace
+
 engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string& content) {
-  json document = json::parse(content, nullptr, false);
+  bool tooDeep = false;
+  auto limitDepth = [&](int depth, json::parse_event_t, json&) {
+    if (depth > MaxDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  json document = json::parse(content, limitDepth, false);
+  if (tooDeep) return Failure(cat("nested more than ", MaxDepth, " levels"));
   if (document.is_discarded() || !document.is_object()) return Failure("not JSON");
   auto version = document.find("version");
   if (version == document.end() || !version->is_number_integer())
@@ -39,15 +78,12 @@ engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string&
   if (lessons == document.end() || !lessons->is_array()) return Failure("no list of lessons");
   Records out;
   for (const json& entry : *lessons) {
-    auto integer = [&](const char* name) {
-      auto it = entry.is_object() ? entry.find(name) : entry.end();
-      return it != entry.end() && it->is_number_integer() ? it->get<int>() : -1;
-    };
-    const int unit = integer("unit"), lesson = integer("lesson"), stars = integer("stars");
+    const int unit = count(entry, "unit"), lesson = count(entry, "lesson"),
+              stars = count(entry, "stars");
     auto done = entry.is_object() ? entry.find("done") : entry.end();
     if (unit < 0 || lesson < 0 || stars < 0 || stars > 3 || done == entry.end() ||
         !done->is_boolean())
-      return Failure(cat("a lesson entry is damaged: ", entry.dump()));
+      return Failure(cat("a lesson entry is damaged: ", shown(entry)));
     out[{unit, lesson}] = {done->get<bool>(), stars};
   }
   return out;
@@ -72,6 +108,12 @@ LessonRecord LessonProgress::of(int unit, int lesson) {
 }
 
 void LessonProgress::finish(int unit, int lesson, int stars) {
+  // Another copy of the app on the same data folder may have written since this one read the
+  // file: the change is made to what the file holds now, so neither loses the other's lessons.
+  const engine::DataFolder::Lock lock(LockName);
+  if (engine::DataFolder::exists(FileName))
+    if (auto content = engine::DataFolder::read(FileName))
+      if (auto onDisk = parse(*content)) records() = std::move(*onDisk);
   LessonRecord& record = records()[{unit, lesson}];
   record.done = true;
   record.stars = std::max(record.stars, std::clamp(stars, 0, 3));
@@ -80,6 +122,7 @@ void LessonProgress::finish(int unit, int lesson, int stars) {
 }
 
 void LessonProgress::reset() {
+  const engine::DataFolder::Lock lock(LockName);
   records().clear();
   engine::trace("Progress reset");
   save();

@@ -1,7 +1,8 @@
 #pragma once
 // What a learner has done, kept between runs: for each lesson whether it was finished and its best
 // stars (0 to 3: none without an answer, else from the answers right at the first try). It lives
-// in a small versioned file of the persistent data folder, replaced atomically on every change. A
+// in a small versioned file of the persistent data folder, replaced atomically on every change,
+// made to what the file holds then (another copy of the app may have written it meanwhile). A
 // damaged or unknown file is reported in one error line and the progress starts afresh; nothing
 // else is kept.
 
@@ -22,13 +23,16 @@ struct LessonRecord {
 class LessonProgress {
  public:
   static constexpr const char* FileName = "progress.json";
+  // Held by a copy of the app while it changes the file.
+  static constexpr const char* LockName = "progress.lock";
   static constexpr int Version = 1;
 
   // Reads the file of the data folder (no file: nothing done yet).
   static void load();
   // The record of a lesson, by the catalog's unit and lesson indexes (from 0).
   static LessonRecord of(int unit, int lesson);
-  // A finished lesson with the stars of this run; the best stars are kept. Written at once.
+  // A finished lesson with the stars of this run; the best stars are kept. Written at once, into
+  // the lessons the file holds by then.
   static void finish(int unit, int lesson, int stars);
   // Forgets every lesson and writes the empty progress.
   static void reset();

@@ -81,6 +81,8 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   SceneObject& field = placed(bar, "GotoInputField", {0, 0.5f}, {170, Touch}, {24, 0});
   box(field, Paper, 24);
   auto& input = field.addComponent<InputField>();
+  // The longest whole number the field reads, with its sign: longer typing cannot be a page.
+  input.characterLimit = 11;
   input.textComponent = &text(panel(field, "Text", 16, 6, 16, 6), 44, Ink, true);
   Text& placeholder =
       text(panel(field, "Placeholder", 16, 6, 16, 6), 34, Color::fromBytes(150, 150, 160));

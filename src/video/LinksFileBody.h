@@ -1,6 +1,7 @@
 #pragma once
 // The check of a downloaded video links file: a success status, at most
-// UpdateYoutubeURL::MaxLinksFileBytes, UTF-8 text. Whatever fails it counts as a failed download.
+// UpdateYoutubeURL::MaxLinksFileBytes, UTF-8 text whose first part is a web address. Whatever
+// fails it counts as a failed download.
 
 #include <string>
 

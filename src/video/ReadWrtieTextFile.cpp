@@ -2,6 +2,7 @@
 
 #include "platform/engine/Trace.h"
 #include "platform/store/DataFolder.h"
+#include "video/UpdateYoutubeURL.h"
 
 using engine::cat;
 using engine::DataFolder;
@@ -28,7 +29,8 @@ engine::Result<void> ReadWrtieTextFile::WriteTxtFile(std::string filename, std::
 
 std::string ReadWrtieTextFile::ReadTxtFile(std::string filename) {
   trace(cat("------------------> Try To Read File From: ", fullPath(filename)));
-  auto text = DataFolder::read(filename + extintion);
+  // The cache of the longest links file taken, with its line terminator.
+  auto text = DataFolder::read(filename + extintion, UpdateYoutubeURL::MaxLinksFileBytes + 1);
   if (!text) {
     engine::traceError(text.error());
     return {};

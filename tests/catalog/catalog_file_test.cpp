@@ -33,8 +33,18 @@ TEST(CatalogFile, RefusesADamagedFile) {
     const char* text;
     const char* reason;
   };
+  std::string lessons, units;
+  for (std::size_t i = 0; i <= iStaticVars::LessonButtonColeres.size(); ++i)
+    lessons += "<Lesson name='l'/>";
+  for (std::size_t i = 0; i <= catalog::MaxCatalogUnits; ++i)
+    units += "<Unit name='u'><Lesson name='l'/></Unit>";
+  const std::string longUnit = "<Catalog><Unit name='u'>" + lessons + "</Unit></Catalog>";
+  const std::string manyUnits = "<Catalog>" + units + "</Catalog>";
   const Case cases[] = {
       {"<Catalog><Unit name='u'><Lesson name='l'/>", "not well-formed"},
+      // Its 22nd lesson had no button colour: the main screen threw at every start.
+      {longUnit.c_str(), "has 22 lessons, more than the 21 lesson button colours"},
+      {manyUnits.c_str(), "lists more than 100 units"},
       {"<Units/>", "no Catalog element"},
       {"<Catalog/>", "no unit"},
       {"<Catalog><Unit><Lesson name='l'/></Unit></Catalog>", "has no name"},

@@ -2,6 +2,7 @@
 // file; checked through what it traced, printed and dumped.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -256,6 +257,51 @@ TEST_F(MainScreenE2E, QuestionsButtonFollowsTheDataFile) {
   EXPECT_EQ(views(dump("with.json")), table(false, true));
   EXPECT_EQ(views(dump("open.json")), table(false, true, true));
   EXPECT_EQ(views(dump("closed.json")), table(false, true));
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file that cannot be read, or holds a value its option refuses, stopped the app
+// opening (with a message on standard error only), and a FIFO in its place hung the start. Each
+// bad line is traced and skipped, the rest applies; an unreadable file is skipped whole.
+TEST(SettingsFileE2E, ABadSettingIsTracedAndSkippedAndAnUnreadableFileSkipped) {
+  const fs::path folder = testing_support::makeTempDir("huroof-settings-");
+  struct Case {
+    const char* name;
+    std::string content;  // "FIFO" for a FIFO in the file's place
+    bool online;          // the good line was applied
+    std::string error;    // the start of the error line
+  } cases[] = {
+      {"a value out of range", "fps=0\nonline-videos=true\n", true,
+       "error: Setting skipped: fps: "},
+      {"a value of the wrong kind", "width=wide\nonline-videos=true\n", true,
+       "error: Setting skipped: width: "},
+      {"no such setting", "colour=red\nonline-videos=true\n", true,
+       "error: Setting skipped: no setting named colour"},
+      {"a FIFO", "FIFO", false, "error: Settings not read: cannot open "},
+      {"larger than a settings file", std::string(70000, '#') + "\nonline-videos=true\n", false,
+       "error: Settings not read: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path file = folder / "settings.ini";
+    fs::remove(file);
+    if (c.content == "FIFO")
+      ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    else
+      std::ofstream(file) << c.content;
+    const auto r =
+        testing_support::runApp("get iStaticVars.iS_OnLineVideos\n", {"--settings", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(
+        r.out.find(std::string("iStaticVars.iS_OnLineVideos = ") + (c.online ? "true" : "false")),
+        std::string::npos)
+        << r.out;
+    EXPECT_NE(r.trace.find(c.error), std::string::npos) << r.trace.substr(0, 300);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -172,6 +172,19 @@ TEST_F(OnlineVideoE2E, AFailedDownloadFallsBackToTheCacheOrShowsPleaseUpdateApp)
        Reply{200, A + "\n\xff\xfe"},
        "the links file is not UTF-8 text",
        {false}},
+      // Each replaced a good cache with a list that plays nothing.
+      {"a captive portal's page in lower case",
+       Reply{200, "<!doctype html><html><body>Log in</body></html>", false, -1, false, "text/html"},
+       "the links file does not start with a web address",
+       {false, true}},
+      {"an empty body",
+       Reply{200, ""},
+       "the links file does not start with a web address",
+       {false, true}},
+      {"plain text",
+       Reply{200, "Welcome\n" + A},
+       "the links file does not start with a web address",
+       {true}},
   };
   for (const Case& c : cases)
     for (bool withCache : c.caches) {
@@ -321,7 +334,8 @@ TEST_F(OnlineVideoE2E, AnAppKilledWhileWritingTheCacheKeepsTheOldOne) {
 }
 
 TEST_F(OnlineVideoE2E, AddressesOfTheLinksFilePlayOnlyOverHttpOrHttps) {
-  LocalHttpServer content(Reply{200, "file:///etc/passwd\n" + A});
+  // A file whose first part is no web address is not taken at all (a case of the table above).
+  LocalHttpServer content(Reply{200, A + "\nfile:///etc/passwd"});
   auto r =
       run("frames 1\nclick LessonButton1\nwait-trace \"Data Saved Sucsess\"\n"
           "call VideoPlayer.url\ncall UpdateYoutubeURL.nextVedioPart\ncall VideoPlayer.url\n",
@@ -329,8 +343,9 @@ TEST_F(OnlineVideoE2E, AddressesOfTheLinksFilePlayOnlyOverHttpOrHttps) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(
       r.traced("Video address refused, only http and https are streamed: file:///etc/passwd"));
-  EXPECT_NE(r.out.find("VideoPlayer.url = \"\"\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("VideoPlayer.url = " + json(A).dump()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("VideoPlayer.url = " + json(A).dump() + "\nVideoPlayer.url = \"\"\n"),
+            std::string::npos)
+      << r.out;
 }
 
 // The content server of scripts/serve-content, on a port of its own, for one test.

@@ -264,6 +264,38 @@ TEST_F(Player, AWebSoundLargerThanTheBoundIsRefusedNotCut) {
   AudioPlayer::MaxWebSoundBytes = bound;
 }
 
+// A redirect to another port of 127.0.0.1 (a local service) was followed. Only the same server
+// is followed now; any other answers with the redirect's own status, which is no sound.
+TEST_F(Player, AWebSoundFollowsRedirectsOnlyOnTheSameServer) {
+  LocalHttpServer elsewhere({200, webSoundBytes()});
+  struct Case {
+    const char* name;
+    std::string location;
+    bool plays;
+  } cases[] = {
+      {"the same server", "/sound.ogg", true},
+      {"another port", elsewhere.url("/sound.ogg"), false},
+      {"another scheme", "ftp://127.0.0.1/sound.ogg", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer::Reply redirect{302, ""};
+    redirect.location = c.location;
+    LocalHttpServer server({redirect, {200, webSoundBytes()}});
+    open();
+    engine::clearTraceHistory();
+    play({server.url("/moved.ogg")}, {"Moved"});
+    ASSERT_TRUE(framesUntil([&] {
+      return traceContains("Web Sound Has no Error: ") ||
+             traceContains("Web Sound File not found: HTTP status 302");
+    }));
+    frames(2);
+    EXPECT_EQ(source().isPlaying(), c.plays);
+    EXPECT_EQ(server.requests(), c.plays ? 2 : 1);
+  }
+  EXPECT_EQ(elsewhere.requests(), 0);
+}
+
 // A server that takes the connection and never answers, and one that sends its answer a byte a
 // second: the download is given up at the sound timeout with the reason, the frames going on.
 TEST_F(Player, ASilentOrDrippingServerIsGivenUpAtTheSoundTimeout) {

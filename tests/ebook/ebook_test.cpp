@@ -232,13 +232,23 @@ TEST_F(Book, TypedPageNumbersAreReadAfterTwoSeconds) {
 }
 
 TEST_F(Book, TextThatIsNoPageNumberLeavesThePage) {
-  const char* refused[] = {
-      "12a", "123456789012345678901234567890", "2147483648", "1 2", "--1", "٣أ", "0x10", "+"};
+  // 200,000 letters typed took 2.35 GB to draw; the field keeps as many as a number can have.
+  const std::string longTyping(200000, '9');
+  const char* refused[] = {"12a",
+                           "123456789012345678901234567890",
+                           "2147483648",
+                           "1 2",
+                           "--1",
+                           "٣أ",
+                           "0x10",
+                           "+",
+                           longTyping.c_str()};
   Ebook& b = counted();
   b.OpenPage(30);
   for (const char* typed : refused) {
     engine::clearTraceHistory();
     type(typed);
+    EXPECT_LE(b.GotoInputField->text().size(), 11u);
     frames(120);
     EXPECT_TRUE(traceContains("Value Changed")) << typed;
     EXPECT_TRUE(traceContains("Cant Convert to int")) << typed;

@@ -2,6 +2,8 @@
 // damaged file reported and replaced by a fresh start, and the parent's reset.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +49,11 @@ class Progress : public ::testing::Test {
   void damage(const std::string& content) const {
     std::ofstream(dir / LessonProgress::FileName) << content;
   }
+  static std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  }
   std::filesystem::path dir, saved_;
 };
 
@@ -63,9 +70,10 @@ TEST_F(Progress, AFinishedLessonIsWrittenAndReadBackByTheNextRun) {
   EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 3}));
   EXPECT_EQ(LessonProgress::of(1, 4), (LessonRecord{true, 0}));
   EXPECT_EQ(LessonProgress::of(0, 3), LessonRecord{});
-  // The writer leaves no temporary file behind.
+  // The writer leaves no temporary file behind, only its lock.
   int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir)) ++files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    files += entry.path().filename() != LessonProgress::LockName;
   EXPECT_EQ(files, 1);
 }
 
@@ -83,6 +91,18 @@ TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
       {"a field missing", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2}]})"},
       {"a negative lesson", R"({"version": 1, "lessons": [{"unit": 0, "lesson": -4,
           "done": true, "stars": 2}]})"},
+      // Read as unit 0 once, cut to an int.
+      {"a unit beyond int", R"({"version": 1, "lessons": [{"unit": 4294967296, "lesson": 0,
+          "done": true, "stars": 2}]})"},
+      // Each crashed the app at every start, in writing the entry into the error line.
+      {"an entry nested 100,000 deep",
+       R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2, "x": )" +
+           std::string(100000, '[') + std::string(100000, ']') + "}]}"},
+      {"300,000 nested objects", R"({"version": 1, "lessons": [)" + repeated(R"({"a": )", 300000) +
+                                     "1" + std::string(300000, '}') + "]}"},
+      {"larger than the data folder reads", R"({"version": 1, "lessons": [], "pad": ")" +
+                                                std::string(engine::DataFolder::MaxFileBytes, ' ') +
+                                                "\"}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +121,36 @@ TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
     LessonProgress::load();
     EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 1}));
   }
+}
+
+// Two copies of the app on one data folder, both started before either finished a lesson: the
+// second writer wrote the records it had read at its start and dropped the first's lesson.
+TEST_F(Progress, TwoCopiesFinishingDifferentLessonsKeepBoth) {
+  int loaded[2], finished[2];
+  ASSERT_EQ(::pipe(loaded), 0);
+  ASSERT_EQ(::pipe(finished), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  char byte = 0;
+  if (other == 0) {
+    LessonProgress::load();
+    (void)!::write(loaded[1], "x", 1);
+    (void)!::read(finished[0], &byte, 1);  // the first copy has written its lesson
+    LessonProgress::finish(0, 2, 2);
+    ::_exit(LessonProgress::of(0, 1) == LessonRecord{true, 3} ? 0 : 1);
+  }
+  ASSERT_EQ(::read(loaded[0], &byte, 1), 1);
+  LessonProgress::finish(0, 1, 3);
+  ASSERT_EQ(::write(finished[1], "x", 1), 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second copy saw the first's";
+  for (int fd : {loaded[0], loaded[1], finished[0], finished[1]}) ::close(fd);
+  LessonProgress::finish(1, 0, 1);  // and this copy keeps the second's in turn
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 3}));
+  EXPECT_EQ(LessonProgress::of(0, 2), (LessonRecord{true, 2}));
+  EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 1}));
 }
 
 TEST_F(Progress, AResetForgetsEveryLessonInThisRunAndTheNext) {

@@ -11,13 +11,24 @@ namespace {
 using engine::traceContains;
 
 TEST(TraceStrokes, TheDataFileForm) {
-  const auto strokes = lessons::parseTraceStrokes(" 0.8,0.2  0.8,0.9 ; 0.5,1.1");
+  const auto strokes = lessons::parseTraceStrokes(" 0.8,0.2  0.8,0.9 ; 0.5,1");
   ASSERT_TRUE(strokes);
   ASSERT_EQ(strokes->size(), 2u);
   EXPECT_EQ((*strokes)[0], (lessons::TracePath{{0.8f, 0.2f}, {0.8f, 0.9f}}));
-  EXPECT_EQ((*strokes)[1], (lessons::TracePath{{0.5f, 1.1f}}));
-  for (const char* bad : {"", "0.8,0.2;", "0.8", "0.8,0.2,0.1", "a,b", "0.8,0.2x"})
-    EXPECT_FALSE(lessons::parseTraceStrokes(bad)) << bad;
+  EXPECT_EQ((*strokes)[1], (lessons::TracePath{{0.5f, 1.f}}));
+  // Off the picture, not a number at all (the renderer's casts overflowed on them), or more
+  // than a letter has: 40,000 one-point strokes froze the step for 5 s.
+  std::string manyStrokes = "0,0", manyPoints = "0,0";
+  for (std::size_t i = 0; i < lessons::MaxTraceStrokes; ++i) manyStrokes += ";0,0";
+  for (std::size_t i = 0; i < lessons::MaxTracePoints; ++i) manyPoints += " 0,0";
+  for (const std::string& bad :
+       {std::string(""), std::string("0.8,0.2;"), std::string("0.8"), std::string("0.8,0.2,0.1"),
+        std::string("a,b"), std::string("0.8,0.2x"), std::string("0.5,1.1"),
+        std::string("-0.1,0.5"), std::string("nan,0.5"), std::string("0.5,inf"),
+        std::string("1e39,0"), std::string("0,-1e30"), manyStrokes, manyPoints})
+    EXPECT_FALSE(lessons::parseTraceStrokes(bad)) << bad.substr(0, 40);
+  EXPECT_TRUE(lessons::parseTraceStrokes(manyStrokes.substr(4)));
+  EXPECT_TRUE(lessons::parseTraceStrokes(manyPoints.substr(4)));
 }
 
 // A letter of a stroke down and a dot on its left, over the step's picture.

@@ -93,6 +93,7 @@ void LocalHttpServer::serve() {
         reply.declaredLength >= 0 ? reply.declaredLength : static_cast<long>(reply.body.size());
     std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n" +
                            "Content-Type: " + reply.contentType +
+                           (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) +
                            "\r\nContent-Length: " + std::to_string(length) +
                            "\r\nConnection: close\r\n\r\n" + reply.body;
     send(client, response, reply);

@@ -30,6 +30,7 @@ class LocalHttpServer {
     // or the server ends.
     std::chrono::milliseconds drip{0};
     std::size_t dripAfter = 0;
+    std::string location = {};  // sent as the Location header when set (a redirect)
   };
 
   explicit LocalHttpServer(Reply reply);

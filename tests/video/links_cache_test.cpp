@@ -6,6 +6,7 @@
 #include "platform/store/DataFolder.h"
 #include "support/RunApp.h"
 #include "video/ReadWrtieTextFile.h"
+#include "video/UpdateYoutubeURL.h"
 
 namespace {
 
@@ -41,6 +42,13 @@ TEST_F(LinksCacheTest, WritesReplacesAppendsAndReadsWithOneLineTerminatorEach) {
   EXPECT_EQ(ReadWrtieTextFile::ReadTxtFile("u1l3"), "a\nb\nc\n");
   EXPECT_TRUE(ReadWrtieTextFile::WriteTxtFile("u1l3", "d", false));
   EXPECT_EQ(ReadWrtieTextFile::ReadTxtFile("u1l3"), "d\n");
+
+  // The cache of the longest links file taken reads back whole; one byte more is refused.
+  const std::string longest(UpdateYoutubeURL::MaxLinksFileBytes, 'a');
+  EXPECT_TRUE(ReadWrtieTextFile::WriteTxtFile("u1l3", longest, false));
+  EXPECT_EQ(ReadWrtieTextFile::ReadTxtFile("u1l3"), longest + "\n");
+  EXPECT_TRUE(ReadWrtieTextFile::WriteTxtFile("u1l3", longest + "a", false));
+  EXPECT_EQ(ReadWrtieTextFile::ReadTxtFile("u1l3"), "");
 
   // No file reads as the empty text; a name that is not a plain file name is refused.
   EXPECT_EQ(ReadWrtieTextFile::ReadTxtFile("u9l9"), "");

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "platform/backend/TextRaster.h"
@@ -21,16 +23,35 @@
 namespace engine {
 namespace {
 
+// Every float the renderer turns into pixels may come from a data file or a script: NaN, an
+// infinity or a value beyond the integer type would make the cast undefined. NaN is 0, the rest is
+// held to the type's range (for int, one whose sums and differences still fit).
+template <class Int = int>
+Int toPixels(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double Low = std::is_same_v<Int, int> ? -(1 << 28) : std::numeric_limits<Int>::min();
+  constexpr double High = std::is_same_v<Int, int> ? (1 << 28) : std::numeric_limits<Int>::max();
+  return static_cast<Int>(std::clamp(value, Low, High));
+}
+
+// SDL converts the float rectangles it is given to pixels in turn: a graphic placed at NaN or far
+// beyond any window is not drawn at all.
+bool drawable(const Rect& r) {
+  constexpr float Far = 1 << 28;
+  return std::fabs(r.x) < Far && std::fabs(r.y) < Far && std::fabs(r.width) < Far &&
+         std::fabs(r.height) < Far;
+}
+
 Uint8 byteOf(float channel) {
-  return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
+  return toPixels<Uint8>(std::round(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
 std::optional<SDL_Rect> intersect(std::optional<SDL_Rect> clip, const Rect& r) {
-  SDL_Rect own{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-               static_cast<int>(std::ceil(r.right()) - std::floor(r.x)),
-               static_cast<int>(std::ceil(r.top()) - std::floor(r.y))};
+  SDL_Rect own{toPixels(std::floor(r.x)), toPixels(std::floor(r.y)),
+               toPixels(std::ceil(r.right()) - std::floor(r.x)),
+               toPixels(std::ceil(r.top()) - std::floor(r.y))};
   if (!clip) return own;
   SDL_Rect both{};
   if (!SDL_IntersectRect(&*clip, &own, &both)) both = {0, 0, 0, 0};
@@ -69,12 +90,10 @@ void cropToTarget(SDL_Renderer* sdl, SDL_FRect& dest, SDL_Rect& source) {
     return;
   }
   float sx = dest.w / source.w, sy = dest.h / source.h;
-  int x0 = source.x + static_cast<int>(std::floor((left - dest.x) / sx));
-  int y0 = source.y + static_cast<int>(std::floor((top - dest.y) / sy));
-  int x1 =
-      std::min(source.x + source.w, source.x + static_cast<int>(std::ceil((right - dest.x) / sx)));
-  int y1 =
-      std::min(source.y + source.h, source.y + static_cast<int>(std::ceil((bottom - dest.y) / sy)));
+  int x0 = source.x + toPixels(std::floor((left - dest.x) / sx));
+  int y0 = source.y + toPixels(std::floor((top - dest.y) / sy));
+  int x1 = std::min(source.x + source.w, source.x + toPixels(std::ceil((right - dest.x) / sx)));
+  int y1 = std::min(source.y + source.h, source.y + toPixels(std::ceil((bottom - dest.y) / sy)));
   dest = {dest.x + (x0 - source.x) * sx, dest.y + (y0 - source.y) * sy, (x1 - x0) * sx,
           (y1 - y0) * sy};
   source = {x0, y0, x1 - x0, y1 - y0};
@@ -262,9 +281,9 @@ void Renderer::markCovered() {
                        dynamic_cast<CircleWidget*>(item->graphic);
     SDL_Rect reach = output;  // a text or a line may reach past its rectangle
     if (boxed) {
-      int x0 = static_cast<int>(std::floor(r.x)) - 2, y0 = static_cast<int>(std::floor(r.y)) - 2;
-      int x1 = static_cast<int>(std::ceil(r.right())) + 2;
-      int y1 = static_cast<int>(std::ceil(r.top())) + 2;
+      int x0 = toPixels(std::floor(r.x)) - 2, y0 = toPixels(std::floor(r.y)) - 2;
+      int x1 = toPixels(std::ceil(r.right())) + 2;
+      int y1 = toPixels(std::ceil(r.top())) + 2;
       SDL_Rect own{x0, y0, x1 - x0, y1 - y0};
       if (!SDL_IntersectRect(&own, &output, &reach)) reach = {0, 0, 0, 0};
     }
@@ -278,9 +297,9 @@ void Renderer::markCovered() {
                              byteOf(item->color.a) == 255;
     if (!plainOpaque) continue;
     // Whether the renderer truncates or rounds an edge, it paints at least these pixels.
-    int x0 = static_cast<int>(std::ceil(r.x)), y0 = static_cast<int>(std::ceil(r.y));
-    int x1 = static_cast<int>(std::floor(r.x) + std::floor(r.width));
-    int y1 = static_cast<int>(std::floor(r.y) + std::floor(r.height));
+    int x0 = toPixels(std::ceil(r.x)), y0 = toPixels(std::ceil(r.y));
+    int x1 = toPixels(std::floor(r.x) + std::floor(r.width));
+    int y1 = toPixels(std::floor(r.y) + std::floor(r.height));
     SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
     inner = clipped(inner, item->clip);
     if (inner.w > 0 && inner.h > 0) opaque.push_back(inner);
@@ -388,7 +407,7 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& 
 }
 
 void Renderer::drawGraphic(Graphic& graphic, const Placement& at, Color color) {
-  if (color.a <= 0) return;
+  if (color.a <= 0 || !drawable(at.window)) return;
   if (auto* image = dynamic_cast<Image*>(&graphic))
     drawImage(*image, at, color);
   else if (auto* raw = dynamic_cast<RawImage*>(&graphic))
@@ -404,11 +423,10 @@ void Renderer::drawGraphic(Graphic& graphic, const Placement& at, Color color) {
 void Renderer::fillRect(const Rect& r, Color color, float cornerRadius) {
   if (r.width <= 0 || r.height <= 0) return;
   if (cornerRadius > 0) {
-    auto radius = static_cast<Sint16>(std::min({cornerRadius, r.width / 2, r.height / 2}));
-    roundedBoxRGBA(sdl_, static_cast<Sint16>(std::lround(r.x)),
-                   static_cast<Sint16>(std::lround(r.y)),
-                   static_cast<Sint16>(std::lround(r.right()) - 1),
-                   static_cast<Sint16>(std::lround(r.top()) - 1), radius, byteOf(color.r),
+    auto radius = toPixels<Sint16>(std::min({cornerRadius, r.width / 2, r.height / 2}));
+    roundedBoxRGBA(sdl_, toPixels<Sint16>(std::round(r.x)), toPixels<Sint16>(std::round(r.y)),
+                   toPixels<Sint16>(std::round(r.right()) - 1),
+                   toPixels<Sint16>(std::round(r.top()) - 1), radius, byteOf(color.r),
                    byteOf(color.g), byteOf(color.b), byteOf(color.a));
     return;
   }
@@ -430,8 +448,7 @@ void Renderer::drawImage(const Image& image, const Placement& at, Color color) {
     return;
   }
   if (image.preserveAspect) area = fitted(area, image.sprite->width, image.sprite->height);
-  SDL_Rect source{0, 0, static_cast<int>(std::lround(image.sprite->width * fill)),
-                  image.sprite->height};
+  SDL_Rect source{0, 0, toPixels(std::round(image.sprite->width * fill)), image.sprite->height};
   area.width *= fill;
   if (source.w <= 0 || area.width <= 0) return;
   modulate(texture, color);
@@ -475,8 +492,8 @@ void Renderer::drawLine(const LineWidget& line, const Placement& at, Color color
   Vec2 origin = at.canvas->canvasToWindow(rect->position()) + at.shift;
   auto pixel = [&](Vec2 p) { return Vec2{origin.x + p.x * at.scale, origin.y - p.y * at.scale}; };
   Uint8 r = byteOf(color.r), g = byteOf(color.g), b = byteOf(color.b), a = byteOf(color.a);
-  auto w = static_cast<Uint8>(std::clamp(std::lround(width), 1L, 255L));
-  auto s16 = [](float v) { return static_cast<Sint16>(std::lround(v)); };
+  auto w = static_cast<Uint8>(std::clamp(toPixels(std::round(width)), 1, 255));
+  auto s16 = [](float v) { return toPixels<Sint16>(std::round(v)); };
   for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
     Vec2 p = pixel(line.points[i]), q = pixel(line.points[i + 1]);
     if (p == q) continue;
@@ -492,7 +509,7 @@ void Renderer::drawLine(const LineWidget& line, const Placement& at, Color color
 
 void Renderer::drawCircle(const CircleWidget& circle, const Placement& at, Color color) {
   Rect r = at.window;
-  auto s16 = [](float v) { return static_cast<Sint16>(std::lround(v)); };
+  auto s16 = [](float v) { return toPixels<Sint16>(std::round(v)); };
   Sint16 cx = s16(r.x + r.width / 2), cy = s16(r.y + r.height / 2);
   Sint16 rx = s16(r.width / 2), ry = s16(r.height / 2);
   if (rx <= 0 || ry <= 0) return;
@@ -505,7 +522,7 @@ void Renderer::drawCircle(const CircleWidget& circle, const Placement& at, Color
   float width = std::max(1.f, circle.thickness * at.scale);
   float ox = r.width / 2, oy = r.height / 2;
   float ix = std::max(0.f, ox - width), iy = std::max(0.f, oy - width);
-  int segments = std::clamp(static_cast<int>(std::max(ox, oy)), 24, 180);
+  int segments = std::clamp(toPixels(std::max(ox, oy)), 24, 180);
   SDL_Color c{cr, cg, cb, ca};
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
@@ -558,7 +575,7 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& source) {
 Renderer::TextEntry* Renderer::textFor(Text& text, float scale) {
   auto* rect = text.rect();
   float width = rect ? rect->width() : 0;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+  int pixelSize = std::max(1, toPixels(std::round(text.fontSize * scale)));
   TextEntry& e = texts_[&text];
   e.usedFrame = frame_;
   if (e.texture && e.revision == text.revision() && e.pixelSize == pixelSize &&

@@ -19,36 +19,49 @@ SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
     anyGlyph = anyGlyph || !lineCodePoints.back().empty();
   }
   if (!anyGlyph) return nullptr;
-  int lineHeight = fonts.lineHeight(pixelSize);
-  int blockWidth = std::max(1, *std::max_element(widths.begin(), widths.end()));
+  const int lineHeight = fonts.lineHeight(pixelSize);
+  const int fullWidth = std::max(1, *std::max_element(widths.begin(), widths.end()));
   // A glyph may overhang its advance (a final mark, an italic stroke): leave room for it.
-  int overhang = textOverhang(pixelSize);
+  const int overhang = textOverhang(pixelSize);
   // Below the last line, room for the Arabic font's descent (the dots under a final yeh), which
   // goes deeper than the Latin line height allows for.
-  int height = lineHeight * static_cast<int>(lines.size()) + fonts.extraDescent(pixelSize);
+  const int extra = fonts.extraDescent(pixelSize);
+  const long long fullHeight = static_cast<long long>(lineHeight) * lines.size() + extra;
+  // A block larger than any screen is cut to the part of it that lies over its anchor, which is
+  // where the renderer places the surface; the rest could never show.
+  const int blockWidth = std::min(fullWidth, MaxTextPixels);
+  const int height = static_cast<int>(std::min<long long>(fullHeight, MaxTextPixels));
+  const int left = static_cast<int>((fullWidth - blockWidth) * horizontalShare(alignment));
+  const int top = static_cast<int>((fullHeight - height) * verticalShare(alignment));
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, blockWidth + 2 * overhang, height, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   // Transparent white, so that blending glyph edges in keeps them white.
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
-  float share = horizontalShare(alignment);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    int pen = overhang + static_cast<int>((blockWidth - widths[i]) * share);
-    int top = static_cast<int>(i) * lineHeight;
-    auto blit = [&](SDL_Surface* piece, int x, int y) {
-      if (!piece) return;
-      SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
-      SDL_Rect at{x, y, piece->w, piece->h};
-      SDL_BlitSurface(piece, nullptr, surface, &at);
+  const float share = horizontalShare(alignment);
+  const std::size_t firstLine = lineHeight > 0 ? static_cast<std::size_t>(top / lineHeight) : 0;
+  for (std::size_t i = firstLine; i < lines.size(); ++i) {
+    const int y = static_cast<int>(static_cast<long long>(i) * lineHeight - top);
+    if (y >= height) break;
+    int pen = overhang - left + static_cast<int>((fullWidth - widths[i]) * share);
+    // Pieces wholly outside the surface are not rendered at all; a single run wider than the
+    // surface is left out, as no part of it could be cut off the rendered whole cheaply.
+    auto blit = [&](auto& piece, int x, int width, int yOffset) {
+      if (x + width + overhang <= 0 || x - overhang >= surface->w || width > MaxTextPixels) return;
+      SDL_Surface* picture = fonts.picture(piece);
+      if (!picture) return;
+      SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+      SDL_Rect at{x, y + yOffset, picture->w, picture->h};
+      SDL_BlitSurface(picture, nullptr, surface, &at);
     };
     fonts.forEachPiece(
         lineCodePoints[i], pixelSize, bold,
         [&](const Glyph& g) {
-          blit(fonts.picture(g), pen + g.xOffset, top + g.yOffset);
+          blit(g, pen + g.xOffset, g.advance, g.yOffset);
           pen += g.advance;
         },
         [&](const ShapedRun& run) {
-          blit(fonts.picture(run), pen, top + run.yOffset);
+          blit(run, pen, run.advance, run.yOffset);
           pen += run.advance;
         });
   }

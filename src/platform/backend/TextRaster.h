@@ -14,8 +14,12 @@
 
 namespace engine {
 
+// The largest side of a text's surface, above any screen's: a longer line or a taller block is
+// cut to the part over its anchor (the middle of a centred line, the end of a right-aligned one).
+inline constexpr int MaxTextPixels = 8192;
+
 // Null for a text without any glyph. The caller frees the surface; its height is the lines' plus
-// Fonts::extraDescent().
+// Fonts::extraDescent(), both bounded by MaxTextPixels.
 SDL_Surface* rasterizeText(const Fonts& fonts, const std::string& text,
                            const std::vector<TextLine>& lines, int pixelSize, bool bold,
                            TextAnchor alignment);

@@ -3,10 +3,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
+
+constexpr int MaxRedirects = 8;
 
 struct BodySink {
   std::string* body;
@@ -40,7 +45,39 @@ int reportProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;  // non-zero aborts
 }
 
+struct Origin {
+  std::string scheme, host, port;
+};
+
+std::optional<Origin> originOf(const std::string& url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
+    return std::nullopt;
+  Origin origin;
+  auto part = [&](CURLUPart which, std::string& into, unsigned flags) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, flags) != CURLUE_OK) return false;
+    into = text;
+    curl_free(text);
+    std::transform(into.begin(), into.end(), into.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return true;
+  };
+  if (!part(CURLUPART_SCHEME, origin.scheme, 0) || !part(CURLUPART_HOST, origin.host, 0) ||
+      !part(CURLUPART_PORT, origin.port, CURLU_DEFAULT_PORT))
+    return std::nullopt;
+  return origin;
+}
+
 }  // namespace
+
+bool redirectAllowed(const std::string& from, const std::string& to) {
+  const auto a = originOf(from), b = originOf(to);
+  if (!a || !b || (b->scheme != "http" && b->scheme != "https") || a->host != b->host) return false;
+  // The same server, or the same host moving from plain http to https on their own ports.
+  return a->port == b->port ||
+         (a->scheme == "http" && a->port == "80" && b->scheme == "https" && b->port == "443");
+}
 
 void initCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
@@ -57,8 +94,8 @@ Result<HttpResponse> curlGet(const std::string& url, const HttpGetOptions& optio
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, 8L);
+  // Redirects are followed here, not by curl, so that each is checked (redirectAllowed).
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, timeoutMs);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -71,15 +108,33 @@ Result<HttpResponse> curlGet(const std::string& url, const HttpGetOptions& optio
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, stop);
   }
 
-  CURLcode result = curl_easy_perform(c);
-  bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
-  // A silent server and one that sends a byte now and then both end here.
-  if (result == CURLE_OPERATION_TIMEDOUT)
-    return Failure("no complete answer within " + std::to_string(timeoutMs) + " ms");
-  if (result != CURLE_OK && !stoppedOnPurpose) return Failure(curl_easy_strerror(result));
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
-  if (response.status == 0) return Failure("no response");
-  return response;
+  const auto deadline = std::chrono::steady_clock::now() + options.timeout;
+  std::string address = url;
+  for (int redirects = 0;; ++redirects) {
+    CURLcode result = curl_easy_perform(c);
+    bool stoppedOnPurpose = result == CURLE_WRITE_ERROR && sink.enoughRead;
+    // A silent server and one that sends a byte now and then both end here.
+    if (result == CURLE_OPERATION_TIMEDOUT)
+      return Failure("no complete answer within " + std::to_string(timeoutMs) + " ms");
+    if (result != CURLE_OK && !stoppedOnPurpose) return Failure(curl_easy_strerror(result));
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
+    if (response.status == 0) return Failure("no response");
+    // A redirect that is not followed is answered with its own status, which no caller takes.
+    char* location = nullptr;
+    curl_easy_getinfo(c, CURLINFO_REDIRECT_URL, &location);
+    if (!options.followRedirects || !location || redirects == MaxRedirects ||
+        !redirectAllowed(address, location))
+      return response;
+    address = location;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+      return Failure("no complete answer within " + std::to_string(timeoutMs) + " ms");
+    response.body.clear();
+    sink.enoughRead = false;
+    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+  }
 }
 
 }  // namespace engine

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/codecs/CurlTransfer.h"
+
 extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 }
 
 namespace engine {
@@ -56,7 +59,7 @@ MediaInput::~MediaInput() {
 
 Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput> input,
                                                      const std::string& url, const char* whitelist,
-                                                     const char* formats) {
+                                                     const char* formats, bool verifyPeer) {
   // ffmpeg's own messages would go to standard error, the trace log's sink; failures reach the
   // trace through the results instead.
   static const bool quiet = (av_log_set_level(AV_LOG_FATAL), true);
@@ -72,6 +75,9 @@ Result<std::shared_ptr<MediaInput>> MediaInput::open(std::shared_ptr<MediaInput>
   }
   AVDictionary* options = nullptr;
   if (whitelist) av_dict_set(&options, "protocol_whitelist", whitelist, 0);
+  // ffmpeg's TLS takes any certificate unless told otherwise; with no CA file it trusts the
+  // system's, as libcurl does for every other download.
+  if (verifyPeer) av_dict_set(&options, "tls_verify", "1", 0);
   if (formats) {
     av_dict_set(&options, "format_whitelist", formats, 0);
     input->opens_.defaultOpen = format->io_open;
@@ -100,7 +106,19 @@ Result<std::shared_ptr<MediaInput>> MediaInput::openWeb(std::string_view address
   std::shared_ptr<MediaInput> input(new MediaInput);
   input->cancel_ = cancel;
   input->timeout_ = timeout;
-  return open(std::move(input), std::string(address), "http,https,tcp,tls", nullptr);
+  const std::string url(address);
+  auto opened = open(std::move(input), url, "http,https,tcp,tls", PackagedFormats, true);
+  if (!opened) return opened;
+  // ffmpeg follows redirects itself, out of reach of any hook; the address it ended at is checked
+  // before anything of it is decoded.
+  std::uint8_t* location = nullptr;
+  if (av_opt_get((*opened)->format()->pb, "location", AV_OPT_SEARCH_CHILDREN, &location) >= 0 &&
+      location) {
+    const std::string landed(reinterpret_cast<const char*>(location));
+    av_free(location);
+    if (!redirectAllowed(url, landed)) return Failure("redirected to another server: " + landed);
+  }
+  return opened;
 }
 
 Result<std::shared_ptr<MediaInput>> MediaInput::openBytes(std::string bytes) {

@@ -42,7 +42,8 @@ class MediaInput {
   // A local file, opened with the "file" protocol alone, as one of the containers the app packages;
   // files it refers to are not opened.
   static Result<std::shared_ptr<MediaInput>> openFile(const std::filesystem::path& file);
-  // An http or https address; anything else is refused before ffmpeg sees it. `cancel`, when
+  // An http or https address, in one of the packaged containers, from a server whose certificate
+  // the system trusts; anything else is refused before ffmpeg sees it. `cancel`, when
   // given, aborts a blocking network read as soon as it becomes true. `timeout`, when given,
   // bounds the open and, once armed by armTimeout(), each later network call: a server that is
   // silent or sends a byte now and then fails it instead of holding its thread for ever.
@@ -70,7 +71,7 @@ class MediaInput {
   MediaInput() = default;
   static Result<std::shared_ptr<MediaInput>> open(std::shared_ptr<MediaInput> input,
                                                   const std::string& url, const char* whitelist,
-                                                  const char* formats);
+                                                  const char* formats, bool verifyPeer = false);
   bool interrupted();
 
  public:

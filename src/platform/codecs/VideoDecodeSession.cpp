@@ -29,6 +29,17 @@ std::int64_t countFrames(const AVFormatContext& format, const AVStream& stream, 
 // The time of one frame, the unit ffmpeg rescales frame numbers by.
 AVRational frameTime(FrameRate rate) { return {rate.den, rate.num}; }
 
+// A 4K picture: the decoder queues several and the player keeps one, so a stream of 8192 x 8192
+// took 948 MB. The size is checked as the stream declares it and at every picture, as it may
+// change in mid-stream.
+constexpr std::int64_t MaxVideoWidth = 3840, MaxVideoHeight = 2160;
+
+Result<void> withinBound(int width, int height) {
+  if (std::int64_t{width} * height <= MaxVideoWidth * MaxVideoHeight) return {};
+  return Failure(cat("a picture of ", width, " x ", height, ", larger than ", MaxVideoWidth, " x ",
+                     MaxVideoHeight));
+}
+
 }  // namespace
 
 VideoDecoder::Session::Session(VideoDecoder& decoder)
@@ -56,6 +67,7 @@ Result<void> VideoDecoder::Session::open() {
   videoStream_ = input_->findStream(AVMEDIA_TYPE_VIDEO);
   if (videoStream_ < 0) return Failure("no picture in it");
   video_ = TRY(input_->openDecoder(videoStream_));
+  TRY(withinBound(video_->width, video_->height));
   AVStream& stream = *input_->format()->streams[videoStream_];
   timeBase_ = stream.time_base;
   startTime_ = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
@@ -211,6 +223,7 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
 
 Result<void> VideoDecoder::Session::toRgba(const AVFrame& frame,
                                            std::vector<std::uint8_t>& pixels) {
+  TRY(withinBound(frame.width, frame.height));
   const auto format = static_cast<AVPixelFormat>(frame.format);
   scaler_ =
       sws_getCachedContext(scaler_, frame.width, frame.height, format, frame.width, frame.height,

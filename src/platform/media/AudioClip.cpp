@@ -1,7 +1,6 @@
 #include "platform/media/AudioClip.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioFormat.h"
@@ -46,9 +45,14 @@ Result<std::shared_ptr<AudioClip>> AudioClip::fromBytes(std::string bytes, std::
   auto decoder = SoundDecoder::openBytes(std::move(bytes));
   if (!decoder) return Failure(decoder.error());
   auto samples = std::make_shared<ClipSamples>();
-  decoder->decodeUntil(*samples, std::numeric_limits<std::int64_t>::max());
+  // A few megabytes of a sound at a low rate decode to gigabytes: one frame past the bound is
+  // enough to refuse it.
+  constexpr std::int64_t MaxFrames = std::int64_t{MaxDownloadedSeconds} * audio::SampleRate;
+  decoder->decodeUntil(*samples, MaxFrames + 1);
   const std::int64_t frames = samples->frames();
   if (frames == 0) return Failure("no sound could be decoded");
+  if (frames > MaxFrames)
+    return Failure(cat("the sound is longer than ", MaxDownloadedSeconds, " seconds"));
   return std::make_shared<AudioClip>(std::move(name), std::move(samples), frames);
 }
 Result<std::shared_ptr<AudioClip>> AudioClip::fromResource(std::string_view relativePath,

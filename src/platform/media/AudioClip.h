@@ -4,7 +4,8 @@
 //
 // A file's first second is decoded at once, so a clip loaded in a frame can play in that frame;
 // the rest of a longer sound is decoded in the background (BackgroundDecoding.h) while it plays.
-// Downloaded bytes, which arrive on a thread of their own, are decoded whole there.
+// Downloaded bytes, which arrive on a thread of their own, are decoded whole there, up to
+// MaxDownloadedSeconds; a longer sound is refused.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,6 +29,7 @@ class AudioClip {
             std::int64_t expectedFrames);
 
   static Result<std::shared_ptr<AudioClip>> fromFile(const std::filesystem::path& file);
+  static constexpr int MaxDownloadedSeconds = 300;
   static Result<std::shared_ptr<AudioClip>> fromBytes(std::string bytes, std::string name);
   // A packaged sound; with ResourceKind::VideoClip, the sound track of a packaged video.
   static Result<std::shared_ptr<AudioClip>> fromResource(

@@ -1,5 +1,6 @@
 #include "platform/media/Picture.h"
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -93,6 +94,31 @@ std::optional<Refusal> refusal(std::span<const std::uint8_t> bytes) {
   return std::nullopt;
 }
 
+// The pixels of the pictures loaded from files that are still held somewhere.
+std::atomic<std::size_t> loadedBytes{0};
+
+std::size_t bytesOf(const PictureSize& size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+
+// Each picture within its bound, a lesson or a book of many could still fill the memory.
+std::optional<Refusal> beyondTotal(std::span<const std::uint8_t> bytes) {
+  auto declared = pictureHeaderSize(bytes);
+  if (!declared || loadedBytes + bytesOf(*declared) <= maxLoadedPictureBytes) return std::nullopt;
+  return Refusal{Refusal::Kind::TooLarge,
+                 cat("the pictures loaded would take more than ", maxLoadedPictureBytes, " bytes")};
+}
+
+// Counted while any holder keeps the picture.
+TextureRef counted(TextureRef decoded) {
+  const std::size_t held = bytesOf({decoded->width, decoded->height});
+  loadedBytes += held;
+  return TextureRef(decoded.get(), [decoded, held](Texture*) mutable {
+    decoded.reset();
+    loadedBytes -= held;
+  });
+}
+
 }  // namespace
 
 std::optional<PictureSize> pictureHeaderSize(std::span<const std::uint8_t> bytes) {
@@ -114,9 +140,9 @@ Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes) {
 
 TextureRef loadPictureFile(const std::filesystem::path& file) {
   auto bytes = readPictureFile(file);
-  if (!bytes) return nullptr;
+  if (!bytes || beyondTotal(*bytes)) return nullptr;
   auto texture = decodePicture(*bytes);
-  return texture ? *texture : nullptr;
+  return texture ? counted(*texture) : nullptr;
 }
 
 bool pictureExists(std::string_view relativePath) {
@@ -133,11 +159,13 @@ TextureRef loadPicture(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
   if (!file) return nullptr;
   if (auto bytes = readPictureFile(*file)) {
-    if (auto refused = refusal(*bytes); refused && refused->kind == Refusal::Kind::TooLarge) {
+    auto refused = refusal(*bytes);
+    if (!refused) refused = beyondTotal(*bytes);
+    if (refused && refused->kind == Refusal::Kind::TooLarge) {
       trace(cat("Picture is too large: ", relativePath, " (", refused->why, ")"));
       return nullptr;
     }
-    if (auto texture = decodePicture(*bytes)) return *texture;
+    if (auto texture = decodePicture(*bytes)) return counted(*texture);
   }
   trace(cat("Picture could not be decoded: ", relativePath));
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures (PNG, JPEG) decoded into textures. A missing or broken picture loads as nullptr.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,10 @@ namespace engine {
 inline constexpr int MaxPictureSide = 8192;
 inline constexpr std::streamoff MaxPictureFileBytes = 64 * 1024 * 1024;
 
+// The pixels of all pictures loaded from files and still held, together: 26 pictures within the
+// side bound took 3.8 GB in one lesson. A picture that would go beyond is not loaded.
+inline std::size_t maxLoadedPictureBytes = std::size_t{512} << 20;
+
 struct PictureSize {
   int width = 0, height = 0;
 };
@@ -28,7 +33,8 @@ std::optional<PictureSize> pictureHeaderSize(std::span<const std::uint8_t> bytes
 Result<TextureRef> decodePicture(std::span<const std::uint8_t> bytes);
 
 // A packaged picture by its relative path without extension; nullptr, silently, when there is
-// none, with one trace line when the file is there but is too large or cannot be decoded.
+// none, with one trace line when the file is there but is too large (alone or with the pictures
+// loaded already) or cannot be decoded.
 TextureRef loadPicture(std::string_view relativePath);
 // Whether a packaged picture is there and its file starts as a PNG or JPEG does; reads the
 // header only, so nothing is decoded or kept.

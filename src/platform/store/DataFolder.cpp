@@ -1,6 +1,7 @@
 #include "platform/store/DataFolder.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,8 +63,8 @@ bool DataFolder::exists(std::string_view name) {
   return file && std::filesystem::is_regular_file(*file, ec);
 }
 
-Result<std::string> DataFolder::read(std::string_view name) {
-  return readWholeFile(TRY(fileFor(name)));
+Result<std::string> DataFolder::read(std::string_view name, std::size_t maxBytes) {
+  return readWholeFile(TRY(fileFor(name)), maxBytes);
 }
 
 Result<void> DataFolder::write(std::string_view name, std::string_view content) {
@@ -93,6 +94,24 @@ Result<void> DataFolder::append(std::string_view name, std::string_view content)
   if (!ok)
     return Failure(cat("data folder: cannot append to ", file.string(), ": ", std::strerror(why)));
   return {};
+}
+
+DataFolder::Lock::Lock(std::string_view name) {
+  auto file = fileFor(name);
+  if (!file) return;
+  fd_ = ::open(file->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0) return;
+  int locked;
+  do locked = ::flock(fd_, LOCK_EX);
+  while (locked != 0 && errno == EINTR);
+  if (locked != 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+}
+
+DataFolder::Lock::~Lock() {
+  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
 }
 
 }  // namespace engine

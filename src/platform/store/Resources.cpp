@@ -1,11 +1,14 @@
 #include "platform/store/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/engine/Trace.h"
 
@@ -82,19 +85,43 @@ std::vector<std::string> Resources::list(std::string_view relativeFolder, Resour
   return found;
 }
 
-Result<std::string> Resources::loadText(std::string_view relativePath) {
+Result<std::string> Resources::loadText(std::string_view relativePath, std::size_t maxBytes) {
   auto file = find(relativePath, ResourceKind::Text);
   if (!file) return Failure(cat("no text resource \"", relativePath, "\""));
-  return readWholeFile(*file);
+  return readWholeFile(*file, maxBytes);
 }
 
-Result<std::string> readWholeFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Failure(cat("cannot open ", file.string(), ": ", std::strerror(errno)));
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return Failure(cat("cannot read ", file.string()));
-  return std::move(content).str();
+Result<std::string> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) {
+  // Opened without blocking, so that a FIFO or a device put in the file's place is refused
+  // rather than waited on.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Failure(cat("cannot open ", file.string(), ": ", std::strerror(errno)));
+  struct stat status {};
+  std::string content;
+  std::string failure;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    failure = cat("cannot open ", file.string(), ": not a regular file");
+  } else if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    failure = cat(file.string(), " is larger than ", maxBytes, " bytes");
+  } else {
+    // Read up to one byte past the bound, in case the file grew since it was measured.
+    content.resize(static_cast<std::size_t>(status.st_size) + 1);
+    std::size_t got = 0;
+    while (got < content.size()) {
+      const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failure = cat("cannot read ", file.string(), ": ", std::strerror(errno));
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+      if (got == content.size() && got <= maxBytes) content.resize(std::min(got * 2, maxBytes + 1));
+    }
+    content.resize(got);
+    if (failure.empty() && got > maxBytes)
+      failure = cat(file.string(), " is larger than ", maxBytes, " bytes");
+  }
+  ::close(fd);
+  if (!failure.empty()) return Failure(std::move(failure));
+  return content;
 }
 
 }  // namespace engine

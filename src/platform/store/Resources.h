@@ -3,6 +3,7 @@
 // without extension ("AppData/videos/u1l3w1"). The extension is found among the known ones of the
 // kind asked for, in the order listed, so content can be re-encoded without code changes.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -35,9 +36,13 @@ class Resources {
   static std::vector<std::string> list(std::string_view relativeFolder, ResourceKind kind);
 
   // A text resource's whole content; fails when there is none or it cannot be read.
-  static Result<std::string> loadText(std::string_view relativePath);
+  static Result<std::string> loadText(std::string_view relativePath,
+                                      std::size_t maxBytes = SIZE_MAX);
 };
 
-Result<std::string> readWholeFile(const std::filesystem::path& file);
+// A regular file's whole content; a file above `maxBytes`, or one that is not a regular file (a
+// FIFO, a device), is refused without waiting for it.
+Result<std::string> readWholeFile(const std::filesystem::path& file,
+                                  std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace engine

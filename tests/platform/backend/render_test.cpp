@@ -4,13 +4,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "platform/backend/Renderer.h"
 #include "platform/media/Texture.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CircleWidget.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/LineWidget.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RenderCache.h"
 #include "platform/ui/Text.h"
@@ -129,6 +132,31 @@ TEST_F(Render, ColoursAlphasVisibilityMasksAndFill) {
   EXPECT_EQ(pixel(120, 310), (Rgb{255, 255, 255}));
   EXPECT_EQ(pixel(160, 310), bg);  // beyond a quarter of the bar
   EXPECT_NEAR(pixel(425, 325).r, halfOverBackground.r, 3);
+}
+
+// Stroke points of a data file reached the renderer as NaN, infinities and 1e30: every cast to
+// pixels overflowed (undefined, reported by UBSan). Nothing of them shows, the rest draws.
+TEST_F(Render, NonFiniteAndHugeGeometryDrawsNothingOfItAndTheRestAsSet) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(),
+              inf = std::numeric_limits<float>::infinity();
+  sceneFrom([&](Scene& scene) {
+    SceneObject& c = canvas(scene);
+    solid(element(c, "Red", 100, 100, 100, 100), {1, 0, 0, 1});
+    SceneObject& mask = element(c, "Mask", 300, 100, 100, 100);
+    mask.addComponent<RectMask>();
+    for (float bad : {nan, inf, -inf, 1e30f}) {
+      SceneObject& o = element(mask, "Bad", 0, 0, 100, 100);
+      auto& line = o.addComponent<LineWidget>();
+      line.thickness = 8;
+      line.setPoints({{bad, 0}, {0, bad}, {bad, bad}});
+      o.addComponent<CircleWidget>().thickness = bad;
+      solid(element(o, "Huge", 0, 0, 100, 100), {0, 1, 0, 1});
+      o.getComponent<LayoutRect>()->place({0, 1}, {bad, bad}, {bad, -bad});
+    }
+  });
+  draw();
+  EXPECT_EQ(pixel(150, 150), (Rgb{255, 0, 0}));
+  EXPECT_EQ(pixel(250, 150), background());
 }
 
 TEST_F(Render, PicturesAreUploadedAgainWhenTheirVersionChanges) {

@@ -112,4 +112,48 @@ TEST_F(TextRaster, TheArabicFontsRunsAndSingleGlyphsDrawTheSameInEitherOrder) {
   EXPECT_EQ(pixelsOf(glyphsFirst.picture(b)), runPicture);
 }
 
+// A unit title of 200,000 letters took 4.4 GB, a lesson word of 300,000 letters 1.75 GB: the
+// surface was as large as the whole block. It is cut to the part over the text's anchor.
+TEST_F(TextRaster, ABlockLargerThanAnyScreenIsCutToThePartOverItsAnchor) {
+  std::string arabicWord;
+  for (int i = 0; i < 300000; ++i) arabicWord += "\u0628";
+  const std::string latin(200000, 'a'), manyLines(200000, 'a');
+  std::vector<TextLine> oneLine(1), oneLetterLines(manyLines.size());
+  for (std::size_t i = 0; i < oneLetterLines.size(); ++i) {
+    oneLetterLines[i].startByte = i;
+    oneLetterLines[i].byteLength = 1;
+  }
+  struct Case {
+    const char* name;
+    const std::string& text;
+    TextAnchor alignment;
+    bool manyLines;
+    bool ink;  // a run wider than the surface is left out; glyphs are drawn where they show
+  } cases[] = {
+      {"a long Latin line, left", latin, TextAnchor::MiddleLeft, false, true},
+      {"a long Latin line, centred", latin, TextAnchor::MiddleCenter, false, true},
+      {"a long Latin line, right", latin, TextAnchor::MiddleRight, false, true},
+      {"one Arabic word of 300,000 letters", arabicWord, TextAnchor::MiddleRight, false, false},
+      {"200,000 lines", manyLines, TextAnchor::UpperLeft, true, true},
+  };
+  const int overhang = textOverhang(40);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TextLine> lines = c.manyLines ? oneLetterLines : oneLine;
+    if (!c.manyLines) lines[0].byteLength = c.text.size();
+    SDL_Surface* s = rasterizeText(fonts, c.text, lines, 40, false, c.alignment);
+    ASSERT_NE(s, nullptr);
+    EXPECT_LE(s->w, MaxTextPixels + 2 * overhang);
+    EXPECT_LE(s->h, MaxTextPixels);
+    EXPECT_EQ(inkOf(s, 0, s->w).any(), c.ink);
+    if (c.ink) {
+      // Glyphs fill the cut from edge to edge.
+      const Ink ink = inkOf(s, 0, s->w);
+      EXPECT_LE(ink.left, overhang + 40);
+      EXPECT_GE(ink.right, s->w - overhang - 40);
+    }
+    SDL_FreeSurface(s);
+  }
+}
+
 }  // namespace

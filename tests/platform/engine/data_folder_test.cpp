@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ TEST_F(DataFolderTest, RefusesNamesOutsideTheFolder) {
 TEST_F(DataFolderTest, FailuresSayWhy) {
   EXPECT_EQ(DataFolder::read("sub/file").error(), "data folder: refused file name \"sub/file\"");
   EXPECT_TRUE(DataFolder::read("missing").error().starts_with("cannot open "));
+  // A FIFO in a file's place is refused, not waited on; a file beyond the bound is not read.
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+  EXPECT_EQ(DataFolder::read("fifo").error(),
+            "cannot open " + (dir / "fifo").string() + ": not a regular file");
+  std::ofstream(dir / "large") << std::string(DataFolder::MaxFileBytes + 1, 'x');
+  EXPECT_EQ(DataFolder::read("large").error(),
+            (dir / "large").string() + " is larger than 1048576 bytes");
+  EXPECT_EQ(DataFolder::read("large", DataFolder::MaxFileBytes + 1)->size(),
+            DataFolder::MaxFileBytes + 1);
   // A folder that cannot be made: its path runs through a file.
   std::ofstream(dir / "plain") << "x";
   DataFolder::setPath(dir / "plain" / "huroof");

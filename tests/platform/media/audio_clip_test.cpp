@@ -9,6 +9,7 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/AudioFormat.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 
@@ -112,6 +113,29 @@ TEST_F(AudioClipTest, FailuresSayWhy) {
   EXPECT_FALSE(fromBytes);
   EXPECT_FALSE(fromBytes.error().empty());
   EXPECT_FALSE(AudioClip::fromBytes("", "empty"));
+}
+
+// An hour of MP3 at 8 kbit/s, 3.6 MB, decoded to 1.4 GB; ten hours ended the app. Bytes decode
+// up to their bound and no further.
+TEST_F(AudioClipTest, DownloadedBytesLongerThanTheBoundAreRefused) {
+  const auto folder = media_test::mediaFolder() / "long_web";
+  std::filesystem::create_directories(folder);
+  const int bound = AudioClip::MaxDownloadedSeconds;
+  for (const int seconds : {bound - 1, bound + 1, 3600}) {
+    SCOPED_TRACE(seconds);
+    const auto file = folder / (std::to_string(seconds) + ".mp3");
+    testing_support::runTool(
+        "ffmpeg -nostdin -y -loglevel error -f lavfi -i anullsrc=r=8000:cl=mono:d=" +
+        std::to_string(seconds) + " -c:a libmp3lame -b:a 8k " + file.string());
+    auto clip = AudioClip::fromBytes(*readWholeFile(file), "web");
+    if (seconds < bound) {
+      ASSERT_TRUE(clip) << clip.error();
+      EXPECT_NEAR(clip->length(), seconds, 0.5);
+    } else {
+      ASSERT_FALSE(clip);
+      EXPECT_EQ(clip.error(), "the sound is longer than 300 seconds");
+    }
+  }
 }
 
 TEST_F(AudioClipTest, LoadingAPackagedSoundIsSilentWhenMissingAndTracesWhenBroken) {

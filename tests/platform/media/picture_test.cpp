@@ -148,6 +148,26 @@ TEST_F(PictureTest, APackagedPictureTooLargeIsOneTraceLine) {
 
 // The decoders' own failures, past a header within bounds: each is a failure, not a crash or a
 // half-filled picture (libjpeg reports its errors by a jump out of the decoder).
+// Pictures within the side bound each, many of them together took gigabytes. While the pictures
+// held take the whole bound, the next is refused with one trace line; one let go makes room.
+TEST_F(PictureTest, PicturesBeyondTheTotalBoundAreNotLoadedUntilOthersAreLetGo) {
+  const std::size_t bound = maxLoadedPictureBytes;
+  maxLoadedPictureBytes = 2 * 64 * 48 * 4 + 100;  // two of the 64 x 48 fixture picture
+  TextureRef first = loadPicture("pictures/pic");
+  TextureRef second = loadPicture("pictures/pic");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(loadPicture("pictures/pic"), nullptr);
+  EXPECT_EQ(traceHistory(), std::vector<std::string>{
+                                "Picture is too large: pictures/pic (the pictures loaded would "
+                                "take more than 24676 bytes)"});
+  first.reset();
+  TextureRef third = loadPicture("pictures/pic");
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->width, 64);
+  maxLoadedPictureBytes = bound;
+}
+
 TEST_F(PictureTest, AHeaderWithoutPictureDataFailsToDecode) {
   for (const auto& bytes : {pngHeader(64, 48), jpegHeader(64, 48)}) {
     auto picture = decodePicture(bytes);

@@ -9,6 +9,7 @@
 #include "platform/store/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
+#include "support/ProgramFolder.h"
 
 namespace {
 
@@ -238,6 +239,38 @@ TEST_F(VideoPlayerTest, ASilentOrStalledServerIsGivenUpAfterTheStreamTimeout) {
     EXPECT_EQ(player->texture()->width, 0);
   }
   VideoPlayer::streamTimeout = timeout;
+}
+
+// A stream of 8192 x 8192 pictures took 948 MB: pictures above 4K are refused, streamed or
+// packaged, as the stream declares them.
+TEST_F(VideoPlayerTest, PicturesLargerThan4KAreRefused) {
+  using testing_support::LocalHttpServer;
+  const auto file = media_test::mediaFolder() / "videos/huge.mkv";
+  testing_support::runTool(
+      "ffmpeg -nostdin -y -loglevel error -f lavfi -i color=size=4000x2200:rate=5:duration=0.4 "
+      "-c:v mjpeg " +
+      file.string());
+  LocalHttpServer server({200, *readWholeFile(file)});
+  const std::string refusal = " (a picture of 4000 x 2200, larger than 3840 x 2160)";
+  struct Case {
+    const char* name;
+    std::function<void()> setSource;
+    std::string trace;
+  } cases[] = {
+      {"streamed", [&] { player->setURL(server.url("/huge.mkv")); },
+       "Video could not be opened: " + server.url("/huge.mkv") + refusal},
+      {"packaged", [&] { player->setClip(loadVideoClip("videos/huge")); },
+       "Video could not be opened: videos/huge" + refusal},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clearTraceHistory();
+    c.setSource();
+    player->play();
+    ASSERT_TRUE(framesUntil([&] { return !traceHistory().empty(); }));
+    EXPECT_EQ(traceHistory(), std::vector<std::string>{c.trace});
+    EXPECT_EQ(player->texture()->width, 0);
+  }
 }
 
 // The texture kept the first size, so the smaller pictures after it showed garbled.
