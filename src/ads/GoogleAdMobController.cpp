@@ -5,6 +5,7 @@
 #include "catalog/iStaticVars.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
@@ -14,16 +15,9 @@ using engine::trace;
 
 namespace {
 
-// The main thread's share of work that a callback from the SDK asks for: run only if the
-// controller still lives when the next frame comes.
-using Self = std::weak_ptr<GoogleAdMobController*>;
-
-template <typename Work>
-void onMainThread(const Self& self, Work work) {
-  ads::runOnMainThreadNextFrame([self, work = std::move(work)] {
-    if (auto controller = self.lock()) work(**controller);
-  });
-}
+// The controller as a callback from the SDK names it: the main thread's share of the work runs
+// in the next frame, and only if the controller still lives then (engine::replyTo).
+using Self = engine::Handle<GoogleAdMobController>;
 
 // A load's completion, run on the SDK's thread: it touches only the trace log and the reference
 // of its own kind.
@@ -44,7 +38,7 @@ auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) 
 auto failedToShow(const char* failed, Self self, void (*then)(GoogleAdMobController&)) {
   return [failed, self = std::move(self), then](const ads::AdError& error) {
     engine::traceError(cat(failed, error.toString()));
-    if (then) onMainThread(self, then);
+    if (then) engine::replyTo(self, then);
   };
 }
 
@@ -103,9 +97,9 @@ void GoogleAdMobController::start() {
     sdk.setRequestConfiguration(configuration);
     // The callbacks run on the SDK's thread, where the controller may already be gone: they only
     // post the rest to the main thread.
-    sdk.initialize([self = Self(self_)](const ads::InitializationStatus& status) {
-      onMainThread(self,
-                   [status](GoogleAdMobController& c) { c.HandleInitCompleteAction(status); });
+    sdk.initialize([self = Self(this)](const ads::InitializationStatus& status) {
+      engine::replyTo(self,
+                      [status](GoogleAdMobController& c) { c.HandleInitCompleteAction(status); });
     });
     trace("is Test Ads..........");
   } else {
@@ -116,8 +110,8 @@ void GoogleAdMobController::start() {
       configuration.tagForChildDirectedTreatment = tag;
       sdk.setRequestConfiguration(configuration);
     }
-    sdk.initialize([self = Self(self_)](const ads::InitializationStatus&) {
-      onMainThread(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
+    sdk.initialize([self = Self(this)](const ads::InitializationStatus&) {
+      engine::replyTo(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
     });
     trace("is Real Ads..........");
   }
@@ -190,7 +184,7 @@ void GoogleAdMobController::ShowInterstitialAd() {
   }
   trace("Showing interstitial ad.");
   held->onAdFullScreenContentFailed =
-      failedToShow("Interstitial ad failed to show with error : ", Self(self_), nullptr);
+      failedToShow("Interstitial ad failed to show with error : ", Self(this), nullptr);
   held->show();
 }
 
@@ -220,12 +214,12 @@ void GoogleAdMobController::ShowRewardedAd() {
   }
   rewardedAdOnScreen_ = true;
   auto offTheScreen = [](GoogleAdMobController& c) { c.rewardedAdOnScreen_ = false; };
-  held->onAdFullScreenContentClosed = [self = Self(self_), offTheScreen] {
-    onMainThread(self, offTheScreen);
+  held->onAdFullScreenContentClosed = [self = Self(this), offTheScreen] {
+    engine::replyTo(self, offTheScreen);
   };
   // A show that never covered the screen sends no closing: its failure ends the time on it.
   held->onAdFullScreenContentFailed =
-      failedToShow("Rewarded ad failed to show with error : ", Self(self_), offTheScreen);
+      failedToShow("Rewarded ad failed to show with error : ", Self(this), offTheScreen);
   held->show([](const ads::Reward& reward) {
     trace(cat("Rewarded ad rewarded the user. Type: ", reward.type, ", amount: ", reward.amount,
               "."));

@@ -62,6 +62,4 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   void initialisationDone();
 
   bool rewardedAdOnScreen_ = false;
-  // Work posted to the main thread runs only while this controller lives.
-  std::shared_ptr<GoogleAdMobController*> self_ = std::make_shared<GoogleAdMobController*>(this);
 };
