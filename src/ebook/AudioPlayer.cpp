@@ -42,18 +42,18 @@ void AudioPlayer::start() {
 }
 
 void AudioPlayer::AddListener() {
-  if (PrevBTN) PrevBTN->onClick.addListener([this] { PrevSound(); });
-  if (PlayBTN) PlayBTN->onClick.addListener([this] { PLay(); });
-  if (PauseBTN) PauseBTN->onClick.addListener([this] { Pause(); });
-  if (StopBTN) StopBTN->onClick.addListener([this] { Stop(); });
+  if (PrevBTN) PrevBTN->onClick.addListener(this, [this] { PrevSound(); });
+  if (PlayBTN) PlayBTN->onClick.addListener(this, [this] { PLay(); });
+  if (PauseBTN) PauseBTN->onClick.addListener(this, [this] { Pause(); });
+  if (StopBTN) StopBTN->onClick.addListener(this, [this] { Stop(); });
   if (ReapetBTN)
-    ReapetBTN->onClick.addListener([this] {
+    ReapetBTN->onClick.addListener(this, [this] {
       Stop();
       PLay();
     });
-  if (NextBTN) NextBTN->onClick.addListener([this] { nextSound(); });
+  if (NextBTN) NextBTN->onClick.addListener(this, [this] { nextSound(); });
   if (TimeSlider)
-    TimeSlider->onValueChanged.addListener([this](float) {
+    TimeSlider->onValueChanged.addListener(this, [this](float) {
       GetValueFronSlider();
       PLay();
     });

@@ -68,7 +68,7 @@ void MainHandeler::setCurrentUnit() {
     SceneObject& copy = SceneObject::instantiate(*LessonBTNPrefApp, *LessonBTNPanel);
     copy.setName(cat("LessonButton", i + 1));
     auto* button = copy.getComponent<engine::Button>();
-    if (button) button->onClick.addListener([this, i] { setVedioAndPlay(i); });
+    if (button) button->onClick.addListener(this, [this, i] { setVedioAndPlay(i); });
     const engine::Color colour = iStaticVars::LessonButtonColeres.at(i).toColor();
     if (auto* image = copy.getComponent<engine::Image>()) image->color = colour;
     trace(cat("Add btn for unit: ", u, " for lesson: ", i));
