@@ -19,18 +19,19 @@ namespace {
 // in the next frame, and only if the controller still lives then (engine::replyTo).
 using Self = engine::Handle<GoogleAdMobController>;
 
-// A load's completion, run on the SDK's thread: it touches only the trace log and the reference
-// of its own kind.
+// A load's completion, run on the SDK's thread: the trace log, then the ad to the controller's
+// reference of its kind on the main thread.
 template <typename Ad>
-auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) {
-  return [hold = slot.setter(), failed, loaded](std::shared_ptr<Ad> ad,
-                                                std::optional<ads::LoadAdError> error) {
+auto whenLoaded(Self self, std::shared_ptr<Ad> GoogleAdMobController::*held, const char* failed,
+                const char* loaded) {
+  return [self, held, failed, loaded](std::shared_ptr<Ad> ad,
+                                      std::optional<ads::LoadAdError> error) {
     if (!ad || error) {
       engine::traceError(cat(failed, error ? error->toString() : std::string()));
       return;
     }
     trace(cat(loaded, ad->responseInfo()));
-    hold(std::move(ad));
+    engine::replyTo(self, [held, ad = std::move(ad)](GoogleAdMobController& c) { c.*held = ad; });
   };
 }
 
@@ -162,22 +163,23 @@ void GoogleAdMobController::DestroyBannerAd() {
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
   setStatus("Requesting Interstitial Ad.");
   std::string id = unitId("Interstitial");
-  if (auto held = interstitialAd.get()) held->destroy();
+  if (interstitialAd) interstitialAd->destroy();
   trace("Loading the interstitial ad.");
   ads::AdRequest request{{iStaticVars::AdsRequestKeyword}};
   ads::AdSdk::current().loadInterstitialAd(
       id, request,
-      whenLoaded(interstitialAd, "interstitial ad failed to load an ad with error : ",
+      whenLoaded(Self(this), &GoogleAdMobController::interstitialAd,
+                 "interstitial ad failed to load an ad with error : ",
                  "Interstitial ad loaded with response : "));
 }
 
 bool GoogleAdMobController::is_intrtstitialAd_Ready() {
-  auto held = interstitialAd.get();
+  std::shared_ptr<ads::InterstitialAd> held = interstitialAd;
   return held && held->canShowAd();
 }
 
 void GoogleAdMobController::ShowInterstitialAd() {
-  auto held = interstitialAd.get();
+  std::shared_ptr<ads::InterstitialAd> held = interstitialAd;
   if (!held || !held->canShowAd()) {
     engine::traceError("Interstitial ad is not ready yet.");
     return;
@@ -189,25 +191,25 @@ void GoogleAdMobController::ShowInterstitialAd() {
 }
 
 void GoogleAdMobController::DestroyInterstitialAd() {
-  if (auto held = interstitialAd.get()) held->destroy();
+  if (interstitialAd) interstitialAd->destroy();
 }
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
   setStatus("Requesting Rewarded Ad.");
   std::string id = unitId("ReVideo");
-  if (auto held = rewardedAd.get()) {
-    held->destroy();
-    rewardedAd.set(nullptr);
+  if (rewardedAd) {
+    rewardedAd->destroy();
+    rewardedAd = nullptr;
   }
   trace("Loading the rewarded ad.");
-  ads::AdSdk::current().loadRewardedAd(
-      id, CreateAdRequest(),
-      whenLoaded(rewardedAd, "Rewarded ad failed to load an ad with error : ",
-                 "Rewarded ad loaded with response : "));
+  ads::AdSdk::current().loadRewardedAd(id, CreateAdRequest(),
+                                       whenLoaded(Self(this), &GoogleAdMobController::rewardedAd,
+                                                  "Rewarded ad failed to load an ad with error : ",
+                                                  "Rewarded ad loaded with response : "));
 }
 
 void GoogleAdMobController::ShowRewardedAd() {
-  auto held = rewardedAd.get();
+  std::shared_ptr<ads::RewardedAd> held = rewardedAd;
   if (!held || !held->canShowAd()) {
     setStatus("Rewarded ad is not ready yet.");
     return;
