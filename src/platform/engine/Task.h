@@ -17,6 +17,7 @@
 // so they are read without locks.
 
 #include <atomic>
+#include <cassert>
 #include <condition_variable>
 #include <coroutine>
 #include <cstddef>
@@ -162,8 +163,10 @@ class Task {
   void cancel() const {
     if (state_) state_->stop = true;
   }
-  // Hands the result, on the main thread, to `reply` instead of an awaiting routine.
+  // Hands the result, on the main thread, to `reply` instead of an awaiting routine: a task's
+  // result is taken once, by one or the other.
   const Task& then(std::function<void(Result<T>)> reply) const {
+    assert(state_ && "a reply for a task that was never started");
     state_->reply = std::move(reply);
     return *this;
   }
