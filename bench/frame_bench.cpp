@@ -18,9 +18,9 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
-#include "platform/net/HttpGet.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
@@ -62,7 +62,7 @@ class App {
     backend_.draw(*SceneManager::current());  // fonts opened and glyphs cached before timing
   }
   ~App() {
-    stopHttpRequests();
+    TaskPool::shared().stop();
     SceneManager::unload();
     ads::AdSdk::install(nullptr);
     network_.reset();

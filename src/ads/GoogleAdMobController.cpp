@@ -5,6 +5,7 @@
 #include "catalog/iStaticVars.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Text.h"
@@ -14,29 +15,23 @@ using engine::trace;
 
 namespace {
 
-// The main thread's share of work that a callback from the SDK asks for: run only if the
-// controller still lives when the next frame comes.
-using Self = std::weak_ptr<GoogleAdMobController*>;
+// The controller as a callback from the SDK names it: the main thread's share of the work runs
+// in the next frame, and only if the controller still lives then (engine::replyTo).
+using Self = engine::Handle<GoogleAdMobController>;
 
-template <typename Work>
-void onMainThread(const Self& self, Work work) {
-  ads::runOnMainThreadNextFrame([self, work = std::move(work)] {
-    if (auto controller = self.lock()) work(**controller);
-  });
-}
-
-// A load's completion, run on the SDK's thread: it touches only the trace log and the reference
-// of its own kind.
+// A load's completion, run on the SDK's thread: the trace log, then the ad to the controller's
+// reference of its kind on the main thread.
 template <typename Ad>
-auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) {
-  return [hold = slot.setter(), failed, loaded](std::shared_ptr<Ad> ad,
-                                                std::optional<ads::LoadAdError> error) {
+auto whenLoaded(Self self, std::shared_ptr<Ad> GoogleAdMobController::*held, const char* failed,
+                const char* loaded) {
+  return [self, held, failed, loaded](std::shared_ptr<Ad> ad,
+                                      std::optional<ads::LoadAdError> error) {
     if (!ad || error) {
       engine::traceError(cat(failed, error ? error->toString() : std::string()));
       return;
     }
     trace(cat(loaded, ad->responseInfo()));
-    hold(std::move(ad));
+    engine::replyTo(self, [held, ad = std::move(ad)](GoogleAdMobController& c) { c.*held = ad; });
   };
 }
 
@@ -44,7 +39,7 @@ auto whenLoaded(const AdSlot<Ad>& slot, const char* failed, const char* loaded) 
 auto failedToShow(const char* failed, Self self, void (*then)(GoogleAdMobController&)) {
   return [failed, self = std::move(self), then](const ads::AdError& error) {
     engine::traceError(cat(failed, error.toString()));
-    if (then) onMainThread(self, then);
+    if (then) engine::replyTo(self, then);
   };
 }
 
@@ -103,9 +98,9 @@ void GoogleAdMobController::start() {
     sdk.setRequestConfiguration(configuration);
     // The callbacks run on the SDK's thread, where the controller may already be gone: they only
     // post the rest to the main thread.
-    sdk.initialize([self = Self(self_)](const ads::InitializationStatus& status) {
-      onMainThread(self,
-                   [status](GoogleAdMobController& c) { c.HandleInitCompleteAction(status); });
+    sdk.initialize([self = Self(this)](const ads::InitializationStatus& status) {
+      engine::replyTo(self,
+                      [status](GoogleAdMobController& c) { c.HandleInitCompleteAction(status); });
     });
     trace("is Test Ads..........");
   } else {
@@ -116,8 +111,8 @@ void GoogleAdMobController::start() {
       configuration.tagForChildDirectedTreatment = tag;
       sdk.setRequestConfiguration(configuration);
     }
-    sdk.initialize([self = Self(self_)](const ads::InitializationStatus&) {
-      onMainThread(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
+    sdk.initialize([self = Self(this)](const ads::InitializationStatus&) {
+      engine::replyTo(self, [](GoogleAdMobController& c) { c.initialisationDone(); });
     });
     trace("is Real Ads..........");
   }
@@ -168,64 +163,65 @@ void GoogleAdMobController::DestroyBannerAd() {
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
   setStatus("Requesting Interstitial Ad.");
   std::string id = unitId("Interstitial");
-  if (auto held = interstitialAd.get()) held->destroy();
+  if (interstitialAd) interstitialAd->destroy();
   trace("Loading the interstitial ad.");
   ads::AdRequest request{{iStaticVars::AdsRequestKeyword}};
   ads::AdSdk::current().loadInterstitialAd(
       id, request,
-      whenLoaded(interstitialAd, "interstitial ad failed to load an ad with error : ",
+      whenLoaded(Self(this), &GoogleAdMobController::interstitialAd,
+                 "interstitial ad failed to load an ad with error : ",
                  "Interstitial ad loaded with response : "));
 }
 
 bool GoogleAdMobController::is_intrtstitialAd_Ready() {
-  auto held = interstitialAd.get();
+  std::shared_ptr<ads::InterstitialAd> held = interstitialAd;
   return held && held->canShowAd();
 }
 
 void GoogleAdMobController::ShowInterstitialAd() {
-  auto held = interstitialAd.get();
+  std::shared_ptr<ads::InterstitialAd> held = interstitialAd;
   if (!held || !held->canShowAd()) {
     engine::traceError("Interstitial ad is not ready yet.");
     return;
   }
   trace("Showing interstitial ad.");
   held->onAdFullScreenContentFailed =
-      failedToShow("Interstitial ad failed to show with error : ", Self(self_), nullptr);
+      failedToShow("Interstitial ad failed to show with error : ", Self(this), nullptr);
   held->show();
 }
 
 void GoogleAdMobController::DestroyInterstitialAd() {
-  if (auto held = interstitialAd.get()) held->destroy();
+  if (interstitialAd) interstitialAd->destroy();
 }
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
   setStatus("Requesting Rewarded Ad.");
   std::string id = unitId("ReVideo");
-  if (auto held = rewardedAd.get()) {
-    held->destroy();
-    rewardedAd.set(nullptr);
+  if (rewardedAd) {
+    rewardedAd->destroy();
+    rewardedAd = nullptr;
   }
   trace("Loading the rewarded ad.");
-  ads::AdSdk::current().loadRewardedAd(
-      id, CreateAdRequest(),
-      whenLoaded(rewardedAd, "Rewarded ad failed to load an ad with error : ",
-                 "Rewarded ad loaded with response : "));
+  ads::AdSdk::current().loadRewardedAd(id, CreateAdRequest(),
+                                       whenLoaded(Self(this), &GoogleAdMobController::rewardedAd,
+                                                  "Rewarded ad failed to load an ad with error : ",
+                                                  "Rewarded ad loaded with response : "));
 }
 
 void GoogleAdMobController::ShowRewardedAd() {
-  auto held = rewardedAd.get();
+  std::shared_ptr<ads::RewardedAd> held = rewardedAd;
   if (!held || !held->canShowAd()) {
     setStatus("Rewarded ad is not ready yet.");
     return;
   }
   rewardedAdOnScreen_ = true;
   auto offTheScreen = [](GoogleAdMobController& c) { c.rewardedAdOnScreen_ = false; };
-  held->onAdFullScreenContentClosed = [self = Self(self_), offTheScreen] {
-    onMainThread(self, offTheScreen);
+  held->onAdFullScreenContentClosed = [self = Self(this), offTheScreen] {
+    engine::replyTo(self, offTheScreen);
   };
   // A show that never covered the screen sends no closing: its failure ends the time on it.
   held->onAdFullScreenContentFailed =
-      failedToShow("Rewarded ad failed to show with error : ", Self(self_), offTheScreen);
+      failedToShow("Rewarded ad failed to show with error : ", Self(this), offTheScreen);
   held->show([](const ads::Reward& reward) {
     trace(cat("Rewarded ad rewarded the user. Type: ", reward.type, ", amount: ", reward.amount,
               "."));

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdSlot.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -23,8 +22,9 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   GoogleAdMobController(const GoogleAdMobController& other);
 
   std::shared_ptr<ads::BannerView> bannerView;
-  AdSlot<ads::InterstitialAd> interstitialAd;
-  AdSlot<ads::RewardedAd> rewardedAd;
+  // The ads held, written on the main thread when a load completes; a copied controller holds none.
+  std::shared_ptr<ads::InterstitialAd> interstitialAd;
+  std::shared_ptr<ads::RewardedAd> rewardedAd;
   float deltaTime = 0;
   bool showFpsMeter = true;
   engine::Handle<engine::Text> fpsMeter;
@@ -45,8 +45,8 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   void HandleInitCompleteAction(const ads::InitializationStatus& initstatus);
 
   bool hasBannerView() const { return bannerView != nullptr; }
-  bool hasInterstitialAd() const { return static_cast<bool>(interstitialAd); }
-  bool hasRewardedAd() const { return static_cast<bool>(rewardedAd); }
+  bool hasInterstitialAd() const { return interstitialAd != nullptr; }
+  bool hasRewardedAd() const { return rewardedAd != nullptr; }
   // Between a shown rewarded ad and its closing, or its failure to show.
   bool rewardedAdOnScreen() const { return rewardedAdOnScreen_; }
 
@@ -62,6 +62,4 @@ class GoogleAdMobController : public engine::CloneableComponent<GoogleAdMobContr
   void initialisationDone();
 
   bool rewardedAdOnScreen_ = false;
-  // Work posted to the main thread runs only while this controller lives.
-  std::shared_ptr<GoogleAdMobController*> self_ = std::make_shared<GoogleAdMobController*>(this);
 };

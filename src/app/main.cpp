@@ -18,11 +18,11 @@
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Module.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Task.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/BackgroundDecoding.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
-#include "platform/net/HttpGet.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
   } else {
     engine::FrameLoop::run();
   }
-  engine::stopHttpRequests();
+  engine::TaskPool::shared().stop();
   engine::stopBackgroundDecoding();
   engine::codecsModule().finishLoading();
   engine::SceneManager::unload();

@@ -228,7 +228,7 @@ void DrawShape::addDeleteButton(engine::SceneObject& shape) {
   plain.fadeDuration = 0;
   button.colors = plain;
   engine::SceneObject* target = &shape;
-  button.onClick.addListener([this, target] { TryToDeleteShape(target); });
+  button.onClick.addListener(this, [this, target] { TryToDeleteShape(target); });
 }
 
 void DrawShape::ChangeEndOfDraw() {

@@ -11,7 +11,7 @@ void PickerHandler::start() {
   if (InputHexColerField_GO) InputHexColerField_GO->setActive(ShowHexIputColer);
   if (ColorLabel_GO)
     if (auto* button = ColorLabel_GO->getComponent<engine::Button>())
-      button->onClick.addListener([this] { OpenCloseColoerPicker(); });
+      button->onClick.addListener(this, [this] { OpenCloseColoerPicker(); });
   UpdateCurrentColor();
 }
 

@@ -42,18 +42,18 @@ void AudioPlayer::start() {
 }
 
 void AudioPlayer::AddListener() {
-  if (PrevBTN) PrevBTN->onClick.addListener([this] { PrevSound(); });
-  if (PlayBTN) PlayBTN->onClick.addListener([this] { PLay(); });
-  if (PauseBTN) PauseBTN->onClick.addListener([this] { Pause(); });
-  if (StopBTN) StopBTN->onClick.addListener([this] { Stop(); });
+  if (PrevBTN) PrevBTN->onClick.addListener(this, [this] { PrevSound(); });
+  if (PlayBTN) PlayBTN->onClick.addListener(this, [this] { PLay(); });
+  if (PauseBTN) PauseBTN->onClick.addListener(this, [this] { Pause(); });
+  if (StopBTN) StopBTN->onClick.addListener(this, [this] { Stop(); });
   if (ReapetBTN)
-    ReapetBTN->onClick.addListener([this] {
+    ReapetBTN->onClick.addListener(this, [this] {
       Stop();
       PLay();
     });
-  if (NextBTN) NextBTN->onClick.addListener([this] { nextSound(); });
+  if (NextBTN) NextBTN->onClick.addListener(this, [this] { nextSound(); });
   if (TimeSlider)
-    TimeSlider->onValueChanged.addListener([this](float) {
+    TimeSlider->onValueChanged.addListener(this, [this](float) {
       GetValueFronSlider();
       PLay();
     });
@@ -78,6 +78,7 @@ void AudioPlayer::ClearPlayList() {
   playingPosition = 0;
   HideLoadingSign();
   ++playRequests_;
+  www.cancel();
 }
 
 void AudioPlayer::AddToPlayList(std::vector<std::string> PathesStrArr,
@@ -100,6 +101,8 @@ engine::Routine AudioPlayer::StartPlaingNewSong() {
   // Nothing to start on an empty playlist or past its end.
   if (!hasEntry(i)) co_return;
   const std::uint64_t request = ++playRequests_;
+  // The download of the sound this one replaces ends at once rather than hold a worker.
+  www.cancel();
   if (NextBTN) NextBTN->setInteractable(i != static_cast<int>(PlayListPathes.size()) - 1);
   if (PrevBTN) PrevBTN->setInteractable(i != 0);
 
@@ -112,21 +115,22 @@ engine::Routine AudioPlayer::StartPlaingNewSong() {
     engine::HttpGetOptions options = engine::WebSoundOptions;
     options.timeout = std::chrono::milliseconds(std::max(1, WebSoundTimeoutMs));
     options.maxBodyBytes = MaxWebSoundBytes;
-    www = engine::downloadAudioClip(PlayListPathes[i], options);
-    const engine::WebDownloadRef download = www;
+    const std::string url = PlayListPathes[i];
+    www = engine::downloadAudioClip(this, url, options);
+    const engine::Task<engine::AudioClipRef> download = www;
     // The sign shows for the whole download, which is what the learner waits for.
     ShowLoadingSign();
-    co_await engine::WaitFor{download->completion};
+    const engine::Result<engine::AudioClipRef> clip = co_await download;
     if (request != playRequests_) {
       // Another sound was started or the playlist replaced meanwhile: this sound is not wanted.
-      trace("Web Sound dropped, another sound was started: " + download->url);
+      trace("Web Sound dropped, another sound was started: " + url);
       co_return;
     }
-    if (download->audioClip)
+    if (clip)
       trace("Web Sound Has no Error: ");
     else
-      trace("Web Sound File not found: " + download->audioClip.error());
-    if (auidoSource) auidoSource->setClip(download->audioClip ? *download->audioClip : nullptr);
+      trace("Web Sound File not found: " + clip.error());
+    if (auidoSource) auidoSource->setClip(clip ? *clip : nullptr);
     isWatingForDowenload = true;
     ShowLoadingSign();
   } else {

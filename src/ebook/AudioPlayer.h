@@ -48,7 +48,7 @@ class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
   std::vector<std::string> PlayListPathes;
   std::vector<std::string> PlayListNames;
   int CurrenSoundID = 0;
-  engine::WebDownloadRef www;
+  engine::Task<engine::AudioClipRef> www;
   bool isWatingForDowenload = false;
   float playingPosition = 0;
   // The longest the download of a web sound may take, in milliseconds (--sound-timeout); a server
@@ -102,6 +102,6 @@ class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
   bool hasEntry(int index) const;
   void startCurrentSound();
   // Counts the sounds started and the playlists replaced: a web download that finishes after
-  // either is no longer wanted.
+  // either is no longer wanted (and is cancelled).
   std::uint64_t playRequests_ = 0;
 };

@@ -63,7 +63,7 @@ void Ebook::start() {
   currentPageID = 1;
   LoadPage();
   if (GotoInputField)
-    GotoInputField->onValueChanged.addListener([this](const std::string&) {
+    GotoInputField->onValueChanged.addListener(this, [this](const std::string&) {
       UpdatePageButtons();
       startRoutine(ValueChangeCheck2());
     });

@@ -58,7 +58,7 @@ void LessonHanderl::AddButtonListener() {
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     listen(connectPlace(id)->getComponent<engine::Button>(),
            [this, id] { ClickOnConnectBoutton(id); });
-  LetterTraceBoard->onPenUp.addListener([this] { JudgeTrace(); });
+  LetterTraceBoard->onPenUp.addListener(this, [this] { JudgeTrace(); });
 }
 
 void LessonHanderl::RemoveBouttonListener() {

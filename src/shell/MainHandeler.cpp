@@ -68,7 +68,7 @@ void MainHandeler::setCurrentUnit() {
     SceneObject& copy = SceneObject::instantiate(*LessonBTNPrefApp, *LessonBTNPanel);
     copy.setName(cat("LessonButton", i + 1));
     auto* button = copy.getComponent<engine::Button>();
-    if (button) button->onClick.addListener([this, i] { setVedioAndPlay(i); });
+    if (button) button->onClick.addListener(this, [this, i] { setVedioAndPlay(i); });
     const engine::Color colour = iStaticVars::LessonButtonColeres.at(i).toColor();
     if (auto* image = copy.getComponent<engine::Image>()) image->color = colour;
     trace(cat("Add btn for unit: ", u, " for lesson: ", i));
@@ -168,25 +168,24 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   startRoutine(playAfterNetworkCheck(u, LessonID));
 }
 
-// The window keeps drawing while the probe runs on its own thread; the tap goes on when the probe
+// The window keeps drawing while the probe runs on a worker thread; the tap goes on when the probe
 // answers or times out, with the same steps in the same order as a blocking check would.
 engine::Routine MainHandeler::playAfterNetworkCheck(int u, int LessonID) {
   const int tap = ++lessonTaps_;
   pendingTap_ = tap;
   showLoadingSign(-1);  // that of a tap this one takes over from
-  engine::PendingGetRef probe = NetChcker::StartCheck();
+  const engine::Task<engine::HttpResponse> probe = NetChcker::StartCheck(this);
   const double signAt = engine::Time::realtimeSinceStartup() + LoadingSignDelaySeconds;
-  const engine::Completion* answered = probe->done.get();
+  const engine::Task<engine::HttpResponse>* answered = &probe;
   const int* pending = &pendingTap_;
   co_await engine::WaitUntil{[answered, signAt, pending, tap] {
     return answered->done() || *pending != tap || engine::Time::realtimeSinceStartup() >= signAt;
   }};
-  if (!answered->done()) {
-    if (tap == pendingTap_) showLoadingSign(LessonID);
-    co_await engine::WaitFor{probe->done};
-    if (tap == pendingTap_) showLoadingSign(-1);
-  }
-  const bool reachable = NetChcker::FinishCheck(*probe);
+  const bool slow = !probe.done();
+  if (slow && tap == pendingTap_) showLoadingSign(LessonID);
+  const engine::Result<engine::HttpResponse> answer = co_await probe;
+  if (slow && tap == pendingTap_) showLoadingSign(-1);
+  const bool reachable = NetChcker::FinishCheck(answer);
   // Scripts wait for this line before they look at what the tap did.
   trace(cat("Lesson tap ", tap, ": the network check answered"));
   // A later tap, a back press or a change of unit has taken over the screen meanwhile.

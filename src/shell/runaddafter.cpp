@@ -17,10 +17,10 @@ void runaddafter::update() {
 
 engine::Routine runaddafter::enableAdsAfterNetworkCheck() {
   checking_ = true;
-  engine::PendingGetRef probe = NetChcker::StartCheck();
-  co_await engine::WaitFor{probe->done};
+  const engine::Task<engine::HttpResponse> probe = NetChcker::StartCheck(this);
+  const engine::Result<engine::HttpResponse> answer = co_await probe;
   checking_ = false;
-  const bool reachable = NetChcker::FinishCheck(*probe);
+  const bool reachable = NetChcker::FinishCheck(answer);
   // Ads went on some other way while the probe ran, or a parent switched them off: nothing is
   // left to switch on.
   if (iStaticVars::ShowAds || iStaticVars::AdsOffByParent) co_return;

@@ -64,12 +64,12 @@ std::string NetChcker::GetHtmlFromUri(std::string resource) {
 
 bool NetChcker::CheckNow() { return recordCheck(GetHtmlFromUri(ProbeAddress)); }
 
-engine::PendingGetRef NetChcker::StartCheck() {
-  return engine::httpGetAsync(ProbeAddress, probeOptions());
+engine::Task<engine::HttpResponse> NetChcker::StartCheck(engine::Handle<engine::Component> owner) {
+  return engine::httpGetAsync(owner, ProbeAddress, probeOptions());
 }
 
-bool NetChcker::FinishCheck(const engine::PendingGet& probe) {
-  return recordCheck(probeText(probe.response));
+bool NetChcker::FinishCheck(const engine::Result<engine::HttpResponse>& probe) {
+  return recordCheck(probeText(probe));
 }
 
 bool NetChcker::recordCheck(std::string html) {

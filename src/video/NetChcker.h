@@ -24,11 +24,11 @@ class NetChcker {
 
   static bool CheckNow();
   static void Check();
-  // The same check without blocking: the probe runs on a thread of its own. A frame routine awaits
-  // `done` of what StartCheck returns, then FinishCheck updates the fields as CheckNow does and
-  // gives the answer.
-  static engine::PendingGetRef StartCheck();
-  static bool FinishCheck(const engine::PendingGet& probe);
+  // The same check without blocking: the probe is a task of `owner` on the worker pool. A frame
+  // routine of the owner awaits what StartCheck returns, then FinishCheck updates the fields as
+  // CheckNow does and gives the answer.
+  static engine::Task<engine::HttpResponse> StartCheck(engine::Handle<engine::Component> owner);
+  static bool FinishCheck(const engine::Result<engine::HttpResponse>& probe);
 
   static void bind(engine::ClassBinder<NetChcker>& b);
 

@@ -44,14 +44,14 @@ void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
   startRoutine(fetchAfterNetworkCheck());
 }
 
-// The window keeps drawing while the probe runs on its own thread; the fetch goes on when the
+// The window keeps drawing while the probe runs on a worker thread; the fetch goes on when the
 // probe answers or times out, as it would after a blocking check.
 engine::Routine UpdateYoutubeURL::fetchAfterNetworkCheck() {
   const int lesson = lessonsStarted_;
   const std::string key = LinksFileLocalName;
-  engine::PendingGetRef probe = NetChcker::StartCheck();
-  co_await engine::WaitFor{probe->done};
-  const bool reachable = NetChcker::FinishCheck(*probe);
+  const engine::Task<engine::HttpResponse> probe = NetChcker::StartCheck(this);
+  const engine::Result<engine::HttpResponse> answer = co_await probe;
+  const bool reachable = NetChcker::FinishCheck(answer);
   // Scripts wait for this line before they go on with the lesson.
   trace(cat("Links file ", key, ": the network check answered"));
   // A later lesson has made its own check and fetches its own file.
@@ -74,15 +74,16 @@ engine::Routine UpdateYoutubeURL::GetDataFromInternet() {
   engine::HttpGetOptions options;
   options.timeout = std::chrono::milliseconds(std::max(1, LinksFileTimeoutMs));
   options.maxBodyBytes = MaxLinksFileBytes + 1;  // one byte more tells a body that is too big
-  engine::PendingGetRef request = engine::httpGetAsync(LinksFileWebPath, options);
-  co_await engine::WaitFor{request->done};
+  const engine::Task<engine::HttpResponse> request =
+      engine::httpGetAsync(this, LinksFileWebPath, options);
+  const engine::Result<engine::HttpResponse> response = co_await request;
 
   // The learner has started another lesson or gone back to the list meanwhile.
   if (lesson != lessonsStarted_ || !object().activeInHierarchy()) {
     trace(cat("Dropped the links file of ", key, ", which came after the lesson was left"));
     co_return;
   }
-  engine::Result<std::string> body = linksFileBody(request->response);
+  engine::Result<std::string> body = linksFileBody(response);
   if (!body) {
     trace(cat("Error .. ", body.error()));
     trace("Can't find file on this URL");

@@ -190,7 +190,7 @@ TEST_F(AdController, ARewardedAdShowsOnceAndRewardsByItsCountdown) {
       traceContains("Rewarded ad loaded with response : { ResponseId: sim-1, Format: "
                     "Rewarded, AdUnit: " +
                     iStaticVars::Id_Android_ReVideo_App + ", Keywords: [] }"));
-  auto held = c.rewardedAd.get();
+  auto held = c.rewardedAd;
 
   c.ShowRewardedAd();
   EXPECT_TRUE(c.rewardedAdOnScreen());
@@ -206,7 +206,7 @@ TEST_F(AdController, ARewardedAdShowsOnceAndRewardsByItsCountdown) {
   EXPECT_EQ(status(c), "Rewarded ad is not ready yet.");
   EXPECT_FALSE(c.rewardedAdOnScreen());
   EXPECT_TRUE(traceHistory().empty());
-  EXPECT_EQ(c.rewardedAd.get(), held);  // held until the next request
+  EXPECT_EQ(c.rewardedAd, held);  // held until the next request
 
   // A new request clears the reference at once.
   c.RequestAndLoadRewardedAd();

@@ -357,25 +357,26 @@ TEST_F(Player, AFailedWebSoundKeepsTheLoadingSignUntilStopped) {
 TEST_F(Player, AWebSoundThatArrivesAfterAnotherSoundStartedIsDropped) {
   LocalHttpServer server({200, webSoundBytes()});
   AudioPlayer& p = open();
-  play({server.url("/late.ogg")}, {"Web"});
-  engine::WebDownloadRef late = p.www;
+  const std::string url = server.url("/late.ogg");
+  play({url}, {"Web"});
+  engine::Task<engine::AudioClipRef> late = p.www;
   // The download cannot finish before the next frame, so this replacement always comes first.
   play({"sounds/long"}, {"L"});
-  ASSERT_TRUE(framesUntil([&] { return late->done(); }));
+  ASSERT_TRUE(framesUntil([&] { return late.done(); }));
   frames(2);
-  EXPECT_TRUE(traceContains("Web Sound dropped, another sound was started: " + late->url));
+  EXPECT_TRUE(traceContains("Web Sound dropped, another sound was started: " + url));
   EXPECT_FALSE(traceContains("Web Sound Has no Error: "));
   EXPECT_EQ(clipName(), "long");
   EXPECT_TRUE(source().isPlaying());
   EXPECT_FALSE(p.isWatingForDowenload);
   // The same when the other sound is the next entry of the same playlist.
-  play({server.url("/late.ogg"), "sounds/long"}, {"Web", "L"});
+  play({url, "sounds/long"}, {"Web", "L"});
   late = p.www;
   p.nextSound();
-  ASSERT_TRUE(framesUntil([&] { return late->done(); }));
+  ASSERT_TRUE(framesUntil([&] { return late.done(); }));
   frames(2);
   EXPECT_EQ(clipName(), "long");
-  EXPECT_EQ(traceCount("Web Sound dropped, another sound was started: " + late->url), 2);
+  EXPECT_EQ(traceCount("Web Sound dropped, another sound was started: " + url), 2);
 }
 
 TEST_F(Player, TheTestPlaylistPlaysItsOwnSoundsAndEndsOnTheWeb) {

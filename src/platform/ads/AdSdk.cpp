@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "platform/engine/MainThreadQueue.h"
-
 namespace ads {
 namespace {
 
@@ -22,9 +20,5 @@ AdSdk& AdSdk::current() {
 bool AdSdk::installed() { return installedSdk() != nullptr; }
 
 void AdSdk::install(std::shared_ptr<AdSdk> sdk) { installedSdk() = std::move(sdk); }
-
-void runOnMainThreadNextFrame(std::function<void()> action) {
-  engine::MainThreadQueue::post(std::move(action));
-}
 
 }  // namespace ads

@@ -6,7 +6,8 @@
 // Threads: every call into the SDK is made on the main thread. The SDK may run its callbacks (the
 // end of initialisation, load completions, a reward, the closing of a full-screen ad or its
 // failure to show) on a thread of its own: work that must touch the app goes through
-// runOnMainThreadNextFrame().
+// engine::replyTo() (platform/engine/Task.h), which runs it in the next frame while its owner
+// lives.
 
 #include <functional>
 #include <memory>
@@ -80,8 +81,5 @@ class AdSdk {
   static bool installed();
   static void install(std::shared_ptr<AdSdk> sdk);
 };
-
-// Runs the action on the main thread at the start of the next frame. Safe from any thread.
-void runOnMainThreadNextFrame(std::function<void()> action);
 
 }  // namespace ads

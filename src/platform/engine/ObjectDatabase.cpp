@@ -1,8 +1,20 @@
 #include "platform/engine/ObjectDatabase.h"
 
+#include <cassert>
+#include <thread>
+
 namespace engine {
+namespace {
+
+// Static initialisation runs on the thread that goes on to run main().
+const std::thread::id mainThread = std::this_thread::get_id();
+
+}  // namespace
+
+bool ObjectDatabase::onMainThread() { return std::this_thread::get_id() == mainThread; }
 
 ObjectId ObjectDatabase::add(void* object) {
+  assert(onMainThread() && "objects are made, freed and found on the main thread only");
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(slots_.size());
@@ -16,6 +28,7 @@ ObjectId ObjectDatabase::add(void* object) {
 }
 
 void ObjectDatabase::remove(ObjectId id) {
+  assert(onMainThread() && "objects are made, freed and found on the main thread only");
   Slot& slot = slots_[id.slot];
   slot.object = nullptr;
   // Generation 0 stays reserved for "nothing", even after four billion reuses of one slot.

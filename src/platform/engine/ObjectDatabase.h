@@ -2,11 +2,12 @@
 // The object database: every scene object and component has an identity of slot and generation.
 // A slot is reused once its object is freed, with the next generation, so an identity kept after
 // its object is gone never names the object that takes its place, even at the same address.
-// Objects are made and freed on the main thread only.
+// Objects are made, freed and looked up on the main thread only; a debug build asserts it.
 //
 // The identity is a member of SceneObject and Component rather than a common base class: a base
 // would lengthen every dynamic_cast between component types, which the frame loop does often.
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -26,12 +27,15 @@ class ObjectDatabase {
 
   // The live object of that identity, or nullptr once it has been freed.
   static void* find(ObjectId id) {
+    assert(onMainThread() && "objects are made, freed and found on the main thread only");
     if (id.slot >= slots_.size()) return nullptr;
     const Slot& slot = slots_[id.slot];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
 
  private:
+  static bool onMainThread();
+
   struct Slot {
     void* object = nullptr;
     std::uint32_t generation = 1;

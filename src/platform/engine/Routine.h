@@ -97,27 +97,4 @@ struct WaitUntil {
 template <typename Condition>
 WaitUntil(Condition) -> WaitUntil<Condition>;
 
-// A flag that work on another thread sets, through the main-thread queue, when it has finished;
-// `co_await WaitFor{completion}` resumes in the first frame after that.
-class Completion {
- public:
-  bool done() const { return done_; }
-  void complete() { done_ = true; }
-
- private:
-  bool done_ = false;
-};
-using CompletionRef = std::shared_ptr<Completion>;
-
-// The routine keeps its CompletionRef (a parameter or a local) alive while it waits.
-struct WaitFor {
-  explicit WaitFor(const CompletionRef& c) : completion(c.get()) {}
-  const Completion* completion;
-  bool await_ready() const noexcept { return completion->done(); }
-  void await_suspend(std::coroutine_handle<> h) const {
-    RoutineScheduler::waitUntil(h, [c = completion] { return c->done(); });
-  }
-  void await_resume() const noexcept {}
-};
-
 }  // namespace engine

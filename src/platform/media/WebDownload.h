@@ -1,35 +1,21 @@
 #pragma once
-// A web sound: downloaded on a thread of its own and decoded from memory there, so the main
-// thread only takes the finished clip. A frame routine waits for it:
+// A web sound: downloaded and decoded from memory as a task on the worker pool, so the main
+// thread only takes the finished clip. A frame routine of the owner awaits it:
 //
-//   auto download = engine::downloadAudioClip(url);
-//   co_await engine::WaitFor{download->completion};
-//   if (download->audioClip) source.setClip(download->audioClip.value());
+//   engine::Task<engine::AudioClipRef> download = engine::downloadAudioClip(this, url);
+//   engine::Result<engine::AudioClipRef> clip = co_await download;
+//   if (clip) source.setClip(*clip);
 //
-// The fields are written on the main thread when the completion is set, never before, so they
-// are read without locks. A download cannot be cancelled; whoever no longer wants it drops it.
+// Whoever no longer wants a download cancels it, which ends its transfer.
 
 #include <cstddef>
-#include <memory>
 #include <string>
 
-#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 #include "platform/media/AudioClip.h"
 #include "platform/net/HttpGet.h"
 
 namespace engine {
-
-struct WebDownload {
-  std::string url;
-  CompletionRef completion = std::make_shared<Completion>();
-  // The clip, or why there is none: no answer, an HTTP error status, a body above the bound, a
-  // body that is no sound.
-  Result<AudioClipRef> audioClip = Failure("not downloaded yet");
-  long status = 0;  // 0 without an answer
-
-  bool done() const { return completion->done(); }
-};
-using WebDownloadRef = std::shared_ptr<WebDownload>;
 
 // The largest web sound taken; a body above it is refused, never cut and played as if whole.
 inline constexpr std::size_t MaxWebSoundBytes = 64u << 20;
@@ -38,8 +24,10 @@ inline constexpr std::size_t MaxWebSoundBytes = 64u << 20;
 // whole (a first read alone would cut a sound at a few kilobytes).
 inline constexpr HttpGetOptions WebSoundOptions{std::chrono::seconds(30), MaxWebSoundBytes, false};
 
-// `options.maxBodyBytes` is the largest sound taken (0: any size): the download stops one byte
-// past it and the sound is refused.
-WebDownloadRef downloadAudioClip(std::string url, HttpGetOptions options = WebSoundOptions);
+// The clip, or why there is none: no answer, an HTTP error status, a body above the bound, a body
+// that is no sound. `options.maxBodyBytes` is the largest sound taken (0: any size): the download
+// stops one byte past it and the sound is refused.
+Task<AudioClipRef> downloadAudioClip(Handle<Component> owner, std::string url,
+                                     HttpGetOptions options = WebSoundOptions);
 
 }  // namespace engine

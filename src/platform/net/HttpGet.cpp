@@ -1,95 +1,28 @@
 #include "platform/net/HttpGet.h"
 
-#include <atomic>
-#include <list>
-#include <memory>
-#include <mutex>
-#include <thread>
-
-#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Module.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace engine {
-namespace {
-
-// The threads of the requests in the background, so that they can be stopped and waited for.
-struct Worker {
-  std::thread thread;
-  std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
-};
-
-struct Workers {
-  std::mutex lock;
-  std::list<Worker> running;
-  std::atomic<bool> stopping{false};
-  // A process that never called stopHttpRequests stops its requests on the way out.
-  ~Workers() {
-    stopping = true;
-    for (Worker& worker : running) worker.thread.join();
-  }
-};
-
-Workers& workers() {
-  static Workers w;
-  return w;
-}
 
 // The transfer itself is the codecs module's; the module is opened on first use, or found opened.
-Result<HttpResponse> get(const std::string& url, const HttpGetOptions& options, bool stoppable) {
+Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options,
+                             const std::atomic<bool>* stop) {
   static const Result<const HttpTransfer*> transfer = []() -> Result<const HttpTransfer*> {
     auto entry = codecsModule().symbol(HttpTransferEntry);
     if (!entry) return Failure(entry.error());
     return reinterpret_cast<const HttpTransfer* (*)()>(entry.value())();
   }();
   if (!transfer) return Failure(transfer.error());
-  return transfer.value()->get(url, options, stoppable ? &workers().stopping : nullptr);
+  Result<HttpResponse> response = transfer.value()->get(url, options, stop);
+  if (stop && *stop) return Failure("stopped");
+  return response;
 }
 
-}  // namespace
-
-Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options) {
-  return get(url, options, false);
-}
-
-void httpGetInBackground(std::string url, HttpGetOptions options,
-                         std::function<void(Result<HttpResponse>)> onResponse) {
-  Workers& w = workers();
-  std::lock_guard guard(w.lock);
-  // Threads that have finished are joined here, so the list stays as short as the work in flight.
-  w.running.remove_if([](Worker& done) {
-    if (!done.finished->load()) return false;
-    done.thread.join();
-    return true;
+Task<HttpResponse> httpGetAsync(Handle<Component> owner, std::string url, HttpGetOptions options) {
+  return runTask(owner, [url = std::move(url), options](const std::atomic<bool>& stop) {
+    return httpGet(url, options, &stop);
   });
-  Worker& worker = w.running.emplace_back();
-  worker.thread = std::thread([url = std::move(url), options, onResponse = std::move(onResponse),
-                               finished = worker.finished] {
-    Result<HttpResponse> response = get(url, options, true);
-    onResponse(workers().stopping ? Failure("stopped") : std::move(response));
-    finished->store(true);
-  });
-}
-
-PendingGetRef httpGetAsync(std::string url, HttpGetOptions options) {
-  auto request = std::make_shared<PendingGet>();
-  httpGetInBackground(std::move(url), options, [request](Result<HttpResponse> response) {
-    if (workers().stopping) return;
-    MainThreadQueue::post([request, response = std::move(response)]() mutable {
-      request->response = std::move(response);
-      request->done->complete();
-    });
-  });
-  return request;
-}
-
-void stopHttpRequests() {
-  Workers& w = workers();
-  std::lock_guard guard(w.lock);
-  w.stopping = true;
-  for (Worker& worker : w.running) worker.thread.join();
-  w.running.clear();
-  w.stopping = false;
 }
 
 }  // namespace engine

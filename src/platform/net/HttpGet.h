@@ -1,17 +1,15 @@
 #pragma once
 // Web requests: a synchronous GET that blocks its caller until the server answers, the transfer
-// ends or the time-out passes, and the same GET on a thread of its own, whose response is handed
-// to that thread or, for a frame routine to await, to the main thread. Only http and https are
-// spoken; TLS certificates are verified.
+// ends or the time-out passes, and the same GET as a task on the worker pool, whose response a
+// frame routine awaits. Only http and https are spoken; TLS certificates are verified.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/engine/Result.h"
-#include "platform/engine/Routine.h"
+#include "platform/engine/Task.h"
 
 namespace engine {
 
@@ -32,26 +30,13 @@ struct HttpResponse {
   std::string body;  // at most maxBodyBytes of it
 };
 
-// Fails when no response arrived: no connection, a refused address, a time-out, a TLS failure.
-Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options = {});
+// Fails when no response arrived: no connection, a refused address, a time-out, a TLS failure,
+// or `stop` set (the transfer ends as soon as it is).
+Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options = {},
+                             const std::atomic<bool>* stop = nullptr);
 
-// Runs httpGet on a new thread and hands the response to `onResponse` on that same thread, which
-// may go on working on it (decoding a downloaded sound) before it hands a result on.
-void httpGetInBackground(std::string url, HttpGetOptions options,
-                         std::function<void(Result<HttpResponse>)> onResponse);
-
-// A GET on its own thread whose response comes back to the main thread: `response` is written
-// there just before `done` completes, and read after `co_await WaitFor{request->done}`.
-struct PendingGet {
-  Result<HttpResponse> response = Failure("the request has not completed");
-  CompletionRef done = std::make_shared<Completion>();
-};
-using PendingGetRef = std::shared_ptr<PendingGet>;
-
-PendingGetRef httpGetAsync(std::string url, HttpGetOptions options = {});
-
-// Stops the requests still running on their threads (they fail with "stopped") and waits for
-// those threads; called before the process ends, so no thread outlives what it hands work to.
-void stopHttpRequests();
+// The GET as a task of `owner` (platform/engine/Task.h); cancelling it ends the transfer.
+Task<HttpResponse> httpGetAsync(Handle<Component> owner, std::string url,
+                                HttpGetOptions options = {});
 
 }  // namespace engine

@@ -114,14 +114,9 @@ void ColorPicker::changed() {
   onColorChanged.invoke(color());
 }
 
-ColorPickerPart::~ColorPickerPart() {
-  if (ColorPicker* p = listening_) p->onColorChanged.removeListener(listener_);
-}
-
 void ColorPickerPart::start() {
   if (!picker) return;
-  listening_ = picker;
-  listener_ = picker->onColorChanged.addListener([this](Color) { show(picker->hsv()); });
+  picker->onColorChanged.addListener(this, [this](Color) { show(picker->hsv()); });
   show(picker->hsv());
 }
 
@@ -165,7 +160,7 @@ void HsvArea::remapReferences(const CopyMap& map) {
 void ColorSlider::start() {
   ColorPickerPart::start();
   if (slider)
-    slider->onValueChanged.addListener([this](float value) {
+    slider->onValueChanged.addListener(this, [this](float value) {
       if (picker) picker->setHsv(withChannel(picker->hsv(), channel, value));
     });
 }
@@ -210,7 +205,7 @@ void ColorPresets::start() {
     image.color = colors[i];
     image.cornerRadius = cornerRadius;
     Color c = colors[i];
-    swatch.addComponent<Button>().onClick.addListener([this, c] {
+    swatch.addComponent<Button>().onClick.addListener(this, [this, c] {
       if (picker) picker->setColor(c);
     });
   }
@@ -220,11 +215,11 @@ void HexColorField::start() {
   ColorPickerPart::start();
   if (!field) return;
   field->characterLimit = 7;
-  field->onValueChanged.addListener([this](const std::string& text) {
+  field->onValueChanged.addListener(this, [this](const std::string& text) {
     if (auto c = fromHex(text); c && picker) picker->setColor({c->r, c->g, c->b, picker->hsv().a});
   });
   // An edit that ends on no valid code shows the picker's colour again.
-  field->onEndEdit.addListener([this](const std::string&) {
+  field->onEndEdit.addListener(this, [this](const std::string&) {
     if (picker) show(picker->hsv());
   });
 }

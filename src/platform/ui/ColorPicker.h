@@ -50,7 +50,6 @@ class ColorPickerPart : public Component {
  public:
   ColorPickerPart() = default;
   ColorPickerPart(const ColorPickerPart& other) : Component(other), picker(other.picker) {}
-  ~ColorPickerPart() override;
 
   Handle<ColorPicker> picker;
 
@@ -60,10 +59,6 @@ class ColorPickerPart : public Component {
 
  protected:
   virtual void show(Hsv hsv) = 0;
-
- private:
-  Handle<ColorPicker> listening_;
-  ListenerId listener_ = 0;
 };
 
 class HsvArea : public CloneableComponent<HsvArea, ColorPickerPart>,

@@ -1,16 +1,20 @@
 #pragma once
-// A widget event: listeners added at run time, removed by the handle that adding them returned or
-// all at once. Invoking runs a copy of the listener list, so a listener may add or remove
-// listeners. Copying a widget (from an object template) does not copy its run-time listeners.
+// A widget event. A component that listens names itself as the listener's owner: the listener is
+// dropped once the owner is freed, so a listener that captures `this` of a component never runs
+// after it, and nobody removes it by hand. Listeners without an owner (those of a scene's
+// wiring) stay until removeAllListeners(). Invoking runs a copy of the listener list, so a
+// listener may add listeners. Copying a widget (from an object template) does not copy its
+// run-time listeners.
 
-#include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
-namespace engine {
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
-using ListenerId = std::uint64_t;
+namespace engine {
 
 template <typename... Args>
 class Event {
@@ -21,24 +25,34 @@ class Event {
   Event(const Event&) {}
   Event& operator=(const Event&) { return *this; }
 
-  ListenerId addListener(Listener listener) {
-    listeners_.emplace_back(++lastId_, std::move(listener));
-    return lastId_;
-  }
-  void removeListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+  void addListener(Listener listener) { listeners_.push_back({std::move(listener), {}}); }
+  void addListener(Handle<Component> owner, Listener listener) {
+    listeners_.push_back({std::move(listener), owner});
   }
   void removeAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
+  std::size_t listenerCount() const {
+    dropFreedOwners();
+    return listeners_.size();
+  }
 
   void invoke(Args... args) const {
+    dropFreedOwners();
     auto snapshot = listeners_;
-    for (auto& [id, listener] : snapshot) listener(args...);
+    for (const Entry& entry : snapshot)
+      if (entry.lives()) entry.listener(args...);
   }
 
  private:
-  std::vector<std::pair<ListenerId, Listener>> listeners_;
-  ListenerId lastId_ = 0;
+  struct Entry {
+    Listener listener;
+    std::optional<Handle<Component>> owner;
+    bool lives() const { return !owner || owner->get(); }
+  };
+  void dropFreedOwners() const {
+    std::erase_if(listeners_, [](const Entry& entry) { return !entry.lives(); });
+  }
+
+  mutable std::vector<Entry> listeners_;
 };
 
 }  // namespace engine

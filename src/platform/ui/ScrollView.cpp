@@ -131,9 +131,11 @@ Vec2 ScrollView::pointerInCanvas(Vec2 windowPixel) const {
 
 void ScrollView::start() {
   if (horizontalScrollbar)
-    horizontalScrollbar->onValueChanged.addListener([this](float v) { setAxisNormalized(0, v); });
+    horizontalScrollbar->onValueChanged.addListener(this,
+                                                    [this](float v) { setAxisNormalized(0, v); });
   if (verticalScrollbar)
-    verticalScrollbar->onValueChanged.addListener([this](float v) { setAxisNormalized(1, v); });
+    verticalScrollbar->onValueChanged.addListener(this,
+                                                  [this](float v) { setAxisNormalized(1, v); });
   if (content) previousPosition_ = content->anchoredPosition();
   updateScrollbars();
 }

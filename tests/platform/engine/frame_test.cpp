@@ -208,15 +208,13 @@ TEST_F(FrameTest, ARoutineThatDestroysItsOwnObjectEndsAfterItsStep) {
 
 TEST_F(FrameTest, WorkPostedFromAnotherThreadCompletesAWait) {
   Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
-  auto completion = std::make_shared<Completion>();
+  bool posted = false;
   bool resumed = false;
-  scene.findComponent<Recorder>()->startRoutine([](CompletionRef c, bool& flag) -> Routine {
-    co_await WaitFor{c};
+  scene.findComponent<Recorder>()->startRoutine([](const bool* done, bool& flag) -> Routine {
+    co_await WaitUntil{[done] { return *done; }};
     flag = true;
-  }(completion, resumed));
-  std::thread([completion] {
-    MainThreadQueue::post([completion] { completion->complete(); });
-  }).join();
+  }(&posted, resumed));
+  std::thread([&posted] { MainThreadQueue::post([&posted] { posted = true; }); }).join();
   EXPECT_FALSE(resumed);  // nothing runs until the frame drains the queue
   frames(1);
   EXPECT_TRUE(resumed);

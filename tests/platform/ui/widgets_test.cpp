@@ -120,6 +120,30 @@ TEST_F(Widgets, AToggleFlipsOnEachClickAndFadesItsGraphic) {
   EXPECT_FALSE(toggle->isOn());
 }
 
+// Listens to the toggle with itself as the owner, capturing `this`.
+class ToggleWatcher : public CloneableComponent<ToggleWatcher> {
+ public:
+  void watch(Toggle& toggle) {
+    toggle.onValueChanged.addListener(
+        this, [this](bool on) { trace(cat(object().name(), " saw ", on)); });
+  }
+};
+
+TEST_F(Widgets, AListenerIsDroppedWithItsOwner) {
+  SceneObject& root = SceneManager::current()->root();
+  for (const char* name : {"Kept", "Freed"})
+    root.addChild(name).addComponent<ToggleWatcher>().watch(*toggle);
+  EXPECT_EQ(toggle->onValueChanged.listenerCount(), 3u);  // the scene's own and two watchers
+  root.findPath("Freed")->destroy();
+  frames(1);
+  clearTraceHistory();
+  click(125, 425);
+  EXPECT_TRUE(traceContains("toggle False"));
+  EXPECT_TRUE(traceContains("Kept saw False"));
+  EXPECT_FALSE(traceContains("Freed saw False"));
+  EXPECT_EQ(toggle->onValueChanged.listenerCount(), 2u);
+}
+
 TEST_F(Widgets, ASliderFollowsThePressAndTheDrag) {
   Input::pressPointer({200, 720 - 310});  // a quarter along
   frames(1);
