@@ -10,6 +10,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Templates.h"
 #include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/BoxLayout.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -199,10 +200,11 @@ void buildMainScene(Scene& scene) {
   box(panel(fill, "TouchStrip", 0, -24, 0, -24), {1, 1, 1, 0});
 
   SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 16});
+  nextPrev.addComponent<BoxLayout>().spacing = 40;
   // Right to left: the next part is on the left.
   button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {"<", 48},
          [&parts] { parts.nextVedioPart(); });
-  button(nextPrev, "prevVedioPartBTN", {1, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {">", 48},
+  button(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {">", 48},
          [&parts] { parts.prevVedioPart(); });
   parts.next_prev_btn = &nextPrev;
 
@@ -245,16 +247,18 @@ void buildMainScene(Scene& scene) {
   // Notices, over everything.
   SceneObject& quality = panel(canvas, "QualityPanel");
   box(quality, Shade);
-  SceneObject& choices = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
-  box(choices, Card, 32);
+  SceneObject& card = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
+  box(card, Card, 32);
+  SceneObject& choices = placed(card, "Choices", {0.5f, 1}, {3 * 160 + 2 * 20, Touch}, {0, -50});
+  choices.addComponent<BoxLayout>().spacing = 20;
   const char* qualities[] = {"360", "480", "720"};
   for (int i = 0; i < 3; ++i)
-    button(choices, "QualityChoice" + std::to_string(i), {0.5f, 1}, {160, Touch},
-           {(i - 1) * 180.f, -50}, Sky, {qualities[i], 36}, [&main, &quality, i] {
+    button(choices, "QualityChoice" + std::to_string(i), {0, 0.5f}, {160, Touch}, {}, Sky,
+           {qualities[i], 36}, [&main, &quality, i] {
              main.ChangeYoutubeQuality(i);
              quality.setActive(false);
            });
-  button(choices, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
+  button(card, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
          [&quality] { quality.setActive(false); });
   main.QualityPanel = &quality;
   parentsGate(qualityBtn, [&quality] { quality.setActive(true); });

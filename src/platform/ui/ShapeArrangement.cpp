@@ -6,7 +6,7 @@
 namespace engine {
 
 bool ShapeArrangement::Shape::holdsFor(Vec2 size) const {
-  if (size.x <= 0 || size.y <= 0) return false;
+  if (size.y <= 0) return false;
   const float aspect = size.x / size.y;
   return aspect >= minAspect && aspect <= maxAspect && size.y >= minHeight && size.y <= maxHeight;
 }
