@@ -104,17 +104,31 @@ void buildMainScene(Scene& scene) {
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
-  // Beside the next unit, the reset of every lesson's stars, behind the parent's gate.
-  parentsGate(iconButton(titleBar, "ResetProgressBTN", {0, 0.5f}, {Touch, Touch}, {Touch + 24, 0},
-                         Grape, "icons/ResetStars", Card, 14),
+  // Right to left: the previous unit, the title, the reset of every lesson's stars (behind the
+  // parent's gate) and the next unit.
+  auto& titleRow = titleBar.addComponent<BoxLayout>();
+  titleRow.direction = BoxLayout::Direction::RightToLeft;
+  titleRow.padding = {12, 0, 12, 0};
+  titleRow.spacing = 12;
+  auto inRow = [](Button& b) -> Button& {
+    b.object().addComponent<BoxItem>().crossSize = Touch;
+    return b;
+  };
+  main.PrevUnitButton = &inRow(button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
+                                      {">", 48}, [&main] { main.PrevUnit(); }));
+  SceneObject& unitTitle = panel(titleBar, "UnitTitle");
+  main.UnitTitle = &arabicText(unitTitle, 54, Ink, true);
+  auto& titleItem = unitTitle.addComponent<BoxItem>();
+  titleItem.length = 0;
+  titleItem.stretch = 1;
+  titleItem.margins = {12, 0, 6, 0};
+  parentsGate(inRow(iconButton(titleBar, "ResetProgressBTN", {1, 0.5f}, {Touch, Touch}, {}, Grape,
+                               "icons/ResetStars", Card, 14)),
               [&main] { main.ResetProgress(); });
-  main.UnitTitle =
-      &arabicText(panel(titleBar, "UnitTitle", 2 * Touch + 48, 0, Touch + 30, 0), 54, Ink, true);
-  // Right to left: the previous unit is on the right, the next on the left.
-  main.PrevUnitButton = &button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky,
-                                {">", 48}, [&main] { main.PrevUnit(); });
-  main.NextUnitButton = &button(titleBar, "NextUnitBTN", {0, 0.5f}, {Touch, Touch}, {12, 0}, Sky,
-                                {"<", 48}, [&main] { main.NextUnit(); });
+  main.NextUnitButton = &inRow(button(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
+                                      {"<", 48}, [&main] { main.NextUnit(); }));
+  // Placed now, as the title's text is laid out for its width before the first frame.
+  titleRow.apply();
 
   // Fourteen lessons in two rows of seven in a landscape window, each button 64 dp tall or more.
   SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 24, 24, 24, 280);
@@ -200,12 +214,14 @@ void buildMainScene(Scene& scene) {
   box(panel(fill, "TouchStrip", 0, -24, 0, -24), {1, 1, 1, 0});
 
   SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 16});
-  nextPrev.addComponent<BoxLayout>().spacing = 40;
+  auto& nextPrevRow = nextPrev.addComponent<BoxLayout>();
+  nextPrevRow.spacing = 40;
   // Right to left: the next part is on the left.
-  button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {"<", 48},
+  button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {"<", 48},
          [&parts] { parts.nextVedioPart(); });
-  button(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {">", 48},
+  button(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {">", 48},
          [&parts] { parts.prevVedioPart(); });
+  nextPrevRow.apply();
   parts.next_prev_btn = &nextPrev;
 
   // The main action of the video view: 64 dp (Touch is 48).
@@ -250,7 +266,8 @@ void buildMainScene(Scene& scene) {
   SceneObject& card = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
   box(card, Card, 32);
   SceneObject& choices = placed(card, "Choices", {0.5f, 1}, {3 * 160 + 2 * 20, Touch}, {0, -50});
-  choices.addComponent<BoxLayout>().spacing = 20;
+  auto& choiceRow = choices.addComponent<BoxLayout>();
+  choiceRow.spacing = 20;
   const char* qualities[] = {"360", "480", "720"};
   for (int i = 0; i < 3; ++i)
     button(choices, "QualityChoice" + std::to_string(i), {0, 0.5f}, {160, Touch}, {}, Sky,
@@ -258,6 +275,7 @@ void buildMainScene(Scene& scene) {
              main.ChangeYoutubeQuality(i);
              quality.setActive(false);
            });
+  choiceRow.apply();
   button(card, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
          [&quality] { quality.setActive(false); });
   main.QualityPanel = &quality;
