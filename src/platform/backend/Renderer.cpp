@@ -136,6 +136,7 @@ void Renderer::drawCollected() {
                          255);
   SDL_RenderClear(sdl_);
   drawn_ = 0;
+  nextItem_ = 0;
   drawObject(*root_, nullptr, std::nullopt);
   SDL_RenderSetClipRect(sdl_, nullptr);
   dropUnused();
@@ -330,12 +331,23 @@ void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL
 
 void Renderer::drawOwnGraphics(SceneObject& object, const DrawPlacement& at) {
   forEachCopy(object, at, [&](Graphic& graphic, const DrawPlacement& place, Color color) {
+    // The frame's list holds what the graphic emitted, unless a render cache's picture is being
+    // painted with children that were not listed.
+    const Item* item = nextItem_ < items_.size() && items_[nextItem_].graphic == &graphic
+                           ? &items_[nextItem_++]
+                           : nullptr;
     if (covered_.contains(&graphic)) return;
     if (color.a > 0) {
-      scratch_.clear();
-      graphic.emit(scratch_, place, color);
-      for (const DrawPrimitive& primitive : scratch_)
-        std::visit([this](const auto& p) { paint(p); }, primitive);
+      auto first = primitives_.cbegin(), last = primitives_.cbegin();
+      if (item) {
+        first += static_cast<std::ptrdiff_t>(item->first);
+        last += static_cast<std::ptrdiff_t>(item->last);
+      } else {
+        scratch_.clear();
+        graphic.emit(scratch_, place, color);
+        first = scratch_.cbegin(), last = scratch_.cend();
+      }
+      for (; first != last; ++first) std::visit([this](const auto& p) { paint(p); }, *first);
     }
     ++drawn_;
   });
@@ -398,6 +410,8 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const DrawPlaceme
     SDL_SetRenderTarget(sdl_, target);
     SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
   }
+  // The object's own graphics, listed, were not painted anew.
+  while (nextItem_ < items_.size() && &items_[nextItem_].graphic->object() == &object) ++nextItem_;
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
   SDL_Rect shown = inside;
   if (shown.w > 0 && shown.h > 0) SDL_RenderCopy(sdl_, e.texture, &shown, &shown);

@@ -131,9 +131,10 @@ class Renderer {
   std::unordered_map<const SceneObject*, CacheEntry> caches_;
   std::uint64_t frame_ = 0;
   std::uint64_t textRasters_ = 0;
-  std::vector<Item> items_;  // this frame's, kept to reuse their memory
-  DrawList primitives_;      // the items' primitives, in order
-  DrawList scratch_;         // one graphic's, as it is drawn
+  std::vector<Item> items_;   // this frame's, kept to reuse their memory
+  DrawList primitives_;       // the items' primitives, in order
+  DrawList scratch_;          // one graphic's, as it is drawn when it was not listed
+  std::size_t nextItem_ = 0;  // the listed item the drawing has come to
   std::unordered_set<const Graphic*> covered_;
   SceneObject* root_ = nullptr;             // of the scene collected
   std::optional<std::uint64_t> drawnLook_;  // what the last frame drawn showed, in one number
