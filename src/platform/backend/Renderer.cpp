@@ -30,7 +30,9 @@ Uint8 byteOf(float channel) {
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
-// The float places of primitives become whole pixels here and in cropToTarget.
+// A primitive's float places become whole pixels in the next three functions and in cropToTarget;
+// besides, only the widths and radii of SDL2_gfx's shapes are cast where they are drawn.
+
 // The pixels a rectangle touches, its edges rounded outwards and widened by `margin`.
 SDL_Rect touchedPixels(const Rect& r, int margin = 0) {
   int x0 = static_cast<int>(std::floor(r.x)) - margin,
