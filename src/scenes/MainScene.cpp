@@ -46,9 +46,23 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   box(o, Shade);  // also swallows touches meant for what lies below
   SceneObject& card = placed(o, "Card", {0.5f, 0.5f}, {640, 320});
   box(card, Card, 32);
-  arabicText(panel(card, "Message", 30, 130, 30, 30), 40, Ink, true).setText(std::move(message));
-  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {0, 20}, accent,
-         {"حسنا", 36, {}, "icons/Check"}, [&o] { o.setActive(false); });
+  // The message over the close button, taking what the button leaves.
+  auto& column = card.addComponent<BoxLayout>();
+  column.direction = BoxLayout::Direction::TopToBottom;
+  column.padding = {30, 20, 30, 30};
+  column.spacing = 14;
+  SceneObject& messagePanel = panel(card, "Message");
+  arabicText(messagePanel, 40, Ink, true).setText(std::move(message));
+  auto& messageItem = messagePanel.addComponent<BoxItem>();
+  messageItem.length = 0;
+  messageItem.stretch = 1;
+  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {}, accent,
+         {"حسنا", 36, {}, "icons/Check"}, [&o] { o.setActive(false); })
+      .object()
+      .addComponent<BoxItem>()
+      .crossSize = 220;
+  // Placed now, as the message is laid out for its width before the first frame.
+  column.apply();
   return o;
 }
 
@@ -235,11 +249,16 @@ void buildMainScene(Scene& scene) {
   autoHidden._Pulse = &questionsPulse;
 
   // Play/pause, large, and replay, at the left end of the bar.
-  Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,
+  SceneObject& playControls =
+      placed(bar, "PlayControls", {0, 0}, {Touch + 40 + 20 + Touch, Touch}, {40, 6});
+  auto& playRow = playControls.addComponent<BoxLayout>();
+  playRow.spacing = 20;
+  Button& playPause = button(playControls, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {}, Sun,
                              {"II", 48}, [&parts] { parts.PlayPause(); });
   parts.PlayPauseLabel = playPause.object().getComponentInChildren<Text>();
-  button(bar, "ReplayBTN", {0, 0}, {Touch, Touch}, {Touch + 100, 6}, Sky, {"↻", 48},
+  button(playControls, "ReplayBTN", {0, 0}, {Touch, Touch}, {}, Sky, {"↻", 48},
          [&parts] { parts.Replay(); });
+  playRow.apply();
 
   parts.TraceText =
       &text(placed(bar, "TraceText", {0, 0}, {400, 40}, {2 * Touch + 160, 40}), 18, Card);
