@@ -284,7 +284,13 @@ void buildMainScene(Scene& scene) {
   box(quality, Shade);
   SceneObject& card = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
   box(card, Card, 32);
-  SceneObject& choices = placed(card, "Choices", {0.5f, 1}, {3 * 160 + 2 * 20, Touch}, {0, -50});
+  // The row of choices at the top, the close button at the bottom.
+  auto& column = card.addComponent<BoxLayout>();
+  column.direction = BoxLayout::Direction::TopToBottom;
+  column.padding = {0, 30, 0, 50};
+  column.justify = BoxLayout::Justify::SpaceBetween;
+  SceneObject& choices = placed(card, "Choices", {0.5f, 1}, {3 * 160 + 2 * 20, Touch});
+  choices.addComponent<BoxItem>().crossSize = 3 * 160 + 2 * 20;
   auto& choiceRow = choices.addComponent<BoxLayout>();
   choiceRow.spacing = 20;
   const char* qualities[] = {"360", "480", "720"};
@@ -294,9 +300,13 @@ void buildMainScene(Scene& scene) {
              main.ChangeYoutubeQuality(i);
              quality.setActive(false);
            });
+  button(card, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {}, Stop, {"X", 40},
+         [&quality] { quality.setActive(false); })
+      .object()
+      .addComponent<BoxItem>()
+      .crossSize = 220;
+  column.apply();
   choiceRow.apply();
-  button(card, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
-         [&quality] { quality.setActive(false); });
   main.QualityPanel = &quality;
   parentsGate(qualityBtn, [&quality] { quality.setActive(true); });
 

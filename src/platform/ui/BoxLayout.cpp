@@ -68,9 +68,13 @@ void BoxLayout::apply() {
     stretch = stillStretching;
   }
 
-  float offset = 0;
-  if (free > 0 && stretch <= 0)
-    offset = justify == Justify::Center ? free / 2 : justify == Justify::End ? free : 0;
+  float offset = 0, gap = spacing;
+  if (free > 0 && stretch <= 0) {
+    if (justify == Justify::Center) offset = free / 2;
+    if (justify == Justify::End) offset = free;
+    if (justify == Justify::SpaceBetween && entries.size() > 1)
+      gap += free / static_cast<float>(entries.size() - 1);
+  }
   for (const Entry& e : entries) {
     const Margins& m = e.item->margins;
     const float before = direction == Direction::LeftToRight   ? m.left
@@ -79,7 +83,7 @@ void BoxLayout::apply() {
                                                                : m.bottom;
     const float after = (row ? m.left + m.right : m.bottom + m.top) - before;
     const float start = offset + before;
-    offset = start + e.length + after + spacing;
+    offset = start + e.length + after + gap;
     // Anchored at the box's bottom left, in the box's own units.
     LayoutRect& r = *e.rect;
     r.anchorMin = r.anchorMax = {0, 0};

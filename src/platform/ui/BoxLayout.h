@@ -4,7 +4,7 @@
 // BoxItem asks for (else its current size along the line), plus its stretch's share of what is
 // left over; when the line is too short, the stretching children give up length in the same
 // shares, never below their minimum. Across the line a child fills the box, less its margins,
-// unless it asks for a cross size. A line that nothing stretches is placed by `justify`.
+// unless it asks for a cross size.
 // Applied in the layout pass before drawing, and at once by apply().
 
 #include "platform/engine/Component.h"
@@ -21,7 +21,9 @@ class BoxLayout final : public CloneableComponent<BoxLayout> {
  public:
   bool arranges() const override { return true; }
   enum class Direction { LeftToRight, RightToLeft, TopToBottom, BottomToTop };
-  enum class Justify { Start, Center, End };
+  // Where a line that nothing stretches stands: at its start, centre or end, or its children
+  // spread from end to end with the room left between them.
+  enum class Justify { Start, Center, End, SpaceBetween };
 
   Direction direction = Direction::LeftToRight;
   float spacing = 0;

@@ -147,6 +147,13 @@ TEST(BoxLayout, PlacesItsChildrenAlongTheLine) {
        {item(100), item(100)},
        {{190, 50, 100, 200}, {310, 50, 100, 200}}},
       {"line at the end", D::TopToBottom, 0, {}, J::End, {item(50)}, {{100, 50, 400, 50}}},
+      {"spread from end to end",
+       D::LeftToRight,
+       10,
+       {},
+       J::SpaceBetween,
+       {item(100), item(50), item(100)},
+       {{100, 50, 100, 200}, {275, 50, 50, 200}, {400, 50, 100, 200}}},
   };
   for (const BoxCase& c : cases) {
     SCOPED_TRACE(c.name);
