@@ -1,6 +1,7 @@
 #include "scenes/LessonScreenLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/ShapeArrangement.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneKit.h"
 
@@ -41,65 +43,59 @@ StepLayout portrait(Vec2 screen, float bottom) {
   const float pictureTop = SubTextTop + SubTextHeight + Gap;
   const float height =
       std::clamp(bottom - QuestionHeight - Gap - pictureTop, SmallestPicture, column * 3 / 4);
-  return {Margin,
-          Margin,
-          column,
-          0,
-          SubTextHeight,
-          height,
-          pictureTop + height,
-          0,
-          {column, QuestionHeight},
-          {0, pictureTop + height + Gap},
-          false,
-          false,
-          0,
-          0,
-          SubTextTop + SubTextHeight + 8};
+  return {.headerLeft = Margin,
+          .headerRight = Margin,
+          .column = column,
+          .subTextX = 0,
+          .subTextHeight = SubTextHeight,
+          .pictureHeight = height,
+          .pictureBottom = pictureTop + height,
+          .pictureX = 0,
+          .questionSize = {column, QuestionHeight},
+          .questionTop = {0, pictureTop + height + Gap},
+          .answersBeside = false,
+          .tilesBesideField = false,
+          .connectLeft = 0,
+          .connectRight = 0,
+          .connectTop = SubTextTop + SubTextHeight + 8};
 }
 
-}  // namespace
-
-StepLayout stepLayoutFor(Vec2 screen) {
-  // Nothing reaches under the navigation bar.
-  const float bottom = screen.y - NavHeight - Gap;
-  if (screen.x < screen.y) return portrait(screen, bottom);
-
-  // A landscape screen: the sub-text runs across it (one line when the screen is short), and the
-  // answers stand beside the picture under it, so the picture is as tall as the rows under the
-  // text.
+// A landscape screen: the sub-text runs across it (one line when the screen is short), and the
+// answers stand beside the picture under it, so the picture is as tall as the rows under the text.
+StepLayout answersBesidePicture(Vec2 screen, float bottom) {
   const float column = screen.x - 2 * Margin;
   const float subText =
       std::clamp(bottom - SubTextTop - Gap - QuestionHeight, OneLineSubText, SubTextHeight);
   const float pictureTop = SubTextTop + subText + Gap;
   const float height = std::max(SmallestPicture, bottom - pictureTop);
-  if (height >= QuestionHeight) {
-    // The picture's side is as wide as the picture at its tallest (a step that shows only its
-    // picture also takes the sub-text's height), and leaves the answers their narrowest row.
-    const float pictureSide = std::min((height + subText) * 4 / 3, column - ColumnWidth - Margin);
-    const float answers = column - pictureSide - Margin;
-    // The picture on the right, where a right-to-left reader begins; the answers on its left.
-    return {Margin,
-            Margin,
-            column,
-            0,
-            subText,
-            height,
-            pictureTop + height,
-            (column - pictureSide) / 2,
-            {answers, height},
-            {(answers - column) / 2, pictureTop},
-            true,
-            false,
-            0,
-            0,
-            pictureTop + 4};
-  }
+  // The picture's side is as wide as the picture at its tallest (a step that shows only its
+  // picture also takes the sub-text's height), and leaves the answers their narrowest row.
+  const float pictureSide = std::min((height + subText) * 4 / 3, column - ColumnWidth - Margin);
+  const float answers = column - pictureSide - Margin;
+  // The picture on the right, where a right-to-left reader begins; the answers on its left.
+  return {.headerLeft = Margin,
+          .headerRight = Margin,
+          .column = column,
+          .subTextX = 0,
+          .subTextHeight = subText,
+          .pictureHeight = height,
+          .pictureBottom = pictureTop + height,
+          .pictureX = (column - pictureSide) / 2,
+          .questionSize = {answers, height},
+          .questionTop = {(answers - column) / 2, pictureTop},
+          .answersBeside = true,
+          .tilesBesideField = false,
+          .connectLeft = 0,
+          .connectRight = 0,
+          .connectTop = pictureTop + 4};
+}
 
-  // Too short for the field over its tiles under a line of text (a wide phone with a banner ad
-  // under the screen): the answers take the left side from the top bar down to the navigation
-  // bar, and the header, the sub-text and the picture stand one under the other on the right.
-  // Shorter still (a window three times as wide as tall), the tiles stand beside the field.
+// Too short for the field over its tiles under a line of text (a wide phone with a banner ad
+// under the screen): the answers take the left side from the top bar down to the navigation bar,
+// and the header, the sub-text and the picture stand one under the other on the right. Shorter
+// still (a window three times as wide as tall), the tiles stand beside the field.
+StepLayout answersOnTheLeft(Vec2 screen, float bottom) {
+  const float column = screen.x - 2 * Margin;
   const float answersTop = TopBar + Gap;
   const bool oneRow = bottom - answersTop < QuestionHeight;
   const float answers = oneRow ? OneRowWidth : ColumnWidth;
@@ -110,21 +106,48 @@ StepLayout stepLayoutFor(Vec2 screen) {
   const float sidePictureTop = SubTextTop + sideText + Gap;
   const float sideHeight =
       std::clamp(bottom - sidePictureTop, SmallestPicture, std::max(SmallestPicture, side * 3 / 4));
-  return {2 * Margin + answers,
-          Margin,
-          side,
-          sideX,
-          sideText,
-          sideHeight,
-          sidePictureTop + sideHeight,
-          sideX,
-          {answers, bottom - answersTop},
-          {(answers - column) / 2, answersTop},
-          true,
-          oneRow,
-          Margin,
-          screen.x - Margin - answers,
-          answersTop};
+  return {.headerLeft = 2 * Margin + answers,
+          .headerRight = Margin,
+          .column = side,
+          .subTextX = sideX,
+          .subTextHeight = sideText,
+          .pictureHeight = sideHeight,
+          .pictureBottom = sidePictureTop + sideHeight,
+          .pictureX = sideX,
+          .questionSize = {answers, bottom - answersTop},
+          .questionTop = {(answers - column) / 2, answersTop},
+          .answersBeside = true,
+          .tilesBesideField = oneRow,
+          .connectLeft = Margin,
+          .connectRight = screen.x - Margin - answers,
+          .connectTop = answersTop};
+}
+
+// The answers fit beside the picture when the tallest of them fit under a line of sub-text above
+// the navigation bar.
+constexpr float BesideHeight = SubTextTop + OneLineSubText + Gap + QuestionHeight + Gap + NavHeight;
+
+struct Arrangement {
+  engine::ShapeArrangement::Shape shape;
+  StepLayout (*lay)(Vec2 screen, float bottom);
+};
+
+// The shapes of screen, the first that holds taken: taller than wide, landscape with the room for
+// the answers beside the picture, and any other.
+const Arrangement Arrangements[] = {
+    {{.maxAspect = std::nextafter(1.f, 0.f)}, portrait},
+    {{.minAspect = 1, .minHeight = BesideHeight}, answersBesidePicture},
+    {{}, answersOnTheLeft},
+};
+
+}  // namespace
+
+StepLayout stepLayoutFor(Vec2 screen) {
+  // Nothing reaches under the navigation bar.
+  const float bottom = screen.y - NavHeight - Gap;
+  for (const Arrangement& a : Arrangements)
+    if (a.shape.holdsFor(screen)) return a.lay(screen, bottom);
+  return answersOnTheLeft(screen, bottom);  // a screen of no size
 }
 
 }  // namespace lessonScreen
@@ -149,6 +172,89 @@ void placeRow(const std::vector<SceneObject*>& choices, Vec2 size) {
       rect->place({0.5f, 0.5f}, size, {(1.5f - static_cast<float>(i)) * (size.x + 12), 0});
 }
 
+// The header across the top, the sub-text under it and the picture, standing on its bottom edge
+// so that it grows upwards over the sub-text's place.
+void placeTextAndPicture(LessonHanderl& h, const StepLayout& layout) {
+  if (LayoutRect* rect = h.HeaderTextObject->rect()) {
+    rect->setLeft(layout.headerLeft);
+    rect->setRight(layout.headerRight);
+  }
+  if (LayoutRect* rect = h.ParegraphSubTextObject->rect())
+    rect->place({0.5f, 1}, {layout.column, layout.subTextHeight}, {layout.subTextX, -SubTextTop});
+  if (LayoutRect* rect = rectOf(h.ImageContainer)) {
+    rect->pivot = {0.5f, 0};
+    rect->setSizeDelta({layout.pictureHeight * 4 / 3, layout.pictureHeight});
+    rect->setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
+  }
+}
+
+// The answers' area, and in it the rows of true/false, of text choices and of picture choices:
+// under the picture, or in the middle beside it.
+void placeAnswerRows(LessonHanderl& h, const StepLayout& layout) {
+  const Vec2 size = layout.questionSize;
+  if (LayoutRect* area = rectOf(h.TF_Panel->parent()))
+    area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
+  const float rowTop = layout.answersBeside ? (size.y - MainTouch) / 2 : 0;
+  placeBand(rectOf(h.TrueButton->object().parent()), rowTop, MainTouch);
+
+  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
+  std::vector<SceneObject*> choices(h.ChoosesTextBTNArray.begin(), h.ChoosesTextBTNArray.end());
+  if (!choices.empty()) placeBand(rectOf(choices.front()->parent()), rowTop, MainTouch);
+  placeRow(choices, {choiceWidth, MainTouch});
+
+  // Picture choices grow with their width, as far as the answers' height allows.
+  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
+  std::vector<SceneObject*> pictures;
+  for (engine::Button* b : h.ChoRawImageBTNsArray)
+    if (b) pictures.push_back(&b->object());
+  if (!pictures.empty())
+    placeBand(rectOf(pictures.front()->parent()),
+              layout.answersBeside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
+  placeRow(pictures, {choiceWidth, pictureHeight});
+}
+
+// The field's row across the answers with the tiles' row under it, or the two side by side.
+void placeFieldAndTiles(LessonHanderl& h, const StepLayout& layout) {
+  SceneObject* tiles = h.LetterTilesArray.empty() ? nullptr : h.LetterTilesArray.front()->parent();
+  if (LayoutRect* fieldRow = rectOf(h.CompleteInputTextField->object().parent()))
+    fieldRow->setRight(layout.tilesBesideField ? ColumnWidth + 12 : 0);
+  if (LayoutRect* tileRow = rectOf(tiles)) {
+    tileRow->setLeft(layout.tilesBesideField ? layout.questionSize.x - ColumnWidth : 0);
+    placeBand(tileRow, layout.tilesBesideField ? 0 : MainTouch + RowGap, MainTouch);
+  }
+}
+
+// The connect rows leave room between them for the lines; on a screen too short for their full
+// height (three times as wide as tall, with a banner) they shrink, never under a finger's 48 dp.
+void placeConnectRows(LessonHanderl& h, const StepLayout& layout, float screenHeight,
+                      float unitsPerDp) {
+  if (LayoutRect* connect = rectOf(h.ConnectPanel))
+    connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);
+  const float connectRoom = screenHeight - NavHeight - 8 - layout.connectTop;
+  const float itemHeight =
+      std::max(std::min(ConnectItemHeight, (connectRoom - 8) / 2), 48 * unitsPerDp);
+  for (const auto* places : {&h.ConnectFirstRowArray, &h.ConnectSecondRowArray}) {
+    if (places->empty()) continue;
+    if (LayoutRect* row = rectOf(places->front()->parent()))
+      row->setSizeDelta({row->sizeDelta().x, itemHeight});
+    for (SceneObject* place : *places)
+      if (LayoutRect* rect = rectOf(place)) rect->setSizeDelta({rect->sizeDelta().x, itemHeight});
+  }
+}
+
+// The praise pops up over the header and the text, clear of the answers beside them; the marks
+// stand, when no one answer was chosen, on the top left corner of the answers.
+void placePraiseAndMarks(LessonHanderl& h, const StepLayout& layout) {
+  if (h.Praise)
+    if (LayoutRect* rect = rectOf(&h.Praise->object()))
+      rect->setAnchoredPosition({layout.subTextX, rect->anchoredPosition().y});
+  for (SceneObject* mark :
+       {h.right_AnswersCaseImageObject.get(), h.wrog_AnswersCaseImageObject.get()})
+    if (LayoutRect* rect = rectOf(mark))
+      rect->setAnchoredPosition(
+          {layout.questionTop.x - layout.questionSize.x / 2 + 12, -layout.questionTop.y + 30});
+}
+
 }  // namespace
 
 void LessonScreenLayout::apply(Vec2 screen) {
@@ -156,80 +262,13 @@ void LessonScreenLayout::apply(Vec2 screen) {
   auto* h = getComponent<LessonHanderl>();
   if (!h) return;
   const StepLayout layout = stepLayoutFor(screen);
-
-  if (LayoutRect* rect = h->HeaderTextObject->rect()) {
-    rect->setLeft(layout.headerLeft);
-    rect->setRight(layout.headerRight);
-  }
-  if (LayoutRect* rect = h->ParegraphSubTextObject->rect())
-    rect->place({0.5f, 1}, {layout.column, layout.subTextHeight}, {layout.subTextX, -SubTextTop});
-  // Standing on its bottom edge, so that it grows upwards over the sub-text's place.
-  if (LayoutRect* rect = rectOf(h->ImageContainer)) {
-    rect->pivot = {0.5f, 0};
-    rect->setSizeDelta({layout.pictureHeight * 4 / 3, layout.pictureHeight});
-    rect->setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
-  }
-
-  const Vec2 size = layout.questionSize;
-  if (LayoutRect* area = rectOf(h->TF_Panel->parent()))
-    area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
-  // A row of answers stands under the picture, or in the middle beside it.
-  const float rowTop = layout.answersBeside ? (size.y - MainTouch) / 2 : 0;
-  placeBand(rectOf(h->TrueButton->object().parent()), rowTop, MainTouch);
-
-  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
-  std::vector<SceneObject*> choices(h->ChoosesTextBTNArray.begin(), h->ChoosesTextBTNArray.end());
-  if (!choices.empty()) placeBand(rectOf(choices.front()->parent()), rowTop, MainTouch);
-  placeRow(choices, {choiceWidth, MainTouch});
-
-  // Picture choices grow with their width, as far as the answers' height allows.
-  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
-  std::vector<SceneObject*> pictures;
-  for (engine::Button* b : h->ChoRawImageBTNsArray)
-    if (b) pictures.push_back(&b->object());
-  if (!pictures.empty())
-    placeBand(rectOf(pictures.front()->parent()),
-              layout.answersBeside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
-  placeRow(pictures, {choiceWidth, pictureHeight});
-
-  // The field's row across the answers with the tiles' row under it, or the two side by side.
-  SceneObject* tiles =
-      h->LetterTilesArray.empty() ? nullptr : h->LetterTilesArray.front()->parent();
-  if (LayoutRect* fieldRow = rectOf(h->CompleteInputTextField->object().parent()))
-    fieldRow->setRight(layout.tilesBesideField ? ColumnWidth + 12 : 0);
-  if (LayoutRect* tileRow = rectOf(tiles)) {
-    tileRow->setLeft(layout.tilesBesideField ? size.x - ColumnWidth : 0);
-    placeBand(tileRow, layout.tilesBesideField ? 0 : MainTouch + RowGap, MainTouch);
-  }
-
-  if (LayoutRect* connect = rectOf(h->ConnectPanel))
-    connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);
-  // The connect rows leave room between them for the lines; on a screen too short for their full
-  // height (three times as wide as tall, with a banner) they shrink, never under a finger's 48 dp.
   const Canvas* canvas = Canvas::of(object());
-  const float unitsPerDp = canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2;
-  const float connectRoom = screen.y - NavHeight - 8 - layout.connectTop;
-  const float itemHeight =
-      std::max(std::min(ConnectItemHeight, (connectRoom - 8) / 2), 48 * unitsPerDp);
-  for (const auto* places : {&h->ConnectFirstRowArray, &h->ConnectSecondRowArray}) {
-    if (places->empty()) continue;
-    if (LayoutRect* row = rectOf(places->front()->parent()))
-      row->setSizeDelta({row->sizeDelta().x, itemHeight});
-    for (SceneObject* place : *places)
-      if (LayoutRect* rect = rectOf(place)) rect->setSizeDelta({rect->sizeDelta().x, itemHeight});
-  }
-
-  // The praise pops up over the header and the text, clear of the answers beside them.
-  if (h->Praise)
-    if (LayoutRect* rect = rectOf(&h->Praise->object()))
-      rect->setAnchoredPosition({layout.subTextX, rect->anchoredPosition().y});
-
-  // The marks' place when no one answer was chosen: the top left corner of the answers.
-  for (SceneObject* mark :
-       {h->right_AnswersCaseImageObject.get(), h->wrog_AnswersCaseImageObject.get()})
-    if (LayoutRect* rect = rectOf(mark))
-      rect->setAnchoredPosition(
-          {layout.questionTop.x - size.x / 2 + 12, -layout.questionTop.y + 30});
+  placeTextAndPicture(*h, layout);
+  placeAnswerRows(*h, layout);
+  placeFieldAndTiles(*h, layout);
+  placeConnectRows(*h, layout, screen.y,
+                   canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2);
+  placePraiseAndMarks(*h, layout);
 }
 
 void LessonScreenLayout::update() {

@@ -10,6 +10,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/store/Templates.h"
 #include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/BoxLayout.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -45,9 +46,23 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
   box(o, Shade);  // also swallows touches meant for what lies below
   SceneObject& card = placed(o, "Card", {0.5f, 0.5f}, {640, 320});
   box(card, Card, 32);
-  arabicText(panel(card, "Message", 30, 130, 30, 30), 40, Ink, true).setText(std::move(message));
-  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {0, 20}, accent,
-         {"حسنا", 36, {}, "icons/Check"}, [&o] { o.setActive(false); });
+  // The message over the close button, taking what the button leaves.
+  auto& column = card.addComponent<BoxLayout>();
+  column.direction = BoxLayout::Direction::TopToBottom;
+  column.padding = {30, 20, 30, 30};
+  column.spacing = 14;
+  SceneObject& messagePanel = panel(card, "Message");
+  arabicText(messagePanel, 40, Ink, true).setText(std::move(message));
+  auto& messageItem = messagePanel.addComponent<BoxItem>();
+  messageItem.length = 0;
+  messageItem.stretch = 1;
+  button(card, std::move(closeName), {0.5f, 0}, {220, Touch}, {}, accent,
+         {"حسنا", 36, {}, "icons/Check"}, [&o] { o.setActive(false); })
+      .object()
+      .addComponent<BoxItem>()
+      .crossSize = 220;
+  // Placed now, as the message is laid out for its width before the first frame.
+  column.apply();
   return o;
 }
 
@@ -103,17 +118,31 @@ void buildMainScene(Scene& scene) {
   // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
-  // Beside the next unit, the reset of every lesson's stars, behind the parent's gate.
-  parentsGate(iconButton(titleBar, "ResetProgressBTN", {0, 0.5f}, {Touch, Touch}, {Touch + 24, 0},
-                         Grape, "icons/ResetStars", Card, 14),
+  // Right to left: the previous unit, the title, the reset of every lesson's stars (behind the
+  // parent's gate) and the next unit.
+  auto& titleRow = titleBar.addComponent<BoxLayout>();
+  titleRow.direction = BoxLayout::Direction::RightToLeft;
+  titleRow.padding = {12, 0, 12, 0};
+  titleRow.spacing = 12;
+  auto inRow = [](Button& b) -> Button& {
+    b.object().addComponent<BoxItem>().crossSize = Touch;
+    return b;
+  };
+  main.PrevUnitButton = &inRow(button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
+                                      {">", 48}, [&main] { main.PrevUnit(); }));
+  SceneObject& unitTitle = panel(titleBar, "UnitTitle");
+  main.UnitTitle = &arabicText(unitTitle, 54, Ink, true);
+  auto& titleItem = unitTitle.addComponent<BoxItem>();
+  titleItem.length = 0;
+  titleItem.stretch = 1;
+  titleItem.margins = {12, 0, 6, 0};
+  parentsGate(inRow(iconButton(titleBar, "ResetProgressBTN", {1, 0.5f}, {Touch, Touch}, {}, Grape,
+                               "icons/ResetStars", Card, 14)),
               [&main] { main.ResetProgress(); });
-  main.UnitTitle =
-      &arabicText(panel(titleBar, "UnitTitle", 2 * Touch + 48, 0, Touch + 30, 0), 54, Ink, true);
-  // Right to left: the previous unit is on the right, the next on the left.
-  main.PrevUnitButton = &button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {-12, 0}, Sky,
-                                {">", 48}, [&main] { main.PrevUnit(); });
-  main.NextUnitButton = &button(titleBar, "NextUnitBTN", {0, 0.5f}, {Touch, Touch}, {12, 0}, Sky,
-                                {"<", 48}, [&main] { main.NextUnit(); });
+  main.NextUnitButton = &inRow(button(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
+                                      {"<", 48}, [&main] { main.NextUnit(); }));
+  // Placed now, as the title's text is laid out for its width before the first frame.
+  titleRow.apply();
 
   // Fourteen lessons in two rows of seven in a landscape window, each button 64 dp tall or more.
   SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 24, 24, 24, 280);
@@ -199,11 +228,14 @@ void buildMainScene(Scene& scene) {
   box(panel(fill, "TouchStrip", 0, -24, 0, -24), {1, 1, 1, 0});
 
   SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 16});
+  auto& nextPrevRow = nextPrev.addComponent<BoxLayout>();
+  nextPrevRow.spacing = 40;
   // Right to left: the next part is on the left.
-  button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {"<", 48},
+  button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {"<", 48},
          [&parts] { parts.nextVedioPart(); });
-  button(nextPrev, "prevVedioPartBTN", {1, 0.5f}, {Touch, Touch}, {0, 0}, Sky, {">", 48},
+  button(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {">", 48},
          [&parts] { parts.prevVedioPart(); });
+  nextPrevRow.apply();
   parts.next_prev_btn = &nextPrev;
 
   // The main action of the video view: 64 dp (Touch is 48).
@@ -217,11 +249,16 @@ void buildMainScene(Scene& scene) {
   autoHidden._Pulse = &questionsPulse;
 
   // Play/pause, large, and replay, at the left end of the bar.
-  Button& playPause = button(bar, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {40, 6}, Sun,
+  SceneObject& playControls =
+      placed(bar, "PlayControls", {0, 0}, {Touch + 40 + 20 + Touch, Touch}, {40, 6});
+  auto& playRow = playControls.addComponent<BoxLayout>();
+  playRow.spacing = 20;
+  Button& playPause = button(playControls, "PlayPauseBTN", {0, 0}, {Touch + 40, Touch}, {}, Sun,
                              {"II", 48}, [&parts] { parts.PlayPause(); });
   parts.PlayPauseLabel = playPause.object().getComponentInChildren<Text>();
-  button(bar, "ReplayBTN", {0, 0}, {Touch, Touch}, {Touch + 100, 6}, Sky, {"↻", 48},
+  button(playControls, "ReplayBTN", {0, 0}, {Touch, Touch}, {}, Sky, {"↻", 48},
          [&parts] { parts.Replay(); });
+  playRow.apply();
 
   parts.TraceText =
       &text(placed(bar, "TraceText", {0, 0}, {400, 40}, {2 * Touch + 160, 40}), 18, Card);
@@ -246,17 +283,31 @@ void buildMainScene(Scene& scene) {
   // Notices, over everything.
   SceneObject& quality = panel(canvas, "QualityPanel");
   box(quality, Shade);
-  SceneObject& choices = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
-  box(choices, Card, 32);
+  SceneObject& card = placed(quality, "Card", {0.5f, 0.5f}, {600, 360});
+  box(card, Card, 32);
+  // The row of choices at the top, the close button at the bottom.
+  auto& column = card.addComponent<BoxLayout>();
+  column.direction = BoxLayout::Direction::TopToBottom;
+  column.padding = {0, 30, 0, 50};
+  column.justify = BoxLayout::Justify::SpaceBetween;
+  SceneObject& choices = placed(card, "Choices", {0.5f, 1}, {3 * 160 + 2 * 20, Touch});
+  choices.addComponent<BoxItem>().crossSize = 3 * 160 + 2 * 20;
+  auto& choiceRow = choices.addComponent<BoxLayout>();
+  choiceRow.spacing = 20;
   const char* qualities[] = {"360", "480", "720"};
   for (int i = 0; i < 3; ++i)
-    button(choices, "QualityChoice" + std::to_string(i), {0.5f, 1}, {160, Touch},
-           {(i - 1) * 180.f, -50}, Sky, {qualities[i], 36}, [&main, &quality, i] {
+    button(choices, "QualityChoice" + std::to_string(i), {0, 0.5f}, {160, Touch}, {}, Sky,
+           {qualities[i], 36}, [&main, &quality, i] {
              main.ChangeYoutubeQuality(i);
              quality.setActive(false);
            });
-  button(choices, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {0, 30}, Stop, {"X", 40},
-         [&quality] { quality.setActive(false); });
+  button(card, "QualityCloseBTN", {0.5f, 0}, {220, Touch}, {}, Stop, {"X", 40},
+         [&quality] { quality.setActive(false); })
+      .object()
+      .addComponent<BoxItem>()
+      .crossSize = 220;
+  column.apply();
+  choiceRow.apply();
   main.QualityPanel = &quality;
   parentsGate(qualityBtn, [&quality] { quality.setActive(true); });
 

@@ -19,6 +19,8 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
+#include "scenes/LessonScreenLayout.h"
+#include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
 
 namespace {
@@ -328,5 +330,36 @@ INSTANTIATE_TEST_SUITE_P(WideShortWindows, ShortLandscape,
                                   std::to_string(info.param.height) +
                                   (info.param.banner ? "WithBanner" : "");
                          });
+
+// The screen's shape picks its arrangement: the answers stand beside the picture from the height
+// where the tallest of them (the field over its tiles) fit under a line of text, and the tiles
+// beside the field where even the height from the top bar down is too short for the two rows.
+TEST(LessonScreenArrangement, TheScreensShapePicksWhereTheAnswersStand) {
+  using namespace scenes;
+  using namespace scenes::lessonScreen;
+  enum class Answers { Under, Beside, OnTheLeft, OnTheLeftInOneRow };
+  struct Case {
+    Vec2 screen;
+    Answers answers;
+  };
+  const Case cases[] = {
+      {{720, 1280}, Answers::Under},     {{1280, 1280.5f}, Answers::Under},
+      {{1280, 1280}, Answers::Beside},   {{1280, 720}, Answers::Beside},
+      {{1280, 638}, Answers::Beside},    {{1280, 637.5f}, Answers::OnTheLeft},
+      {{1280, 520}, Answers::OnTheLeft}, {{1280, 519.5f}, Answers::OnTheLeftInOneRow},
+  };
+  const float tallestAnswers = 2 * MainTouch + RowGap;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(cat(c.screen.x, "x", c.screen.y));
+    const StepLayout layout = stepLayoutFor(c.screen);
+    EXPECT_EQ(layout.answersBeside, c.answers != Answers::Under);
+    const bool onTheLeft =
+        c.answers == Answers::OnTheLeft || c.answers == Answers::OnTheLeftInOneRow;
+    EXPECT_EQ(layout.headerLeft > Margin, onTheLeft);
+    EXPECT_EQ(layout.tilesBesideField, c.answers == Answers::OnTheLeftInOneRow);
+    // Wherever they stand, the answers have the room of the tallest, but in one row.
+    if (c.answers != Answers::OnTheLeftInOneRow) EXPECT_GE(layout.questionSize.y, tallestAnswers);
+  }
+}
 
 }  // namespace

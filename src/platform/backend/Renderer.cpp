@@ -5,23 +5,25 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 #include "platform/backend/TextRaster.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/Texture.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CircleWidget.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRect.h"
-#include "platform/ui/LineWidget.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RenderCache.h"
 
 namespace engine {
 namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
 
 // Every float the renderer turns into pixels may come from a data file or a script: NaN, an
 // infinity or a value beyond the integer type would make the cast undefined. NaN is 0, the rest is
@@ -48,10 +50,30 @@ Uint8 byteOf(float channel) {
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+// A primitive's float places become whole pixels in the next three functions and in cropToTarget;
+// besides, only the widths and radii of SDL2_gfx's shapes are cast where they are drawn.
+
+// The pixels a rectangle touches, its edges rounded outwards and widened by `margin`.
+SDL_Rect touchedPixels(const Rect& r, int margin = 0) {
+  int x0 = toPixels(std::floor(r.x)) - margin, y0 = toPixels(std::floor(r.y)) - margin;
+  int x1 = toPixels(std::ceil(r.right())) + margin;
+  int y1 = toPixels(std::ceil(r.top())) + margin;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels a fill of the rectangle paints whether the renderer truncates or rounds its edges.
+SDL_Rect surelyPaintedPixels(const Rect& r) {
+  int x0 = toPixels(std::ceil(r.x)), y0 = toPixels(std::ceil(r.y));
+  int x1 = toPixels(std::floor(r.x) + std::floor(r.width));
+  int y1 = toPixels(std::floor(r.y) + std::floor(r.height));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A coordinate for SDL2_gfx, which draws in 16-bit pixels.
+Sint16 gfxPixel(float v) { return toPixels<Sint16>(std::round(v)); }
+
 std::optional<SDL_Rect> intersect(std::optional<SDL_Rect> clip, const Rect& r) {
-  SDL_Rect own{toPixels(std::floor(r.x)), toPixels(std::floor(r.y)),
-               toPixels(std::ceil(r.right()) - std::floor(r.x)),
-               toPixels(std::ceil(r.top()) - std::floor(r.y))};
+  SDL_Rect own = touchedPixels(r);
   if (!clip) return own;
   SDL_Rect both{};
   if (!SDL_IntersectRect(&*clip, &own, &both)) both = {0, 0, 0, 0};
@@ -61,14 +83,6 @@ std::optional<SDL_Rect> intersect(std::optional<SDL_Rect> clip, const Rect& r) {
 void modulate(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, byteOf(c.r), byteOf(c.g), byteOf(c.b));
   SDL_SetTextureAlphaMod(texture, byteOf(c.a));
-}
-
-// A picture of w x h fitted inside `area`, centred, keeping its aspect.
-Rect fitted(const Rect& area, int w, int h) {
-  if (w <= 0 || h <= 0 || area.width <= 0 || area.height <= 0) return area;
-  float scale = std::min(area.width / w, area.height / h);
-  float fw = w * scale, fh = h * scale;
-  return {area.x + (area.width - fw) / 2, area.y + (area.height - fh) / 2, fw, fh};
 }
 
 // Cuts a scaled copy down to the part inside the target (the clip, else the whole output), in
@@ -125,6 +139,7 @@ bool Renderer::drawIfChanged(Scene& scene) {
 void Renderer::collectFrame(Scene& scene) {
   root_ = &scene.root();
   items_.clear();
+  primitives_.clear();
   covered_.clear();
   settledLook_ = LookSeed;
   collect(scene.root(), nullptr, std::nullopt, false);
@@ -140,6 +155,7 @@ void Renderer::drawCollected() {
                          255);
   SDL_RenderClear(sdl_);
   drawn_ = 0;
+  nextItem_ = 0;
   drawObject(*root_, nullptr, std::nullopt);
   SDL_RenderSetClipRect(sdl_, nullptr);
   dropUnused();
@@ -157,6 +173,25 @@ std::uint64_t Renderer::collectedLook() const {
     auto drawn = textures_.find(t.get());
     if (drawn != textures_.end() && drawn->second.source.lock() != t) add(frame_);
   };
+  auto addPrimitive = Overloaded{
+      [&](const draw::Fill& p) { add(p.area), add(p.color), add(p.cornerRadius); },
+      [&](const draw::Picture& p) {
+        addTexture(*p.texture);
+        add(p.sourceX), add(p.sourceY), add(p.sourceWidth), add(p.sourceHeight);
+        add(p.area), add(p.color);
+      },
+      [&](const draw::TextRun& p) {
+        const Text& text = *p.text;
+        add(p.text), add(p.revision), add(p.pixelSize), add(p.width), add(p.area), add(p.color);
+        add(text.fontSize), add(text.bold), add(text.alignment), add(text.wrap);
+      },
+      [&](const draw::Polyline& p) {
+        add(p.points.size());
+        for (Vec2 point : p.points) add(point);
+        add(p.origin), add(p.scale), add(p.width), add(p.color);
+      },
+      [&](const draw::Ellipse& p) { add(p.area), add(p.color), add(p.ringWidth); },
+  };
   add(clearColor);
   add(skipCovered);
   for (const Item& item : items_) {
@@ -165,23 +200,7 @@ std::uint64_t Renderer::collectedLook() const {
     add(item.at.scale), add(item.at.window), add(item.at.shift), add(item.color);
     add(item.clip.has_value());
     if (item.clip) add(*item.clip);
-    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
-      addTexture(image->sprite);
-      add(image->type), add(image->fillAmount), add(image->preserveAspect);
-      add(image->cornerRadius);
-    } else if (auto* raw = dynamic_cast<const RawImage*>(item.graphic)) {
-      addTexture(raw->texture);
-    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
-      add(text->revision()), add(text->fontSize), add(text->bold), add(text->alignment);
-      add(text->wrap);
-    } else if (auto* line = dynamic_cast<const LineWidget*>(item.graphic)) {
-      add(line->thickness);
-      add(line->points.size());
-      for (Vec2 point : line->points) add(point);
-      if (auto* rect = line->rect()) add(rect->position());
-    } else if (auto* circle = dynamic_cast<const CircleWidget*>(item.graphic)) {
-      add(circle->fill), add(circle->thickness);
-    }
+    for (std::size_t i = item.first; i < item.last; ++i) std::visit(addPrimitive, primitives_[i]);
   }
   return h;
 }
@@ -193,7 +212,7 @@ void Renderer::collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Re
   if (auto* own = object.getComponent<Canvas>()) canvas = own;
   auto* rect = object.getComponent<LayoutRect>();
   if (canvas && rect) {
-    Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
+    DrawPlacement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
     if (object.getComponent<RenderCache>()) {
       clip = intersect(clip, at.window);
       collectOwnGraphics(object, at, clip, true);
@@ -219,7 +238,7 @@ void Renderer::collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Re
 // Calls paint(graphic, placement, colour) for each enabled graphic of the object, in order, an
 // outline's four shifted copies before their graphic.
 template <class Paint>
-void Renderer::forEachCopy(SceneObject& object, const Placement& at, Paint&& paint) {
+void Renderer::forEachCopy(SceneObject& object, const DrawPlacement& at, Paint&& paint) {
   auto* outline = object.getComponent<Outline>();
   for (const auto& component : object.components()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
@@ -230,7 +249,7 @@ void Renderer::forEachCopy(SceneObject& object, const Placement& at, Paint&& pai
       if (outline->useGraphicAlpha) effect.a *= color.a;
       Vec2 d{outline->effectDistance.x * at.scale, -outline->effectDistance.y * at.scale};
       for (Vec2 shift : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
-        Placement copy = at;
+        DrawPlacement copy = at;
         copy.shift = shift;
         copy.window.x += shift.x;
         copy.window.y += shift.y;
@@ -241,10 +260,12 @@ void Renderer::forEachCopy(SceneObject& object, const Placement& at, Paint&& pai
   }
 }
 
-void Renderer::collectOwnGraphics(SceneObject& object, const Placement& at,
+void Renderer::collectOwnGraphics(SceneObject& object, const DrawPlacement& at,
                                   std::optional<SDL_Rect> clip, bool cached) {
-  forEachCopy(object, at, [&](Graphic& graphic, const Placement& place, Color color) {
-    items_.push_back({&graphic, place, color, clip, cached});
+  forEachCopy(object, at, [&](Graphic& graphic, const DrawPlacement& place, Color color) {
+    const std::size_t first = primitives_.size();
+    graphic.emit(primitives_, place, color);
+    items_.push_back({&graphic, place, color, clip, cached, false, first, primitives_.size()});
   });
 }
 
@@ -275,33 +296,25 @@ void Renderer::markCovered() {
   std::vector<SDL_Rect> opaque;
   for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
     if (item->cached) continue;
-    const Rect& r = item->at.window;
-    const bool boxed = dynamic_cast<Image*>(item->graphic) ||
-                       dynamic_cast<RawImage*>(item->graphic) ||
-                       dynamic_cast<CircleWidget*>(item->graphic);
-    SDL_Rect reach = output;  // a text or a line may reach past its rectangle
+    const auto first = primitives_.begin() + static_cast<std::ptrdiff_t>(item->first);
+    const auto last = primitives_.begin() + static_cast<std::ptrdiff_t>(item->last);
+    // A text or a line may reach past its rectangle; the other primitives keep inside it.
+    const bool boxed = std::none_of(first, last, [](const DrawPrimitive& p) {
+      return std::holds_alternative<draw::TextRun>(p) || std::holds_alternative<draw::Polyline>(p);
+    });
+    SDL_Rect reach = output;
     if (boxed) {
-      int x0 = toPixels(std::floor(r.x)) - 2, y0 = toPixels(std::floor(r.y)) - 2;
-      int x1 = toPixels(std::ceil(r.right())) + 2;
-      int y1 = toPixels(std::ceil(r.top())) + 2;
-      SDL_Rect own{x0, y0, x1 - x0, y1 - y0};
+      SDL_Rect own = touchedPixels(item->at.window, 2);
       if (!SDL_IntersectRect(&own, &output, &reach)) reach = {0, 0, 0, 0};
     }
     reach = clipped(reach, item->clip);
     item->covered = std::any_of(opaque.begin(), opaque.end(),
                                 [&](const SDL_Rect& o) { return contains(o, reach); });
     if (item->covered) continue;
-    auto* image = dynamic_cast<Image*>(item->graphic);
-    const bool plainOpaque = image && !image->sprite && image->cornerRadius <= 0 &&
-                             (image->type != Image::Type::Filled || image->fillAmount >= 1) &&
-                             byteOf(item->color.a) == 255;
+    const auto* fill = last - first == 1 ? std::get_if<draw::Fill>(&*first) : nullptr;
+    const bool plainOpaque = fill && fill->cornerRadius <= 0 && byteOf(fill->color.a) == 255;
     if (!plainOpaque) continue;
-    // Whether the renderer truncates or rounds an edge, it paints at least these pixels.
-    int x0 = toPixels(std::ceil(r.x)), y0 = toPixels(std::ceil(r.y));
-    int x1 = toPixels(std::floor(r.x) + std::floor(r.width));
-    int y1 = toPixels(std::floor(r.y) + std::floor(r.height));
-    SDL_Rect inner{x0, y0, x1 - x0, y1 - y0};
-    inner = clipped(inner, item->clip);
+    SDL_Rect inner = clipped(surelyPaintedPixels(fill->area), item->clip);
     if (inner.w > 0 && inner.h > 0) opaque.push_back(inner);
   }
   // An outline's copies and their graphic are neighbours in the list.
@@ -321,7 +334,7 @@ void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL
   if (auto* own = object.getComponent<Canvas>()) canvas = own;
   auto* rect = object.getComponent<LayoutRect>();
   if (canvas && rect) {
-    Placement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
+    DrawPlacement at{canvas, canvas->scaleFactor(), canvas->rectToWindow(rect->worldRect()), {}};
     if (object.getComponent<RenderCache>()) {
       drawCached(object, canvas, at, clip);
       return;
@@ -335,15 +348,31 @@ void Renderer::drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL
   for (const auto& child : object.children()) drawObject(*child, canvas, clip);
 }
 
-void Renderer::drawOwnGraphics(SceneObject& object, const Placement& at) {
-  forEachCopy(object, at, [&](Graphic& graphic, const Placement& place, Color color) {
+void Renderer::drawOwnGraphics(SceneObject& object, const DrawPlacement& at) {
+  forEachCopy(object, at, [&](Graphic& graphic, const DrawPlacement& place, Color color) {
+    // The frame's list holds what the graphic emitted, unless a render cache's picture is being
+    // painted with children that were not listed.
+    const Item* item = nextItem_ < items_.size() && items_[nextItem_].graphic == &graphic
+                           ? &items_[nextItem_++]
+                           : nullptr;
     if (covered_.contains(&graphic)) return;
-    drawGraphic(graphic, place, color);
+    if (color.a > 0 && drawable(place.window)) {
+      auto first = primitives_.cbegin(), last = primitives_.cbegin();
+      if (item) {
+        first += static_cast<std::ptrdiff_t>(item->first);
+        last += static_cast<std::ptrdiff_t>(item->last);
+      } else {
+        scratch_.clear();
+        graphic.emit(scratch_, place, color);
+        first = scratch_.cbegin(), last = scratch_.cend();
+      }
+      for (; first != last; ++first) std::visit([this](const auto& p) { paint(p); }, *first);
+    }
     ++drawn_;
   });
 }
 
-void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& at,
+void Renderer::drawCached(SceneObject& object, Canvas* canvas, const DrawPlacement& at,
                           std::optional<SDL_Rect> clip) {
   SDL_Rect area = *intersect(std::nullopt, at.window);
   int outputWidth = 0, outputHeight = 0;
@@ -400,34 +429,23 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const Placement& 
     SDL_SetRenderTarget(sdl_, target);
     SDL_RenderSetClipRect(sdl_, clip ? &*clip : nullptr);
   }
+  // The object's own graphics, listed, were not painted anew.
+  while (nextItem_ < items_.size() && &items_[nextItem_].graphic->object() == &object) ++nextItem_;
   SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_NONE);
   SDL_Rect shown = inside;
   if (shown.w > 0 && shown.h > 0) SDL_RenderCopy(sdl_, e.texture, &shown, &shown);
   if (!children.empty() && shown.w > 0 && shown.h > 0) drawObject(*children.back(), canvas, inside);
 }
 
-void Renderer::drawGraphic(Graphic& graphic, const Placement& at, Color color) {
-  if (color.a <= 0 || !drawable(at.window)) return;
-  if (auto* image = dynamic_cast<Image*>(&graphic))
-    drawImage(*image, at, color);
-  else if (auto* raw = dynamic_cast<RawImage*>(&graphic))
-    drawRawImage(*raw, at, color);
-  else if (auto* text = dynamic_cast<Text*>(&graphic))
-    drawText(*text, at, color);
-  else if (auto* line = dynamic_cast<LineWidget*>(&graphic))
-    drawLine(*line, at, color);
-  else if (auto* circle = dynamic_cast<CircleWidget*>(&graphic))
-    drawCircle(*circle, at, color);
-}
-
-void Renderer::fillRect(const Rect& r, Color color, float cornerRadius) {
+void Renderer::paint(const draw::Fill& fill) {
+  const Rect& r = fill.area;
+  const Color& color = fill.color;
   if (r.width <= 0 || r.height <= 0) return;
-  if (cornerRadius > 0) {
-    auto radius = toPixels<Sint16>(std::min({cornerRadius, r.width / 2, r.height / 2}));
-    roundedBoxRGBA(sdl_, toPixels<Sint16>(std::round(r.x)), toPixels<Sint16>(std::round(r.y)),
-                   toPixels<Sint16>(std::round(r.right()) - 1),
-                   toPixels<Sint16>(std::round(r.top()) - 1), radius, byteOf(color.r),
-                   byteOf(color.g), byteOf(color.b), byteOf(color.a));
+  if (fill.cornerRadius > 0) {
+    auto radius = toPixels<Sint16>(std::min({fill.cornerRadius, r.width / 2, r.height / 2}));
+    roundedBoxRGBA(sdl_, gfxPixel(r.x), gfxPixel(r.y), gfxPixel(r.right()) - 1,
+                   gfxPixel(r.top()) - 1, radius, byteOf(color.r), byteOf(color.g), byteOf(color.b),
+                   byteOf(color.a));
     return;
   }
   // An opaque fill needs no blending, which the software renderer does pixel by pixel.
@@ -438,88 +456,66 @@ void Renderer::fillRect(const Rect& r, Color color, float cornerRadius) {
   SDL_RenderFillRectF(sdl_, &f);
 }
 
-void Renderer::drawImage(const Image& image, const Placement& at, Color color) {
-  float fill = image.type == Image::Type::Filled ? std::clamp(image.fillAmount, 0.f, 1.f) : 1.f;
-  Rect area = at.window;
-  SDL_Texture* texture = image.sprite ? textureFor(image.sprite) : nullptr;
-  if (!texture) {
-    area.width *= fill;
-    fillRect(area, color, image.cornerRadius * at.scale);
-    return;
-  }
-  if (image.preserveAspect) area = fitted(area, image.sprite->width, image.sprite->height);
-  SDL_Rect source{0, 0, toPixels(std::round(image.sprite->width * fill)), image.sprite->height};
-  area.width *= fill;
-  if (source.w <= 0 || area.width <= 0) return;
-  modulate(texture, color);
-  SDL_FRect dest = toSdl(area);
+void Renderer::paint(const draw::Picture& picture) {
+  SDL_Texture* texture = textureFor(*picture.texture);
+  if (!texture) return;
+  modulate(texture, picture.color);
+  SDL_Rect source{picture.sourceX, picture.sourceY, picture.sourceWidth, picture.sourceHeight};
+  SDL_FRect dest = toSdl(picture.area);
   cropToTarget(sdl_, dest, source);
   if (dest.w <= 0 || dest.h <= 0) return;
   SDL_RenderCopyF(sdl_, texture, &source, &dest);
 }
 
-void Renderer::drawRawImage(const RawImage& image, const Placement& at, Color color) {
-  SDL_Texture* texture = image.texture ? textureFor(image.texture) : nullptr;
-  if (!texture) {
-    fillRect(at.window, color, 0);
-    return;
-  }
-  modulate(texture, color);
-  SDL_FRect dest = toSdl(at.window);
-  SDL_RenderCopyF(sdl_, texture, nullptr, &dest);
-}
-
-void Renderer::drawText(Text& text, const Placement& at, Color color) {
-  TextEntry* entry = textFor(text, at.scale);
+void Renderer::paint(const draw::TextRun& run) {
+  TextEntry* entry = textFor(run);
   if (!entry || !entry->texture) return;
+  const Text& text = *run.text;
   int overhang = textOverhang(entry->pixelSize);
   float blockWidth = static_cast<float>(entry->textureWidth - 2 * overhang);
   float textureHeight = static_cast<float>(entry->textureHeight);
   float blockHeight = textureHeight - fonts_->extraDescent(entry->pixelSize);
-  float x = at.window.x + (at.window.width - blockWidth) * horizontalShare(text.alignment);
-  float y = at.window.y + (at.window.height - blockHeight) * verticalShare(text.alignment);
+  float x = run.area.x + (run.area.width - blockWidth) * horizontalShare(text.alignment);
+  float y = run.area.y + (run.area.height - blockHeight) * verticalShare(text.alignment);
   SDL_FRect dest{std::round(x) - overhang, std::round(y), static_cast<float>(entry->textureWidth),
                  textureHeight};
-  modulate(entry->texture, color);
+  modulate(entry->texture, run.color);
   SDL_RenderCopyF(sdl_, entry->texture, nullptr, &dest);
 }
 
-void Renderer::drawLine(const LineWidget& line, const Placement& at, Color color) {
-  float width = line.thickness * at.scale;
-  if (width < 0.5f || line.points.empty()) return;
-  auto* rect = line.rect();
-  if (!rect) return;
-  Vec2 origin = at.canvas->canvasToWindow(rect->position()) + at.shift;
-  auto pixel = [&](Vec2 p) { return Vec2{origin.x + p.x * at.scale, origin.y - p.y * at.scale}; };
+void Renderer::paint(const draw::Polyline& line) {
+  auto pixel = [&](Vec2 p) {
+    return Vec2{line.origin.x + p.x * line.scale, line.origin.y - p.y * line.scale};
+  };
+  const Color& color = line.color;
   Uint8 r = byteOf(color.r), g = byteOf(color.g), b = byteOf(color.b), a = byteOf(color.a);
-  auto w = static_cast<Uint8>(std::clamp(toPixels(std::round(width)), 1, 255));
-  auto s16 = [](float v) { return toPixels<Sint16>(std::round(v)); };
+  auto w = static_cast<Uint8>(std::clamp(toPixels(std::round(line.width)), 1, 255));
   for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
     Vec2 p = pixel(line.points[i]), q = pixel(line.points[i + 1]);
     if (p == q) continue;
-    thickLineRGBA(sdl_, s16(p.x), s16(p.y), s16(q.x), s16(q.y), w, r, g, b, a);
+    thickLineRGBA(sdl_, gfxPixel(p.x), gfxPixel(p.y), gfxPixel(q.x), gfxPixel(q.y), w, r, g, b, a);
   }
   // Round joints and ends, so that a stroke of many short segments has no gaps.
   if (w > 2 || line.points.size() == 1)
     for (Vec2 point : line.points) {
       Vec2 p = pixel(point);
-      filledCircleRGBA(sdl_, s16(p.x), s16(p.y), static_cast<Sint16>(w / 2), r, g, b, a);
+      filledCircleRGBA(sdl_, gfxPixel(p.x), gfxPixel(p.y), static_cast<Sint16>(w / 2), r, g, b, a);
     }
 }
 
-void Renderer::drawCircle(const CircleWidget& circle, const Placement& at, Color color) {
-  Rect r = at.window;
-  auto s16 = [](float v) { return toPixels<Sint16>(std::round(v)); };
-  Sint16 cx = s16(r.x + r.width / 2), cy = s16(r.y + r.height / 2);
-  Sint16 rx = s16(r.width / 2), ry = s16(r.height / 2);
+void Renderer::paint(const draw::Ellipse& ellipse) {
+  const Rect& r = ellipse.area;
+  Sint16 cx = gfxPixel(r.x + r.width / 2), cy = gfxPixel(r.y + r.height / 2);
+  Sint16 rx = gfxPixel(r.width / 2), ry = gfxPixel(r.height / 2);
   if (rx <= 0 || ry <= 0) return;
+  const Color& color = ellipse.color;
   Uint8 cr = byteOf(color.r), cg = byteOf(color.g), cb = byteOf(color.b), ca = byteOf(color.a);
-  if (circle.fill) {
+  if (ellipse.ringWidth <= 0) {
     filledEllipseRGBA(sdl_, cx, cy, rx, ry, cr, cg, cb, ca);
     return;
   }
   // A ring is a strip of triangles between two ellipses: no seams, and one blend per pixel.
-  float width = std::max(1.f, circle.thickness * at.scale);
+  float width = ellipse.ringWidth;
   float ox = r.width / 2, oy = r.height / 2;
   float ix = std::max(0.f, ox - width), iy = std::max(0.f, oy - width);
   int segments = std::clamp(toPixels(std::max(ox, oy)), 24, 180);
@@ -572,18 +568,17 @@ SDL_Texture* Renderer::textureFor(const std::shared_ptr<Texture>& source) {
   return e.texture;
 }
 
-Renderer::TextEntry* Renderer::textFor(Text& text, float scale) {
-  auto* rect = text.rect();
-  float width = rect ? rect->width() : 0;
-  int pixelSize = std::max(1, toPixels(std::round(text.fontSize * scale)));
+Renderer::TextEntry* Renderer::textFor(const draw::TextRun& run) {
+  Text& text = *run.text;
+  const float width = run.width;
+  const int pixelSize = run.pixelSize;
   TextEntry& e = texts_[&text];
   e.usedFrame = frame_;
-  if (e.texture && e.revision == text.revision() && e.pixelSize == pixelSize &&
-      e.bold == text.bold && e.alignment == text.alignment && e.width == width &&
-      e.text == text.text())
+  if (e.texture && e.revision == run.revision && e.pixelSize == pixelSize && e.bold == text.bold &&
+      e.alignment == text.alignment && e.width == width && e.text == text.text())
     return &e;
   SDL_DestroyTexture(e.texture);
-  e = TextEntry{text.text(), text.revision(), pixelSize, text.bold, text.alignment, width};
+  e = TextEntry{text.text(), run.revision, pixelSize, text.bold, text.alignment, width};
   e.usedFrame = frame_;
   ++textRasters_;
   const auto& lines = text.updateLayout();

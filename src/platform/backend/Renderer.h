@@ -1,8 +1,9 @@
 #pragma once
 // Draws a scene's user interface through an SDL renderer (a window's, or the software renderer of
-// an offscreen surface): shown objects back to front in tree order, each graphic in its layout
-// rectangle with its draw colour (colour, fade alpha and selectable tint), masks clipping their
-// descendants. What an opaque plain rectangle drawn later covers whole is not drawn at all (an open
+// an offscreen surface): shown objects back to front in tree order, each graphic's primitives
+// (DrawList.h: what it emits for its layout rectangle and draw colour, that is colour, fade alpha
+// and selectable tint) in order, masks clipping their descendants. It knows the primitives, not
+// the widgets. What an opaque plain rectangle drawn later covers whole is not drawn at all (an open
 // lesson hides the video view under it). Pictures are uploaded when first drawn and again when
 // their version changes; a text is rasterized only when its text, size, alignment or width changes,
 // and its colour comes from the texture's modulation. Cache entries not drawn in a frame are
@@ -20,6 +21,7 @@
 
 #include "platform/backend/Fonts.h"
 #include "platform/engine/ObjectDatabase.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Text.h"
 
@@ -29,11 +31,6 @@ class Scene;
 class SceneObject;
 class Canvas;
 class Graphic;
-class Image;
-class RawImage;
-class LineWidget;
-class CircleWidget;
-struct Texture;
 
 class Renderer {
  public:
@@ -59,20 +56,15 @@ class Renderer {
   std::size_t drawnCount() const { return drawn_; }
 
  private:
-  struct Placement {
-    Canvas* canvas;
-    float scale;
-    Rect window;  // the element's rectangle in window pixels
-    Vec2 shift;   // pixels, for outline copies
-  };
   // One graphic of the frame (an outline's copy is one of its own), in drawing order.
   struct Item {
     Graphic* graphic;
-    Placement at;
+    DrawPlacement at;
     Color color;
     std::optional<SDL_Rect> clip;
     bool cached = false;  // painted on a render cache's picture, which keeps it
     bool covered = false;
+    std::size_t first = 0, last = 0;  // its primitives in primitives_
   };
   struct TextureEntry {
     std::weak_ptr<Texture> source;
@@ -110,28 +102,26 @@ class Renderer {
   }
 
   void collect(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip, bool cached);
-  void collectOwnGraphics(SceneObject& object, const Placement& at, std::optional<SDL_Rect> clip,
-                          bool cached);
+  void collectOwnGraphics(SceneObject& object, const DrawPlacement& at,
+                          std::optional<SDL_Rect> clip, bool cached);
   void markCovered();
   template <class Paint>
-  void forEachCopy(SceneObject& object, const Placement& at, Paint&& paint);
+  void forEachCopy(SceneObject& object, const DrawPlacement& at, Paint&& paint);
   void collectFrame(Scene& scene);
   void drawCollected();
   std::uint64_t collectedLook() const;
   void drawObject(SceneObject& object, Canvas* canvas, std::optional<SDL_Rect> clip);
   // The object's own graphics (none of its children).
-  void drawOwnGraphics(SceneObject& object, const Placement& at);
-  void drawCached(SceneObject& object, Canvas* canvas, const Placement& at,
+  void drawOwnGraphics(SceneObject& object, const DrawPlacement& at);
+  void drawCached(SceneObject& object, Canvas* canvas, const DrawPlacement& at,
                   std::optional<SDL_Rect> clip);
-  void drawGraphic(Graphic& graphic, const Placement& at, Color color);
-  void drawImage(const Image& image, const Placement& at, Color color);
-  void drawRawImage(const RawImage& image, const Placement& at, Color color);
-  void drawText(Text& text, const Placement& at, Color color);
-  void drawLine(const LineWidget& line, const Placement& at, Color color);
-  void drawCircle(const CircleWidget& circle, const Placement& at, Color color);
-  void fillRect(const Rect& r, Color color, float cornerRadius);
+  void paint(const draw::Fill& fill);
+  void paint(const draw::Picture& picture);
+  void paint(const draw::TextRun& run);
+  void paint(const draw::Polyline& line);
+  void paint(const draw::Ellipse& ellipse);
   SDL_Texture* textureFor(const std::shared_ptr<Texture>& texture);
-  TextEntry* textFor(Text& text, float scale);
+  TextEntry* textFor(const draw::TextRun& run);
   void dropUnused();
 
   SDL_Renderer* sdl_;
@@ -141,7 +131,10 @@ class Renderer {
   std::unordered_map<const SceneObject*, CacheEntry> caches_;
   std::uint64_t frame_ = 0;
   std::uint64_t textRasters_ = 0;
-  std::vector<Item> items_;  // this frame's, kept to reuse their memory
+  std::vector<Item> items_;   // this frame's, kept to reuse their memory
+  DrawList primitives_;       // the items' primitives, in order
+  DrawList scratch_;          // one graphic's, as it is drawn when it was not listed
+  std::size_t nextItem_ = 0;  // the listed item the drawing has come to
   std::unordered_set<const Graphic*> covered_;
   SceneObject* root_ = nullptr;             // of the scene collected
   std::optional<std::uint64_t> drawnLook_;  // what the last frame drawn showed, in one number

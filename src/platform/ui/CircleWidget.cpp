@@ -1,5 +1,7 @@
 #include "platform/ui/CircleWidget.h"
 
+#include <algorithm>
+
 #include "platform/ui/LayoutRect.h"
 
 namespace engine {
@@ -13,6 +15,10 @@ bool CircleWidget::hitsPoint(Vec2 canvasPoint) const {
   float dx = (canvasPoint.x - c.x) / (area.width / 2),
         dy = (canvasPoint.y - c.y) / (area.height / 2);
   return dx * dx + dy * dy <= 1;
+}
+
+void CircleWidget::emit(DrawList& out, const DrawPlacement& at, Color c) {
+  out.push_back(draw::Ellipse{at.window, c, fill ? 0 : std::max(1.f, thickness * at.scale)});
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ class CircleWidget : public CloneableComponent<CircleWidget, Graphic> {
   float thickness = 4;
 
   bool hitsPoint(Vec2 canvasPoint) const override;
+  void emit(DrawList& out, const DrawPlacement& at, Color color) override;
 };
 
 }  // namespace engine

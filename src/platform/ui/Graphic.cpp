@@ -64,6 +64,8 @@ Rect Graphic::hitReach() const {
   return r ? r->worldRect() : Rect{};
 }
 
+void Graphic::emit(DrawList&, const DrawPlacement&, Color) {}
+
 void Graphic::advanceFades() {
   auto list = fadingGraphics();
   for (Graphic* g : list) {

@@ -1,8 +1,10 @@
 #pragma once
 // The base of every drawn element: a colour (which tints it), whether it receives pointer hits,
-// and a cross-fade alpha that multiplies the colour's alpha and can be animated over time.
+// and a cross-fade alpha that multiplies the colour's alpha and can be animated over time. A
+// widget draws by emitting primitives (DrawList.h) for the renderer to paint.
 
 #include "platform/engine/Component.h"
+#include "platform/ui/DrawList.h"
 #include "platform/ui/Geometry.h"
 
 namespace engine {
@@ -38,6 +40,10 @@ class Graphic : public Component {
   // A rectangle in canvas units outside which hitsPoint is false: its rectangle, unless the
   // widget's shape reaches further. Empty (zero-sized at the origin) without a rectangle.
   virtual Rect hitReach() const;
+
+  // Appends what the graphic draws at this place in this colour (its draw colour, or an outline's
+  // effect colour); nothing by default.
+  virtual void emit(DrawList& out, const DrawPlacement& at, Color color);
 
   // Advances every running fade by one frame; an engine system.
   static void advanceFades();

@@ -18,11 +18,15 @@ class Image : public CloneableComponent<Image, Graphic> {
   bool preserveAspect = false;
   // Rounded corners in layout units; 0 draws a plain rectangle.
   float cornerRadius = 0;
+
+  void emit(DrawList& out, const DrawPlacement& at, Color color) override;
 };
 
 class RawImage : public CloneableComponent<RawImage, Graphic> {
  public:
   TextureRef texture;
+
+  void emit(DrawList& out, const DrawPlacement& at, Color color) override;
 };
 
 }  // namespace engine

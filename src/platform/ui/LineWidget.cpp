@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutRect.h"
 
 namespace engine {
@@ -41,6 +42,14 @@ Rect LineWidget::hitReach() const {
   float reach = std::max(thickness, hitWidth) / 2;
   return {at.x + low.x - reach, at.y + low.y - reach, high.x - low.x + 2 * reach,
           high.y - low.y + 2 * reach};
+}
+
+void LineWidget::emit(DrawList& out, const DrawPlacement& at, Color c) {
+  const float width = thickness * at.scale;
+  auto* r = rect();
+  if (width < 0.5f || points.empty() || !r) return;
+  out.push_back(draw::Polyline{points, at.canvas->canvasToWindow(r->position()) + at.shift,
+                               at.scale, width, c});
 }
 
 }  // namespace engine

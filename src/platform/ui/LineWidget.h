@@ -21,6 +21,7 @@ class LineWidget : public CloneableComponent<LineWidget, Graphic> {
 
   bool hitsPoint(Vec2 canvasPoint) const override;
   Rect hitReach() const override;
+  void emit(DrawList& out, const DrawPlacement& at, Color color) override;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/text/Utf8.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/TextMeasure.h"
@@ -144,6 +147,12 @@ std::vector<TextLine> breakLines(const std::string& text, int fontSize, float ma
     start = newline + 1;
   }
   return lines;
+}
+
+void Text::emit(DrawList& out, const DrawPlacement& at, Color c) {
+  auto* r = rect();
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * at.scale)));
+  out.push_back(draw::TextRun{this, revision_, pixelSize, r ? r->width() : 0, at.window, c});
 }
 
 }  // namespace engine

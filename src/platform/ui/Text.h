@@ -55,6 +55,8 @@ class Text : public CloneableComponent<Text, Graphic> {
   std::uint64_t revision() const { return revision_; }
   void markChanged() { ++revision_; }
 
+  void emit(DrawList& out, const DrawPlacement& at, Color color) override;
+
  private:
   std::string text_;
   std::vector<TextLine> lines_;

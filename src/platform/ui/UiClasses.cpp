@@ -2,6 +2,7 @@
 
 #include "platform/engine/Registry.h"
 #include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/BoxLayout.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CircleWidget.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RenderCache.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ShapeArrangement.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
@@ -29,6 +31,9 @@ void registerUiClasses() {
   ENGINE_BIND_COMPONENT(Camera);
   ENGINE_BIND_COMPONENT(AspectRatioFitter);
   ENGINE_BIND_COMPONENT(GridLayout);
+  ENGINE_BIND_COMPONENT(BoxLayout);
+  ENGINE_BIND_COMPONENT(BoxItem);
+  ENGINE_BIND_COMPONENT(ShapeArrangement);
   ENGINE_BIND_COMPONENT(RectMask);
   ENGINE_BIND_COMPONENT(RenderCache);
   ENGINE_BIND_COMPONENT(Outline);

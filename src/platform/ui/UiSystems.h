@@ -8,7 +8,8 @@ class SceneObject;
 
 void installUiSystems();
 
-// Applies grid layouts and aspect-ratio fitters from the root down, parents before children.
+// Applies shape arrangements, box and grid layouts and aspect-ratio fitters from the root down,
+// parents before children.
 void applyLayout(SceneObject& root);
 // The same for what is shown only, as drawing needs it: a hidden subtree is laid out when it is
 // shown, before it is drawn.

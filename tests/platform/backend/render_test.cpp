@@ -1,5 +1,6 @@
 // Headless drawing: colours and alphas as set, hidden objects not drawn, masks clipping, filled
-// images, pictures uploaded again when their version changes, text rasterized only on change.
+// images, pictures uploaded again when their version changes, text rasterized only on change, a
+// widget the renderer does not know drawn by the primitives it emits.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,18 @@
 namespace {
 
 using namespace engine;
+
+// A widget of a test's own: a bar across the middle of its rectangle, `thickness` pixels tall, and
+// a disc in its left half.
+class Marker : public CloneableComponent<Marker, Graphic> {
+ public:
+  float thickness = 10;
+  void emit(DrawList& out, const DrawPlacement& at, Color c) override {
+    const Rect& r = at.window;
+    out.push_back(draw::Fill{{r.x, r.y + (r.height - thickness) / 2, r.width, thickness}, c});
+    out.push_back(draw::Ellipse{{r.x, r.y, r.width / 2, r.height}, c});
+  }
+};
 
 struct Rgb {
   int r, g, b;
@@ -157,6 +170,28 @@ TEST_F(Render, NonFiniteAndHugeGeometryDrawsNothingOfItAndTheRestAsSet) {
   draw();
   EXPECT_EQ(pixel(150, 150), (Rgb{255, 0, 0}));
   EXPECT_EQ(pixel(250, 150), background());
+}
+
+TEST_F(Render, AWidgetOfItsOwnIsDrawnByThePrimitivesItEmits) {
+  Marker* marker = nullptr;
+  sceneFrom([&](Scene& scene) {
+    SceneObject& c = canvas(scene);
+    marker = &element(c, "Marker", 100, 100, 200, 100).addComponent<Marker>();
+    marker->color = {0, 1, 0, 1};
+  });
+  draw();
+  const Rgb green{0, 255, 0};
+  EXPECT_EQ(pixel(280, 150), green);  // the bar, right of the disc
+  EXPECT_EQ(pixel(150, 110), green);  // the disc, above the bar
+  EXPECT_EQ(pixel(280, 110), background());
+  EXPECT_EQ(pixel(150, 210), background());  // below the rectangle
+  // What it emits is what the window's frame looks like: a change of it draws a frame.
+  expectEachChangeDrawsOnce(
+      {{"a thicker bar", [&] { marker->thickness = 40; }}, {"another colour", [&] {
+                                                              marker->color = {1, 0, 0, 1};
+                                                            }}});
+  draw();
+  EXPECT_EQ(pixel(280, 135), (Rgb{255, 0, 0}));
 }
 
 TEST_F(Render, PicturesAreUploadedAgainWhenTheirVersionChanges) {
