@@ -1,100 +1,44 @@
 #include "catalog/iStaticVars.h"
 
-#include <initializer_list>
-
-namespace {
-
-// Part lists of one unit, every entry "t", from the number of parts of each lesson.
-std::vector<std::vector<std::string>> unitParts(std::initializer_list<int> partsPerLesson) {
-  std::vector<std::vector<std::string>> unit;
-  for (int parts : partsPerLesson) unit.emplace_back(parts, "t");
-  return unit;
-}
-
-std::vector<Color32> threeTimes(std::initializer_list<Color32> colours) {
-  std::vector<Color32> out;
-  for (int i = 0; i < 3; ++i) out.insert(out.end(), colours);
-  return out;
-}
-
-}  // namespace
-
-std::vector<std::string> iStaticVars::units{"حروف الهجاء 1"};
-std::vector<std::vector<std::string>> iStaticVars::lessonsNames{{
-    "حرف الألف",
-    "حرف الباء",
-    "حرف التاء",
-    "حرف الثاء",
-    "حرف الجيم",
-    "حرف الحاء",
-    "حرف الخاء",
-    "حرف الدال",
-    "حرف الذال",
-    "حرف الراء",
-    "حرف الزاي",
-    "حرف السين",
-    "حرف الشين",
-    "حرف الصاد",
-}};
-std::vector<std::vector<std::vector<std::string>>> iStaticVars::lessonsVedioURLS{
-    unitParts({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
-    unitParts({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
-    unitParts({5, 4, 4, 3}),
-    unitParts({7, 7, 7, 2}),
-    unitParts({4, 4}),
-    unitParts({4, 4, 4, 3}),
-    unitParts({4, 4, 4, 2, 3, 2}),
-    unitParts({2, 2, 2, 2}),
-};
-std::vector<Color32> iStaticVars::LessonButtonColeres = threeTimes({
-    {251, 214, 22, 255},
-    {46, 188, 142, 255},
-    {237, 93, 84, 255},
-    {25, 178, 235, 255},
-    {150, 54, 250, 255},
-    {254, 103, 0, 255},
-    {153, 153, 103, 255},
-});
-
-int iStaticVars::CurrentLessonID = 0;
-int iStaticVars::CurrentUnitID = 0;
-
-std::string iStaticVars::XmlFolder = "AppData/xml0";
-std::string iStaticVars::LessonsDataSubFileName = "lesson";
-std::string iStaticVars::unitPrfexfileName = "unit";
-std::string iStaticVars::unitsFname = "units";
-
-bool iStaticVars::iS_OnLineVideos = false;
-
-bool iStaticVars::IsTestAds = false;
-bool iStaticVars::AutoShowAdsBanner = false;
-// FIXME: the publisher's own ad units are settings of the release build; these are placeholders
-// of the ad network's unit form.
-std::string iStaticVars::Id_Android_Banner_App = "sim-app-pub-0000000000000000/0000000001";
-std::string iStaticVars::Id_iOS_Banner_App = "sim-app-pub-0000000000000000/0000000002";
-std::string iStaticVars::Id_Android_Interstitial_App = "sim-app-pub-0000000000000000/0000000003";
-std::string iStaticVars::Id_iOS_Interstitial_App = "sim-app-pub-0000000000000000/0000000004";
-std::string iStaticVars::Id_Android_ReVideo_App = "sim-app-pub-0000000000000000/0000000005";
-std::string iStaticVars::Id_iOS_ReVideo_App = "sim-app-pub-0000000000000000/0000000006";
-// The ad network's published test units.
-std::string iStaticVars::Id_Android_Banner_Test = "sim-app-pub-5550100000000000/1000000001";
-std::string iStaticVars::Id_iOS_Banner_Test = "sim-app-pub-5550100000000000/1000000002";
-std::string iStaticVars::Id_Android_Interstitial_Test = "sim-app-pub-5550100000000000/2000000001";
-std::string iStaticVars::Id_iOS_Interstitial_Test = "sim-app-pub-5550100000000000/2000000002";
-std::string iStaticVars::Id_Android_ReVideo_Test = "sim-app-pub-5550100000000000/3000000001";
-std::string iStaticVars::Id_iOS_ReVideo_Test = "sim-app-pub-5550100000000000/3000000002";
-// The device that gets test ads beside the simulators, the keyword of interstitial requests, and
-// whether requests ask for child-directed treatment ("Unspecified", "True" or "False"): a release
-// for children sets "True".
-std::string iStaticVars::AdsTestDeviceId = "2077EF9A63D2B398840261C8221A0C9B";
-std::string iStaticVars::AdsRequestKeyword = "arabic-letters";
-std::string iStaticVars::AdsChildDirectedTag = "Unspecified";
-std::string iStaticVars::BannerAdPosition = "Bottom";
-std::string iStaticVars::BannerAdSize = "SmartBanner";
-int iStaticVars::BannerAddHight = 100;
-bool iStaticVars::ShowAds = false;
-bool iStaticVars::AdsOffByParent = false;
-int iStaticVars::timeWithnonet = 6000;
+std::vector<std::string>& iStaticVars::units = AppSettings::current().units;
+std::vector<std::vector<std::string>>& iStaticVars::lessonsNames =
+    AppSettings::current().lessonsNames;
+std::vector<std::vector<std::vector<std::string>>>& iStaticVars::lessonsVedioURLS =
+    AppSettings::current().lessonsVedioURLS;
+std::vector<Color32>& iStaticVars::LessonButtonColeres = AppSettings::current().LessonButtonColeres;
+int& iStaticVars::CurrentLessonID = AppSettings::current().CurrentLessonID;
+int& iStaticVars::CurrentUnitID = AppSettings::current().CurrentUnitID;
+std::string& iStaticVars::XmlFolder = AppSettings::current().XmlFolder;
+std::string& iStaticVars::LessonsDataSubFileName = AppSettings::current().LessonsDataSubFileName;
+std::string& iStaticVars::unitPrfexfileName = AppSettings::current().unitPrfexfileName;
+std::string& iStaticVars::unitsFname = AppSettings::current().unitsFname;
+bool& iStaticVars::iS_OnLineVideos = AppSettings::current().iS_OnLineVideos;
+bool& iStaticVars::IsTestAds = AppSettings::current().IsTestAds;
+bool& iStaticVars::AutoShowAdsBanner = AppSettings::current().AutoShowAdsBanner;
+std::string& iStaticVars::Id_Android_Banner_App = AppSettings::current().Id_Android_Banner_App;
+std::string& iStaticVars::Id_iOS_Banner_App = AppSettings::current().Id_iOS_Banner_App;
+std::string& iStaticVars::Id_Android_Interstitial_App =
+    AppSettings::current().Id_Android_Interstitial_App;
+std::string& iStaticVars::Id_iOS_Interstitial_App = AppSettings::current().Id_iOS_Interstitial_App;
+std::string& iStaticVars::Id_Android_ReVideo_App = AppSettings::current().Id_Android_ReVideo_App;
+std::string& iStaticVars::Id_iOS_ReVideo_App = AppSettings::current().Id_iOS_ReVideo_App;
+std::string& iStaticVars::Id_Android_Banner_Test = AppSettings::current().Id_Android_Banner_Test;
+std::string& iStaticVars::Id_iOS_Banner_Test = AppSettings::current().Id_iOS_Banner_Test;
+std::string& iStaticVars::Id_Android_Interstitial_Test =
+    AppSettings::current().Id_Android_Interstitial_Test;
+std::string& iStaticVars::Id_iOS_Interstitial_Test =
+    AppSettings::current().Id_iOS_Interstitial_Test;
+std::string& iStaticVars::Id_Android_ReVideo_Test = AppSettings::current().Id_Android_ReVideo_Test;
+std::string& iStaticVars::Id_iOS_ReVideo_Test = AppSettings::current().Id_iOS_ReVideo_Test;
+std::string& iStaticVars::AdsTestDeviceId = AppSettings::current().AdsTestDeviceId;
+std::string& iStaticVars::AdsRequestKeyword = AppSettings::current().AdsRequestKeyword;
+std::string& iStaticVars::AdsChildDirectedTag = AppSettings::current().AdsChildDirectedTag;
+std::string& iStaticVars::BannerAdPosition = AppSettings::current().BannerAdPosition;
+std::string& iStaticVars::BannerAdSize = AppSettings::current().BannerAdSize;
+int& iStaticVars::BannerAddHight = AppSettings::current().BannerAddHight;
+bool& iStaticVars::ShowAds = AppSettings::current().ShowAds;
+bool& iStaticVars::AdsOffByParent = AppSettings::current().AdsOffByParent;
+int& iStaticVars::timeWithnonet = AppSettings::current().timeWithnonet;
 
 std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
                            std::string_view unitPrefix, std::string_view lessonPrefix,

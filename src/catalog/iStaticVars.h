@@ -1,62 +1,58 @@
 #pragma once
-// The app's configuration and its catalog of content, process-wide. Every start of the app begins
-// from these defaults; nothing here is saved.
+// The app's configuration and its catalog of content, by the names components and scripts use:
+// each a view of its field in the current AppSettings, which holds the values.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalog/AppSettings.h"
 #include "catalog/Color32.h"
 #include "platform/engine/Registry.h"
 
 class iStaticVars {
  public:
   // The catalog.
-  static std::vector<std::string> units;
-  static std::vector<std::vector<std::string>> lessonsNames;
-  // Per unit, per lesson, one entry per video part; "f" first makes the lesson unavailable.
-  static std::vector<std::vector<std::vector<std::string>>> lessonsVedioURLS;
-  static std::vector<Color32> LessonButtonColeres;
+  static std::vector<std::string>& units;
+  static std::vector<std::vector<std::string>>& lessonsNames;
+  static std::vector<std::vector<std::vector<std::string>>>& lessonsVedioURLS;
+  static std::vector<Color32>& LessonButtonColeres;
 
   // The current position.
-  static int CurrentLessonID;
-  static int CurrentUnitID;
+  static int& CurrentLessonID;
+  static int& CurrentUnitID;
 
-  // Where a lesson's data file lies in the packaged resources.
-  static std::string XmlFolder;
-  static std::string LessonsDataSubFileName;
-  static std::string unitPrfexfileName;
-  static std::string unitsFname;
+  static std::string& XmlFolder;
+  static std::string& LessonsDataSubFileName;
+  static std::string& unitPrfexfileName;
+  static std::string& unitsFname;
 
-  static bool iS_OnLineVideos;
+  static bool& iS_OnLineVideos;
 
   // Ad settings.
-  static bool IsTestAds;
-  static bool AutoShowAdsBanner;
-  static std::string Id_Android_Banner_App;
-  static std::string Id_iOS_Banner_App;
-  static std::string Id_Android_Interstitial_App;
-  static std::string Id_iOS_Interstitial_App;
-  static std::string Id_Android_ReVideo_App;
-  static std::string Id_iOS_ReVideo_App;
-  static std::string Id_Android_Banner_Test;
-  static std::string Id_iOS_Banner_Test;
-  static std::string Id_Android_Interstitial_Test;
-  static std::string Id_iOS_Interstitial_Test;
-  static std::string Id_Android_ReVideo_Test;
-  static std::string Id_iOS_ReVideo_Test;
-  static std::string AdsTestDeviceId;
-  static std::string AdsRequestKeyword;
-  static std::string AdsChildDirectedTag;
-  // The ad SDK's banner position and size, by their names in the SDK.
-  static std::string BannerAdPosition;
-  static std::string BannerAdSize;
-  static int BannerAddHight;
-  static bool ShowAds;
-  // A parent switched ads off (the ad button, behind the parent's gate): nothing switches them
-  // back on for the rest of the run.
-  static bool AdsOffByParent;
-  static int timeWithnonet;
+  static bool& IsTestAds;
+  static bool& AutoShowAdsBanner;
+  static std::string& Id_Android_Banner_App;
+  static std::string& Id_iOS_Banner_App;
+  static std::string& Id_Android_Interstitial_App;
+  static std::string& Id_iOS_Interstitial_App;
+  static std::string& Id_Android_ReVideo_App;
+  static std::string& Id_iOS_ReVideo_App;
+  static std::string& Id_Android_Banner_Test;
+  static std::string& Id_iOS_Banner_Test;
+  static std::string& Id_Android_Interstitial_Test;
+  static std::string& Id_iOS_Interstitial_Test;
+  static std::string& Id_Android_ReVideo_Test;
+  static std::string& Id_iOS_ReVideo_Test;
+  static std::string& AdsTestDeviceId;
+  static std::string& AdsRequestKeyword;
+  static std::string& AdsChildDirectedTag;
+  static std::string& BannerAdPosition;
+  static std::string& BannerAdSize;
+  static int& BannerAddHight;
+  static bool& ShowAds;
+  static bool& AdsOffByParent;
+  static int& timeWithnonet;
 
   static void bind(engine::ClassBinder<iStaticVars>& b);
 };

@@ -27,9 +27,9 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   std::optional<std::vector<std::string>> URLYouTubeVedios;
   engine::Handle<engine::SceneObject> next_prev_btn;
   engine::Handle<engine::SceneObject> PleaseUpdateApp;
-  // Where the video links files lie, set by the command line or the settings file
-  // (--content-server): one folder per application identifier.
-  static std::string DefaultPrePath;
+  // Where the video links files lie (--content-server, a view of the current AppSettings): one
+  // folder per application identifier.
+  static std::string& DefaultPrePath;
 
   std::string PrePath = DefaultPrePath;
   std::string LinksFileWebPath;
@@ -69,7 +69,7 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   // The longest the download of a links file may take, in milliseconds (--links-timeout): a few
   // lines come well within it, and a server that is silent or sends a byte now and then is
   // given up at its end, for the links cache.
-  static int LinksFileTimeoutMs;
+  static int& LinksFileTimeoutMs;
 
   // The largest body taken for a links file; a bigger one is a failed download.
   static constexpr std::size_t MaxLinksFileBytes = 1 << 20;

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/Module.h"
 #include "platform/net/HttpTransfer.h"
@@ -30,26 +31,24 @@ struct Workers {
   }
 };
 
-Workers& workers() {
-  static Workers w;
-  return w;
-}
+Workers& workers() { return Context::current().part<Workers>(); }
 
 // The transfer itself is the codecs module's; the module is opened on first use, or found opened.
-Result<HttpResponse> get(const std::string& url, const HttpGetOptions& options, bool stoppable) {
+Result<HttpResponse> get(const std::string& url, const HttpGetOptions& options,
+                         const std::atomic<bool>* stop) {
   static const Result<const HttpTransfer*> transfer = []() -> Result<const HttpTransfer*> {
     auto entry = codecsModule().symbol(HttpTransferEntry);
     if (!entry) return Failure(entry.error());
     return reinterpret_cast<const HttpTransfer* (*)()>(entry.value())();
   }();
   if (!transfer) return Failure(transfer.error());
-  return transfer.value()->get(url, options, stoppable ? &workers().stopping : nullptr);
+  return transfer.value()->get(url, options, stop);
 }
 
 }  // namespace
 
 Result<HttpResponse> httpGet(const std::string& url, const HttpGetOptions& options) {
-  return get(url, options, false);
+  return get(url, options, nullptr);
 }
 
 void httpGetInBackground(std::string url, HttpGetOptions options,
@@ -64,22 +63,23 @@ void httpGetInBackground(std::string url, HttpGetOptions options,
   });
   Worker& worker = w.running.emplace_back();
   worker.thread = std::thread([url = std::move(url), options, onResponse = std::move(onResponse),
-                               finished = worker.finished] {
-    Result<HttpResponse> response = get(url, options, true);
-    onResponse(workers().stopping ? Failure("stopped") : std::move(response));
+                               finished = worker.finished, &w] {
+    Result<HttpResponse> response = get(url, options, &w.stopping);
+    onResponse(w.stopping ? Failure("stopped") : std::move(response));
     finished->store(true);
   });
 }
 
 PendingGetRef httpGetAsync(std::string url, HttpGetOptions options) {
   auto request = std::make_shared<PendingGet>();
-  httpGetInBackground(std::move(url), options, [request](Result<HttpResponse> response) {
-    if (workers().stopping) return;
-    MainThreadQueue::post([request, response = std::move(response)]() mutable {
-      request->response = std::move(response);
-      request->done->complete();
-    });
-  });
+  httpGetInBackground(std::move(url), options,
+                      [request, &w = workers()](Result<HttpResponse> response) {
+                        if (w.stopping) return;
+                        MainThreadQueue::post([request, response = std::move(response)]() mutable {
+                          request->response = std::move(response);
+                          request->done->complete();
+                        });
+                      });
   return request;
 }
 
