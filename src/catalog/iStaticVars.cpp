@@ -1,45 +1,5 @@
 #include "catalog/iStaticVars.h"
 
-std::vector<std::string>& iStaticVars::units = AppSettings::current().units;
-std::vector<std::vector<std::string>>& iStaticVars::lessonsNames =
-    AppSettings::current().lessonsNames;
-std::vector<std::vector<std::vector<std::string>>>& iStaticVars::lessonsVedioURLS =
-    AppSettings::current().lessonsVedioURLS;
-std::vector<Color32>& iStaticVars::LessonButtonColeres = AppSettings::current().LessonButtonColeres;
-int& iStaticVars::CurrentLessonID = AppSettings::current().CurrentLessonID;
-int& iStaticVars::CurrentUnitID = AppSettings::current().CurrentUnitID;
-std::string& iStaticVars::XmlFolder = AppSettings::current().XmlFolder;
-std::string& iStaticVars::LessonsDataSubFileName = AppSettings::current().LessonsDataSubFileName;
-std::string& iStaticVars::unitPrfexfileName = AppSettings::current().unitPrfexfileName;
-std::string& iStaticVars::unitsFname = AppSettings::current().unitsFname;
-bool& iStaticVars::iS_OnLineVideos = AppSettings::current().iS_OnLineVideos;
-bool& iStaticVars::IsTestAds = AppSettings::current().IsTestAds;
-bool& iStaticVars::AutoShowAdsBanner = AppSettings::current().AutoShowAdsBanner;
-std::string& iStaticVars::Id_Android_Banner_App = AppSettings::current().Id_Android_Banner_App;
-std::string& iStaticVars::Id_iOS_Banner_App = AppSettings::current().Id_iOS_Banner_App;
-std::string& iStaticVars::Id_Android_Interstitial_App =
-    AppSettings::current().Id_Android_Interstitial_App;
-std::string& iStaticVars::Id_iOS_Interstitial_App = AppSettings::current().Id_iOS_Interstitial_App;
-std::string& iStaticVars::Id_Android_ReVideo_App = AppSettings::current().Id_Android_ReVideo_App;
-std::string& iStaticVars::Id_iOS_ReVideo_App = AppSettings::current().Id_iOS_ReVideo_App;
-std::string& iStaticVars::Id_Android_Banner_Test = AppSettings::current().Id_Android_Banner_Test;
-std::string& iStaticVars::Id_iOS_Banner_Test = AppSettings::current().Id_iOS_Banner_Test;
-std::string& iStaticVars::Id_Android_Interstitial_Test =
-    AppSettings::current().Id_Android_Interstitial_Test;
-std::string& iStaticVars::Id_iOS_Interstitial_Test =
-    AppSettings::current().Id_iOS_Interstitial_Test;
-std::string& iStaticVars::Id_Android_ReVideo_Test = AppSettings::current().Id_Android_ReVideo_Test;
-std::string& iStaticVars::Id_iOS_ReVideo_Test = AppSettings::current().Id_iOS_ReVideo_Test;
-std::string& iStaticVars::AdsTestDeviceId = AppSettings::current().AdsTestDeviceId;
-std::string& iStaticVars::AdsRequestKeyword = AppSettings::current().AdsRequestKeyword;
-std::string& iStaticVars::AdsChildDirectedTag = AppSettings::current().AdsChildDirectedTag;
-std::string& iStaticVars::BannerAdPosition = AppSettings::current().BannerAdPosition;
-std::string& iStaticVars::BannerAdSize = AppSettings::current().BannerAdSize;
-int& iStaticVars::BannerAddHight = AppSettings::current().BannerAddHight;
-bool& iStaticVars::ShowAds = AppSettings::current().ShowAds;
-bool& iStaticVars::AdsOffByParent = AppSettings::current().AdsOffByParent;
-int& iStaticVars::timeWithnonet = AppSettings::current().timeWithnonet;
-
 std::string lessonDataPath(std::string_view xmlFolder, std::string_view unitsFolder,
                            std::string_view unitPrefix, std::string_view lessonPrefix,
                            int unitNumber, int lessonNumber) {
