@@ -85,9 +85,11 @@ class EngineFixture : public ::testing::Test {
     return reached();
   }
 
-  engine::Context context_;
-  AppSettingsScope settings_;
+  // Members go in reverse: the context, with what is left of its scene, before the settings and
+  // the backend that scene used.
   std::unique_ptr<engine::HeadlessBackend> backend_;
+  AppSettingsScope settings_;
+  engine::Context context_;
   std::shared_ptr<ads::SimulatedAdNetwork> adNetwork_;
   std::filesystem::path dataFolder_;
 };

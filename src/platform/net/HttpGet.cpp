@@ -24,7 +24,7 @@ struct Workers {
   std::mutex lock;
   std::list<Worker> running;
   std::atomic<bool> stopping{false};
-  // A process that never called stopHttpRequests stops its requests on the way out.
+  // A context whose requests were not stopped (stopHttpRequests) stops them as it goes.
   ~Workers() {
     stopping = true;
     for (Worker& worker : running) worker.thread.join();
