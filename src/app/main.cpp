@@ -9,12 +9,12 @@
 #include "app/Bindings.h"
 #include "app/ScriptRunner.h"
 #include "app/SettingsFile.h"
+#include "catalog/AppSettings.h"
 #include "catalog/CatalogFile.h"
-#include "catalog/iStaticVars.h"
-#include "ebook/AudioPlayer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Module.h"
 #include "platform/engine/Scene.h"
@@ -27,8 +27,6 @@
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
 #include "scenes/Scenes.h"
-#include "video/NetChcker.h"
-#include "video/UpdateYoutubeURL.h"
 
 namespace {
 
@@ -63,6 +61,8 @@ std::string defaultResources() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Everything the engine keeps, for the run, freed after everything that uses it.
+  engine::Context engine;
   CLI::App cli{"Huroof: the letters of the Arabic alphabet, for children and beginners"};
   engine::BackendOptions backendOptions;
   std::string script, traceFile, platform;
@@ -87,13 +87,13 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(160, 8192));
   cli.add_option("--height", backendOptions.height, "Window height in pixels")
       ->check(CLI::Range(120, 8192));
+  // The app's settings, read into one value that is current for the run.
+  AppSettings settings;
   // The online video mode and where its video links files come from.
-  bool onlineVideos = iStaticVars::iS_OnLineVideos;
-  std::string contentServer = UpdateYoutubeURL::DefaultPrePath;
   std::string appId = engine::Application::identifier();
-  cli.add_flag("--online-videos", onlineVideos,
+  cli.add_flag("--online-videos", settings.iS_OnLineVideos,
                "Play each lesson's videos from the addresses of its links file");
-  cli.add_option("--content-server", contentServer,
+  cli.add_option("--content-server", settings.DefaultPrePath,
                  "Base address of the video links files (APP-ID/u1l3.txt below it)")
       ->check([](const std::string& url) {
         return url.starts_with("http://") || url.starts_with("https://")
@@ -101,19 +101,16 @@ int main(int argc, char** argv) {
                    : std::string("an http or https address is needed");
       });
   cli.add_option("--app-id", appId, "The application identifier that names its links folder");
-  std::string probe = NetChcker::ProbeAddress;
-  cli.add_option("--probe", probe, "The address the connectivity check fetches");
+  cli.add_option("--probe", settings.ProbeAddress, "The address the connectivity check fetches");
   // How long each use of the network waits for its server before it gives up, in milliseconds.
-  int probeTimeout = NetChcker::ProbeTimeoutMs;
-  int linksTimeout = UpdateYoutubeURL::LinksFileTimeoutMs;
-  int soundTimeout = AudioPlayer::WebSoundTimeoutMs;
   int streamTimeout = static_cast<int>(engine::VideoPlayer::streamTimeout.count());
-  cli.add_option("--probe-timeout", probeTimeout, "Milliseconds the connectivity check may take")
+  cli.add_option("--probe-timeout", settings.ProbeTimeoutMs,
+                 "Milliseconds the connectivity check may take")
       ->check(CLI::Range(1, 3000));
-  cli.add_option("--links-timeout", linksTimeout,
+  cli.add_option("--links-timeout", settings.LinksFileTimeoutMs,
                  "Milliseconds the download of a video links file may take")
       ->check(CLI::Range(1, 600000));
-  cli.add_option("--sound-timeout", soundTimeout,
+  cli.add_option("--sound-timeout", settings.WebSoundTimeoutMs,
                  "Milliseconds the download of a web sound may take")
       ->check(CLI::Range(1, 600000));
   cli.add_option("--stream-timeout", streamTimeout,
@@ -130,17 +127,12 @@ int main(int argc, char** argv) {
   // Only a script reads the trace back (expect-trace).
   if (script.empty()) engine::keepTraceHistory(false);
   if (!platform.empty()) engine::Application::setPlatform(platform);
+  if (!settings.DefaultPrePath.ends_with("/")) settings.DefaultPrePath += "/";
+  AppSettingsScope appSettings(std::move(settings));
   engine::Resources::setRoot(resources);
   catalog::loadPackagedCatalog();
   engine::DataFolder::setPath(data);
-  iStaticVars::iS_OnLineVideos = onlineVideos;
-  if (!contentServer.ends_with("/")) contentServer += "/";
-  UpdateYoutubeURL::DefaultPrePath = contentServer;
   engine::Application::setIdentifier(appId);
-  NetChcker::ProbeAddress = probe;
-  NetChcker::ProbeTimeoutMs = probeTimeout;
-  UpdateYoutubeURL::LinksFileTimeoutMs = linksTimeout;
-  AudioPlayer::WebSoundTimeoutMs = soundTimeout;
   engine::VideoPlayer::streamTimeout = std::chrono::milliseconds(streamTimeout);
 
   auto made = engine::makeBackend(backendOptions);

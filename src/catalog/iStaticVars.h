@@ -1,65 +1,69 @@
 #pragma once
-// The app's configuration and its catalog of content, process-wide. Every start of the app begins
-// from these defaults; nothing here is saved.
+// The app's configuration and its catalog of content, by the names components and scripts use:
+// each a view of its field in the current AppSettings, which holds the values.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalog/AppSettings.h"
 #include "catalog/Color32.h"
 #include "platform/engine/Registry.h"
 
 class iStaticVars {
  public:
   // The catalog.
-  static std::vector<std::string> units;
-  static std::vector<std::vector<std::string>> lessonsNames;
-  // Per unit, per lesson, one entry per video part; "f" first makes the lesson unavailable.
-  static std::vector<std::vector<std::vector<std::string>>> lessonsVedioURLS;
-  static std::vector<Color32> LessonButtonColeres;
+  static inline std::vector<std::string>& units = AppSettings::current().units;
+  static inline std::vector<std::vector<std::string>>& lessonsNames =
+      AppSettings::current().lessonsNames;
+  static inline std::vector<std::vector<std::vector<std::string>>>& lessonsVedioURLS =
+      AppSettings::current().lessonsVedioURLS;
+  static inline std::vector<Color32>& LessonButtonColeres =
+      AppSettings::current().LessonButtonColeres;
 
   // The current position.
-  static int CurrentLessonID;
-  static int CurrentUnitID;
+  static inline int& CurrentLessonID = AppSettings::current().CurrentLessonID;
+  static inline int& CurrentUnitID = AppSettings::current().CurrentUnitID;
   // What scripts set: a unit of the catalog, a lesson of the current unit; others are refused.
   static bool SetCurrentUnitID(int id);
   static bool SetCurrentLessonID(int id);
 
-  // Where a lesson's data file lies in the packaged resources.
-  static std::string XmlFolder;
-  static std::string LessonsDataSubFileName;
-  static std::string unitPrfexfileName;
-  static std::string unitsFname;
+  static inline std::string& XmlFolder = AppSettings::current().XmlFolder;
+  static inline std::string& LessonsDataSubFileName = AppSettings::current().LessonsDataSubFileName;
+  static inline std::string& unitPrfexfileName = AppSettings::current().unitPrfexfileName;
+  static inline std::string& unitsFname = AppSettings::current().unitsFname;
 
-  static bool iS_OnLineVideos;
+  static inline bool& iS_OnLineVideos = AppSettings::current().iS_OnLineVideos;
 
   // Ad settings.
-  static bool IsTestAds;
-  static bool AutoShowAdsBanner;
-  static std::string Id_Android_Banner_App;
-  static std::string Id_iOS_Banner_App;
-  static std::string Id_Android_Interstitial_App;
-  static std::string Id_iOS_Interstitial_App;
-  static std::string Id_Android_ReVideo_App;
-  static std::string Id_iOS_ReVideo_App;
-  static std::string Id_Android_Banner_Test;
-  static std::string Id_iOS_Banner_Test;
-  static std::string Id_Android_Interstitial_Test;
-  static std::string Id_iOS_Interstitial_Test;
-  static std::string Id_Android_ReVideo_Test;
-  static std::string Id_iOS_ReVideo_Test;
-  static std::string AdsTestDeviceId;
-  static std::string AdsRequestKeyword;
-  static std::string AdsChildDirectedTag;
-  // The ad SDK's banner position and size, by their names in the SDK.
-  static std::string BannerAdPosition;
-  static std::string BannerAdSize;
-  static int BannerAddHight;
-  static bool ShowAds;
-  // A parent switched ads off (the ad button, behind the parent's gate): nothing switches them
-  // back on for the rest of the run.
-  static bool AdsOffByParent;
-  static int timeWithnonet;
+  static inline bool& IsTestAds = AppSettings::current().IsTestAds;
+  static inline bool& AutoShowAdsBanner = AppSettings::current().AutoShowAdsBanner;
+  static inline std::string& Id_Android_Banner_App = AppSettings::current().Id_Android_Banner_App;
+  static inline std::string& Id_iOS_Banner_App = AppSettings::current().Id_iOS_Banner_App;
+  static inline std::string& Id_Android_Interstitial_App =
+      AppSettings::current().Id_Android_Interstitial_App;
+  static inline std::string& Id_iOS_Interstitial_App =
+      AppSettings::current().Id_iOS_Interstitial_App;
+  static inline std::string& Id_Android_ReVideo_App = AppSettings::current().Id_Android_ReVideo_App;
+  static inline std::string& Id_iOS_ReVideo_App = AppSettings::current().Id_iOS_ReVideo_App;
+  static inline std::string& Id_Android_Banner_Test = AppSettings::current().Id_Android_Banner_Test;
+  static inline std::string& Id_iOS_Banner_Test = AppSettings::current().Id_iOS_Banner_Test;
+  static inline std::string& Id_Android_Interstitial_Test =
+      AppSettings::current().Id_Android_Interstitial_Test;
+  static inline std::string& Id_iOS_Interstitial_Test =
+      AppSettings::current().Id_iOS_Interstitial_Test;
+  static inline std::string& Id_Android_ReVideo_Test =
+      AppSettings::current().Id_Android_ReVideo_Test;
+  static inline std::string& Id_iOS_ReVideo_Test = AppSettings::current().Id_iOS_ReVideo_Test;
+  static inline std::string& AdsTestDeviceId = AppSettings::current().AdsTestDeviceId;
+  static inline std::string& AdsRequestKeyword = AppSettings::current().AdsRequestKeyword;
+  static inline std::string& AdsChildDirectedTag = AppSettings::current().AdsChildDirectedTag;
+  static inline std::string& BannerAdPosition = AppSettings::current().BannerAdPosition;
+  static inline std::string& BannerAdSize = AppSettings::current().BannerAdSize;
+  static inline int& BannerAddHight = AppSettings::current().BannerAddHight;
+  static inline bool& ShowAds = AppSettings::current().ShowAds;
+  static inline bool& AdsOffByParent = AppSettings::current().AdsOffByParent;
+  static inline int& timeWithnonet = AppSettings::current().timeWithnonet;
   static bool SetTimeWithnonet(int frames);  // no fewer than none
 
   static void bind(engine::ClassBinder<iStaticVars>& b);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "catalog/AppSettings.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
@@ -16,7 +17,7 @@
 using engine::cat;
 using engine::trace;
 
-int AudioPlayer::WebSoundTimeoutMs = 30000;
+int& AudioPlayer::WebSoundTimeoutMs = AppSettings::current().WebSoundTimeoutMs;
 std::size_t AudioPlayer::MaxWebSoundBytes = engine::MaxWebSoundBytes;
 
 namespace {

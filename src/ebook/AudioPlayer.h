@@ -53,7 +53,7 @@ class AudioPlayer : public engine::CloneableComponent<AudioPlayer> {
   float playingPosition = 0;
   // The longest the download of a web sound may take, in milliseconds (--sound-timeout); a server
   // that is silent or sends a byte now and then is given up at its end.
-  static int WebSoundTimeoutMs;
+  static int& WebSoundTimeoutMs;
   // The largest web sound played, in bytes; a larger one is refused, not cut and played in part.
   static std::size_t MaxWebSoundBytes;
   // The last entry of the test playlist: a sound file on a web server, written without a scheme.

@@ -22,8 +22,8 @@ int NetChcker::defoultTimerInterval = 3000;
 int NetChcker::MiniTimerInterval = 300;
 int NetChcker::timerInterval = 3000;
 int NetChcker::timer = 0;
-std::string NetChcker::ProbeAddress = "https://www.google.com/generate_204";
-int NetChcker::ProbeTimeoutMs = 3000;
+std::string& NetChcker::ProbeAddress = AppSettings::current().ProbeAddress;
+int& NetChcker::ProbeTimeoutMs = AppSettings::current().ProbeTimeoutMs;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "catalog/AppSettings.h"
 #include "platform/engine/Registry.h"
 #include "platform/net/HttpGet.h"
 
@@ -17,10 +18,9 @@ class NetChcker {
   static int timerInterval;
   static int timer;
 
-  // A public page that answers quickly with an empty 204.
-  static std::string ProbeAddress;
-  // The longest a check may block, connection included, in milliseconds.
-  static int ProbeTimeoutMs;
+  // Views of the current AppSettings.
+  static std::string& ProbeAddress;
+  static int& ProbeTimeoutMs;
 
   static bool CheckNow();
   static void Check();

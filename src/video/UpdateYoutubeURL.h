@@ -30,9 +30,9 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   // The lesson screen: a part that arrives while it is shown over the video waits there, ready,
   // and plays when the video view comes back, instead of sounding under the lesson.
   engine::Handle<engine::SceneObject> CoveredBy;
-  // Where the video links files lie, set by the command line or the settings file
-  // (--content-server): one folder per application identifier.
-  static std::string DefaultPrePath;
+  // Where the video links files lie (--content-server, a view of the current AppSettings): one
+  // folder per application identifier.
+  static std::string& DefaultPrePath;
 
   std::string PrePath = DefaultPrePath;
   std::string LinksFileWebPath;
@@ -72,7 +72,7 @@ class UpdateYoutubeURL : public engine::CloneableComponent<UpdateYoutubeURL> {
   // The longest the download of a links file may take, in milliseconds (--links-timeout): a few
   // lines come well within it, and a server that is silent or sends a byte now and then is
   // given up at its end, for the links cache.
-  static int LinksFileTimeoutMs;
+  static int& LinksFileTimeoutMs;
 
   // The largest body taken for a links file; a bigger one is a failed download.
   static constexpr std::size_t MaxLinksFileBytes = 1 << 20;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/AppSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
@@ -30,8 +31,8 @@ void traceParts(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-std::string UpdateYoutubeURL::DefaultPrePath = "http://127.0.0.1:8080/AssetBundle/you_tube_links/";
-int UpdateYoutubeURL::LinksFileTimeoutMs = 15000;
+std::string& UpdateYoutubeURL::DefaultPrePath = AppSettings::current().DefaultPrePath;
+int& UpdateYoutubeURL::LinksFileTimeoutMs = AppSettings::current().LinksFileTimeoutMs;
 
 void UpdateYoutubeURL::Restart(std::string URLPathFileName) {
   PleaseUpdateApp->setActive(false);

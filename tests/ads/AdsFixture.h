@@ -1,7 +1,6 @@
 #pragma once
-// A clean engine (with the simulated ad network as the ad SDK), the ad settings of the catalog
-// restored after each test, and a scene holding one ad controller with its status line and
-// frame-rate meter.
+// A clean engine (with the simulated ad network as the ad SDK) and a scene holding one ad
+// controller with its status line and frame-rate meter.
 
 #include "ads/GoogleAdMobController.h"
 #include "catalog/iStaticVars.h"
@@ -16,15 +15,6 @@ namespace testing_support {
 
 class AdsFixture : public EngineFixture {
  protected:
-  void TearDown() override {
-    EngineFixture::TearDown();
-    iStaticVars::IsTestAds = iStaticVars::AutoShowAdsBanner = iStaticVars::ShowAds = false;
-    iStaticVars::BannerAdSize = "SmartBanner";
-    iStaticVars::BannerAdPosition = "Bottom";
-    iStaticVars::AdsChildDirectedTag = "Unspecified";
-    engine::Application::setPlatform(engine::Platform::Other);
-  }
-
   GoogleAdMobController& startController() {
     engine::Scene& scene = sceneFrom([](engine::Scene& scene) {
       engine::SceneObject& canvas = scene.root().addChild("Canvas");

@@ -40,11 +40,6 @@ class LessonLayout : public testing_support::AppScenesFixture,
     backend_->resizeWindow(GetParam().width, GetParam().height, false);
     openLesson();
   }
-  void TearDown() override {
-    iStaticVars::CurrentLessonID = 0;
-    iStaticVars::ShowAds = false;
-    AppScenesFixture::TearDown();
-  }
 
   // The main screen built afresh in the window as it is, with the lesson screen open; with ads
   // on, the screen's bottom stands over the banner's strip from the start.

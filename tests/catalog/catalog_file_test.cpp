@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "catalog/AppSettings.h"
 #include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
 #include "platform/store/Resources.h"
@@ -61,20 +62,9 @@ TEST(CatalogFile, RefusesADamagedFile) {
 
 class PackagedCatalog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    units_ = iStaticVars::units;
-    names_ = iStaticVars::lessonsNames;
-    videos_ = iStaticVars::lessonsVedioURLS;
-  }
-  void TearDown() override {
-    iStaticVars::units = units_;
-    iStaticVars::lessonsNames = names_;
-    iStaticVars::lessonsVedioURLS = videos_;
-    engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
-  }
-  std::vector<std::string> units_;
-  std::vector<std::vector<std::string>> names_;
-  std::vector<std::vector<std::vector<std::string>>> videos_;
+  void TearDown() override { engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets"); }
+  AppSettingsScope settings_;
+  const AppSettings builtIn_;
 };
 
 TEST_F(PackagedCatalog, TheShippedFileListsBothUnitsAndKeepsUnitOneAsBuiltIn) {
@@ -82,7 +72,7 @@ TEST_F(PackagedCatalog, TheShippedFileListsBothUnitsAndKeepsUnitOneAsBuiltIn) {
   ASSERT_TRUE(catalog::loadPackagedCatalog());
   ASSERT_EQ(iStaticVars::units.size(), 2u);
   EXPECT_EQ(iStaticVars::units[1], "حروف الهجاء 2");
-  EXPECT_EQ(iStaticVars::lessonsNames[0], names_[0]);
+  EXPECT_EQ(iStaticVars::lessonsNames[0], builtIn_.lessonsNames[0]);
   ASSERT_EQ(iStaticVars::lessonsNames[1].size(), 14u);
   EXPECT_EQ(iStaticVars::lessonsNames[1].front(), "حرف الضاد");
   EXPECT_EQ(iStaticVars::lessonsNames[1].back(), "حرف الياء");
@@ -106,9 +96,9 @@ TEST_F(PackagedCatalog, WithoutTheFileOrWithADamagedOneTheBuiltInCatalogStays) {
   EXPECT_FALSE(catalog::loadPackagedCatalog());
   std::ofstream(root / "AppData" / "catalog.xml") << "<Catalog><Unit name='u'/></Catalog>";
   EXPECT_FALSE(catalog::loadPackagedCatalog());
-  EXPECT_EQ(iStaticVars::units, units_);
-  EXPECT_EQ(iStaticVars::lessonsNames, names_);
-  EXPECT_EQ(iStaticVars::lessonsVedioURLS, videos_);
+  EXPECT_EQ(iStaticVars::units, builtIn_.units);
+  EXPECT_EQ(iStaticVars::lessonsNames, builtIn_.lessonsNames);
+  EXPECT_EQ(iStaticVars::lessonsVedioURLS, builtIn_.lessonsVedioURLS);
   std::filesystem::remove_all(root);
 }
 

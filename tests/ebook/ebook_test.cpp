@@ -39,9 +39,7 @@ int traceCount(const std::string& line) {
 class Book : public EbookFixture {
  protected:
   void TearDown() override {
-    engine::Application::setPlatform(engine::Platform::Other);
     engine::Canvas::setWindowSize(1280, 720);
-    iStaticVars::ShowAds = false;
     EbookFixture::TearDown();
   }
   Ebook& open(std::function<void(Ebook&)> settings = {}) {

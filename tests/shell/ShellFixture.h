@@ -1,6 +1,6 @@
 #pragma once
-// The scene "Main" in a clean engine, over a small resource root the test fills, with the
-// catalog and settings restored after each test and a network probe that reaches nothing.
+// The scene "Main" in a clean engine, over a small resource root the test fills, with a network
+// probe that reaches nothing.
 
 #include <filesystem>
 #include <fstream>
@@ -31,21 +31,11 @@ class ShellFixture : public EngineFixture {
     root_ = makeTempDir("huroof-shell-");
     engine::Resources::setRoot(root_);
     NetChcker::ProbeAddress = "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort());
-    units_ = iStaticVars::units;
-    names_ = iStaticVars::lessonsNames;
-    vedioURLS_ = iStaticVars::lessonsVedioURLS;
   }
   void TearDown() override {
     EngineFixture::TearDown();
-    NetChcker::ProbeTimeoutMs = 3000;
     engine::Resources::setRoot(savedRoot_);
     std::filesystem::remove_all(root_);
-    iStaticVars::units = units_;
-    iStaticVars::lessonsNames = names_;
-    iStaticVars::lessonsVedioURLS = vedioURLS_;
-    iStaticVars::CurrentUnitID = iStaticVars::CurrentLessonID = 0;
-    iStaticVars::iS_OnLineVideos = iStaticVars::ShowAds = false;
-    engine::Application::setPlatform(engine::Platform::Other);
   }
 
   void addResource(const std::string& relativePath, const std::string& content) {
@@ -118,9 +108,6 @@ class ShellFixture : public EngineFixture {
   bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
 
   std::filesystem::path root_, savedRoot_;
-  std::vector<std::string> units_;
-  std::vector<std::vector<std::string>> names_;
-  std::vector<std::vector<std::vector<std::string>>> vedioURLS_;
 };
 
 }  // namespace testing_support

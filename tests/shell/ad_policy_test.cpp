@@ -28,15 +28,6 @@ using testing_support::LocalHttpServer;
 
 class AdPolicy : public testing_support::ShellFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    savedTimeWithnonet_ = iStaticVars::timeWithnonet;
-  }
-  void TearDown() override {
-    ShellFixture::TearDown();
-    iStaticVars::timeWithnonet = savedTimeWithnonet_;
-  }
-
   void probe(LocalHttpServer& server) { NetChcker::ProbeAddress = server.url("/generate_204"); }
 
   // The bottom margins that leave room for the banner.
@@ -107,8 +98,6 @@ class AdPolicy : public testing_support::ShellFixture {
       }
     return n;
   }
-
-  int savedTimeWithnonet_ = 0;
 };
 
 TEST_F(AdPolicy, AReachableNetworkSwitchesAdsOnInTheFrameAfterTheCount) {

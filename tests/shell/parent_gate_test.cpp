@@ -46,9 +46,6 @@ class ParentGate : public testing_support::AppScenesFixture {
  protected:
   void TearDown() override {
     LessonProgress::reset();
-    iStaticVars::ShowAds = false;
-    iStaticVars::AdsOffByParent = false;
-    Application::setPlatform(Platform::Other);
     AppScenesFixture::TearDown();
   }
 

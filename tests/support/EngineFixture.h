@@ -1,6 +1,7 @@
 #pragma once
-// A clean engine for each test: fixed-step headless time, empty input, no routines, no scene,
-// an empty trace history, a fresh simulated ad network as the ad SDK, as the program has, and an
+// A fresh engine context and app settings for each test, made with the fixture and destroyed with
+// it: fixed-step headless time, empty input, no routines, no scene, an empty trace history, the
+// built-in catalog. Beside them a fresh simulated ad network as the ad SDK, as the program has, an
 // empty persistent data folder of its own (never the user's), and the codecs module open. Tests
 // build their scenes with sceneFrom() and advance with frames().
 
@@ -13,10 +14,12 @@
 #include <string>
 #include <thread>
 
+#include "catalog/AppSettings.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Module.h"
@@ -36,15 +39,6 @@ namespace testing_support {
 class EngineFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::SceneManager::unload();
-    engine::RoutineScheduler::clear();
-    engine::FrameLoop::clearSystems();
-    engine::Time::reset();
-    engine::Input::reset();
-    engine::EventSystem::reset();
-    engine::Application::clearQuit();
-    engine::Screen::reset();
-    engine::clearTraceHistory();
     backend_ = std::make_unique<engine::HeadlessBackend>(1280, 720, 60);
     engine::FrameLoop::setBackend(backend_.get());
     engine::installUiSystems();
@@ -59,10 +53,8 @@ class EngineFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // The scene's ad controller goes before the network it talks to.
     engine::SceneManager::unload();
-    engine::RoutineScheduler::clear();
-    engine::FrameLoop::clearSystems();
-    engine::FrameLoop::setBackend(nullptr);
     adNetwork_.reset();
     ads::AdSdk::install(nullptr);
     ads::SimulatedAdNetwork::resetSettings();
@@ -93,7 +85,11 @@ class EngineFixture : public ::testing::Test {
     return reached();
   }
 
+  // Members go in reverse: the context, with what is left of its scene, before the settings and
+  // the backend that scene used.
   std::unique_ptr<engine::HeadlessBackend> backend_;
+  AppSettingsScope settings_;
+  engine::Context context_;
   std::shared_ptr<ads::SimulatedAdNetwork> adNetwork_;
   std::filesystem::path dataFolder_;
 };

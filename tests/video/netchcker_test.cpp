@@ -21,7 +21,6 @@ std::string repeat(const std::string& text, int times) {
 class NetChckerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_ = NetChcker::ProbeAddress;
     NetChcker::ProbeTimeoutMs = 500;
     NetChcker::timer = 0;
     NetChcker::timerInterval = NetChcker::defoultTimerInterval;
@@ -29,11 +28,7 @@ class NetChckerTest : public ::testing::Test {
     NetChcker::HtmlText.clear();
     engine::clearTraceHistory();
   }
-  void TearDown() override {
-    NetChcker::ProbeAddress = saved_;
-    NetChcker::ProbeTimeoutMs = 3000;
-  }
-  std::string saved_;
+  AppSettingsScope settings_;
 };
 
 TEST_F(NetChckerTest, ProbeAnswersDecideReachability) {

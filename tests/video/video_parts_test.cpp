@@ -42,15 +42,11 @@ class VideoPartsTest : public testing_support::EngineFixture {
     Resources::setRoot(root_);
     savedData_ = DataFolder::path();
     DataFolder::setPath(root_ / "data");
-    savedProbe_ = NetChcker::ProbeAddress;
   }
   void TearDown() override {
     EngineFixture::TearDown();
     Resources::setRoot(savedRoot_);
     DataFolder::setPath(savedData_);
-    NetChcker::ProbeAddress = savedProbe_;
-    NetChcker::ProbeTimeoutMs = 3000;
-    iStaticVars::iS_OnLineVideos = false;
     fs::remove_all(root_);
   }
 
@@ -93,7 +89,6 @@ class VideoPartsTest : public testing_support::EngineFixture {
   std::string playing() const { return player_->clip() ? player_->clip()->name() : "(none)"; }
 
   fs::path root_, savedRoot_, savedData_;
-  std::string savedProbe_;
   UpdateYoutubeURL* parts_ = nullptr;
   VideoPlayer* player_ = nullptr;
   SceneObject* controls_ = nullptr;

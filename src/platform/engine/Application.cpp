@@ -1,31 +1,13 @@
 #include "platform/engine/Application.h"
 
+#include "platform/engine/Context.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Trace.h"
 
 namespace engine {
 namespace {
 
-Platform buildPlatform() {
-#if defined(__ANDROID__)
-  return Platform::Android;
-#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE)
-  return Platform::IPhone;
-#else
-  return Platform::Other;
-#endif
-}
-
-struct AppState {
-  Platform platform = buildPlatform();
-  bool quit = false;
-  std::string identifier = "org.huroof.letters";
-};
-
-AppState& app() {
-  static AppState s;
-  return s;
-}
+ApplicationState& app() { return Context::current().application; }
 
 }  // namespace
 

@@ -30,4 +30,22 @@ class Application {
   static bool openURL(std::string_view url);
 };
 
+// The platform comes from the build.
+constexpr Platform buildPlatform() {
+#if defined(__ANDROID__)
+  return Platform::Android;
+#elif defined(__APPLE__) && defined(TARGET_OS_IPHONE)
+  return Platform::IPhone;
+#else
+  return Platform::Other;
+#endif
+}
+
+// What one engine context keeps of the app (Context.h).
+struct ApplicationState {
+  Platform platform = buildPlatform();
+  bool quit = false;
+  std::string identifier = "org.huroof.letters";
+};
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/MainThreadQueue.h"
@@ -14,17 +15,7 @@
 namespace engine {
 namespace {
 
-struct LoopState {
-  Backend* backend = nullptr;
-  std::vector<FrameLoop::System> systems;
-  std::vector<FrameLoop::System> preRender;
-  std::vector<FrameLoop::System> afterNextFrame;
-};
-
-LoopState& loop() {
-  static LoopState s;
-  return s;
-}
+FrameLoopState& loop() { return Context::current().frameLoop; }
 
 }  // namespace
 
@@ -42,7 +33,7 @@ void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
 Backend* FrameLoop::backend() { return loop().backend; }
 
 void FrameLoop::runFrame() {
-  LoopState& s = loop();
+  FrameLoopState& s = loop();
   assert(s.backend && "the frame loop needs a backend");
   Time::advance(s.backend->frameNanoseconds());
   s.backend->pollEvents();

@@ -66,4 +66,12 @@ class FrameLoop {
   static void run();
 };
 
+// The frame loop of one engine context (Context.h).
+struct FrameLoopState {
+  Backend* backend = nullptr;
+  std::vector<FrameLoop::System> systems;
+  std::vector<FrameLoop::System> preRender;
+  std::vector<FrameLoop::System> afterNextFrame;
+};
+
 }  // namespace engine

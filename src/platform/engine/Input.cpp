@@ -1,24 +1,11 @@
 #include "platform/engine/Input.h"
 
+#include "platform/engine/Context.h"
+
 namespace engine {
 namespace {
 
-struct State {
-  Point position;
-  bool held = false;
-  bool pressed = false;
-  bool released = false;
-  bool back = false;
-  int touches = 0;
-  int windowHeight = 720;
-  float movement = 0;
-  std::string typed;
-};
-
-State& state() {
-  static State s;
-  return s;
-}
+InputState& state() { return Context::current().input; }
 
 }  // namespace
 
@@ -35,7 +22,7 @@ bool Input::backKeyThisFrame() { return state().back; }
 const std::string& Input::typedText() { return state().typed; }
 
 void Input::beginFrame() {
-  State& s = state();
+  InputState& s = state();
   s.pressed = s.released = s.back = false;
   s.typed.clear();
   s.movement = 0;
@@ -50,7 +37,7 @@ void Input::setWindowHeight(int height) { state().windowHeight = height; }
 int Input::windowHeight() { return state().windowHeight; }
 
 void Input::movePointer(Point p) {
-  State& s = state();
+  InputState& s = state();
   s.movement += p.x - s.position.x;
   s.position = p;
 }
@@ -70,6 +57,6 @@ void Input::releasePointer(Point p) {
 void Input::setTouchCount(int count) { state().touches = count; }
 void Input::pressBackKey() { state().back = true; }
 void Input::addTypedText(const std::string& utf8) { state().typed += utf8; }
-void Input::reset() { state() = State{}; }
+void Input::reset() { state() = InputState{}; }
 
 }  // namespace engine

@@ -44,4 +44,17 @@ class Input {
   static void reset();
 };
 
+// The input state of one engine context (Context.h).
+struct InputState {
+  Point position;
+  bool held = false;
+  bool pressed = false;
+  bool released = false;
+  bool back = false;
+  int touches = 0;
+  int windowHeight = 720;
+  float movement = 0;
+  std::string typed;
+};
+
 }  // namespace engine

@@ -1,34 +1,27 @@
 #include "platform/engine/MainThreadQueue.h"
 
-#include <mutex>
-#include <vector>
-
+#include "platform/engine/Context.h"
 #include "platform/engine/Guarded.h"
 
 namespace engine {
 namespace {
 
-std::mutex& lock() {
-  static std::mutex m;
-  return m;
-}
-std::vector<std::function<void()>>& queue() {
-  static std::vector<std::function<void()>> q;
-  return q;
-}
+MainThreadQueueState& state() { return Context::current().mainThreadQueue; }
 
 }  // namespace
 
 void MainThreadQueue::post(std::function<void()> work) {
-  std::lock_guard guard(lock());
-  queue().push_back(std::move(work));
+  MainThreadQueueState& s = state();
+  std::lock_guard guard(s.lock);
+  s.queue.push_back(std::move(work));
 }
 
 void MainThreadQueue::drain() {
   std::vector<std::function<void()>> ready;
   {
-    std::lock_guard guard(lock());
-    ready.swap(queue());
+    MainThreadQueueState& s = state();
+    std::lock_guard guard(s.lock);
+    ready.swap(s.queue);
   }
   for (auto& work : ready) runGuarded("posted work", work);
 }

@@ -3,6 +3,8 @@
 // drains the queue once per frame, after reading input, so the work runs between components' turns.
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +13,12 @@ class MainThreadQueue {
   static void post(std::function<void()> work);
   // Runs the work posted before the call; work posted while draining waits for the next frame.
   static void drain();
+};
+
+// The queue of one engine context (Context.h).
+struct MainThreadQueueState {
+  std::mutex lock;
+  std::vector<std::function<void()>> queue;
 };
 
 }  // namespace engine

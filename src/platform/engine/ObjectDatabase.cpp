@@ -3,6 +3,8 @@
 #include <cassert>
 #include <thread>
 
+#include "platform/engine/Context.h"
+
 namespace engine {
 namespace {
 
@@ -15,25 +17,26 @@ bool ObjectDatabase::onMainThread() { return std::this_thread::get_id() == mainT
 
 ObjectId ObjectDatabase::add(void* object) {
   assert(onMainThread() && "objects are made, freed and found on the main thread only");
+  ObjectTable& table = Context::current().objects;
   std::uint32_t index;
-  if (free_.empty()) {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+  if (table.free.empty()) {
+    index = static_cast<std::uint32_t>(table.slots.size());
+    table.slots.emplace_back();
   } else {
-    index = free_.back();
-    free_.pop_back();
+    index = table.free.back();
+    table.free.pop_back();
   }
-  slots_[index].object = object;
-  return {index, slots_[index].generation};
+  table.slots[index].object = object;
+  return {index, table.slots[index].generation};
 }
 
 void ObjectDatabase::remove(ObjectId id) {
   assert(onMainThread() && "objects are made, freed and found on the main thread only");
-  Slot& slot = slots_[id.slot];
+  ObjectTable::Slot& slot = Context::current().objects.slots[id.slot];
   slot.object = nullptr;
   // Generation 0 stays reserved for "nothing", even after four billion reuses of one slot.
   if (++slot.generation == 0) slot.generation = 1;
-  free_.push_back(id.slot);
+  Context::current().objects.free.push_back(id.slot);
 }
 
 }  // namespace engine

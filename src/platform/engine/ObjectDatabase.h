@@ -19,6 +19,16 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
+// The identities of one engine context (Context.h).
+struct ObjectTable {
+  struct Slot {
+    void* object = nullptr;
+    std::uint32_t generation = 1;
+  };
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> free;
+};
+
 class ObjectDatabase {
  public:
   // Scene objects are kept as SceneObject*, components as Component*.
@@ -28,20 +38,18 @@ class ObjectDatabase {
   // The live object of that identity, or nullptr once it has been freed.
   static void* find(ObjectId id) {
     assert(onMainThread() && "objects are made, freed and found on the main thread only");
-    if (id.slot >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.slot];
+    if (!table_ || id.slot >= table_->slots.size()) return nullptr;
+    const ObjectTable::Slot& slot = table_->slots[id.slot];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
 
  private:
   static bool onMainThread();
 
-  struct Slot {
-    void* object = nullptr;
-    std::uint32_t generation = 1;
-  };
-  static inline std::vector<Slot> slots_;
-  static inline std::vector<std::uint32_t> free_;
+  friend class Context;
+  // The current context's table, bound by the context so that the handles' lookup stays inline;
+  // none before the first context is made, when no identity has been given out.
+  static inline ObjectTable* table_ = nullptr;
 };
 
 }  // namespace engine

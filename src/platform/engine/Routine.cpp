@@ -2,47 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
 #include <stdexcept>
-#include <vector>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 
 namespace engine {
 namespace {
 
-struct Waiting {
-  std::coroutine_handle<> handle;
-  enum class Kind { Time, EndOfFrame, Condition } kind;
-  std::int64_t resumeAt = 0;
-  std::function<bool()> ready;
-  std::uint64_t sequence = 0;
-};
+using Waiting = RoutineState::Waiting;
 
-std::uint64_t& sequenceCounter() {
-  static std::uint64_t counter = 0;
-  return counter;
-}
-std::uint64_t nextSequence() { return sequenceCounter(); }
-
-// A list, so entries can be removed while a resumed routine adds new ones.
-std::list<Waiting>& waiting() {
-  static std::list<Waiting> list;
-  return list;
-}
-
-// The routines executing now, innermost last, and those of them whose Routine was destroyed while
-// they ran (a routine that destroys its own object): a running frame cannot be freed under its own
-// feet, so it is freed when it next suspends, and never resumes again.
-std::vector<std::coroutine_handle<>>& running() {
-  static std::vector<std::coroutine_handle<>> stack;
-  return stack;
-}
-std::vector<std::coroutine_handle<>>& orphans() {
-  static std::vector<std::coroutine_handle<>> list;
-  return list;
-}
+RoutineState& routines() { return Context::current().routines; }
+std::uint64_t nextSequence() { return routines().sequence; }
+std::list<Waiting>& waiting() { return routines().waiting; }
+std::vector<std::coroutine_handle<>>& running() { return routines().running; }
+std::vector<std::coroutine_handle<>>& orphans() { return routines().orphans; }
 
 bool isDue(const Waiting& w) {
   switch (w.kind) {
@@ -115,13 +90,13 @@ void WaitSeconds::await_suspend(std::coroutine_handle<> h) const {
 }
 
 void RoutineScheduler::waitUntilTime(std::coroutine_handle<> h, std::int64_t at) {
-  waiting().push_back({h, Waiting::Kind::Time, at, {}, sequenceCounter()++});
+  waiting().push_back({h, Waiting::Kind::Time, at, {}, routines().sequence++});
 }
 void RoutineScheduler::waitEndOfFrame(std::coroutine_handle<> h) {
-  waiting().push_back({h, Waiting::Kind::EndOfFrame, 0, {}, sequenceCounter()++});
+  waiting().push_back({h, Waiting::Kind::EndOfFrame, 0, {}, routines().sequence++});
 }
 void RoutineScheduler::waitUntil(std::coroutine_handle<> h, std::function<bool()> ready) {
-  waiting().push_back({h, Waiting::Kind::Condition, 0, std::move(ready), sequenceCounter()++});
+  waiting().push_back({h, Waiting::Kind::Condition, 0, std::move(ready), routines().sequence++});
 }
 void RoutineScheduler::forget(std::coroutine_handle<> h) {
   waiting().remove_if([h](const Waiting& w) { return w.handle == h; });

@@ -17,9 +17,11 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <list>
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -62,6 +64,25 @@ class RoutineScheduler {
   static void resumeEndOfFrame();
   static std::size_t waitingCount();
   static void clear();
+};
+
+// The routines of one engine context (Context.h).
+struct RoutineState {
+  struct Waiting {
+    std::coroutine_handle<> handle;
+    enum class Kind { Time, EndOfFrame, Condition } kind;
+    std::int64_t resumeAt = 0;
+    std::function<bool()> ready;
+    std::uint64_t sequence = 0;
+  };
+  std::uint64_t sequence = 0;
+  // A list, so entries can be removed while a resumed routine adds new ones.
+  std::list<Waiting> waiting;
+  // The routines executing now, innermost last, and those of them whose Routine was destroyed
+  // while they ran (a routine that destroys its own object): a running frame cannot be freed under
+  // its own feet, so it is freed when it next suspends, and never resumes again.
+  std::vector<std::coroutine_handle<>> running;
+  std::vector<std::coroutine_handle<>> orphans;
 };
 
 // Waits the given seconds of scaled engine time.

@@ -1,9 +1,9 @@
 #include "platform/engine/Scene.h"
 
-#include <optional>
 #include <utility>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Guarded.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/Trace.h"
@@ -33,16 +33,7 @@ SceneObject* firstShown(SceneObject& object, std::string_view name) {
   return nullptr;
 }
 
-struct Manager {
-  std::map<std::string, SceneManager::Builder, std::less<>> builders;
-  std::unique_ptr<Scene> current;
-  std::optional<std::string> pending;
-};
-
-Manager& manager() {
-  static Manager m;
-  return m;
-}
+SceneState& manager() { return Context::current().scenes; }
 
 }  // namespace
 

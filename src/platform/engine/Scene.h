@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,13 @@ class SceneManager {
   static void unload();
 
   static Scene* current();
+};
+
+// The scenes of one engine context (Context.h).
+struct SceneState {
+  std::map<std::string, SceneManager::Builder, std::less<>> builders;
+  std::unique_ptr<Scene> current;
+  std::optional<std::string> pending;
 };
 
 }  // namespace engine

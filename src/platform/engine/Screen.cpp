@@ -1,20 +1,13 @@
 #include "platform/engine/Screen.h"
 
+#include "platform/engine/Context.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Trace.h"
 
 namespace engine {
 namespace {
 
-struct ScreenState {
-  ScreenOrientation orientation = ScreenOrientation::AutoRotation;
-  bool neverSleep = false;
-};
-
-ScreenState& screen() {
-  static ScreenState s;
-  return s;
-}
+ScreenState& screen() { return Context::current().screen; }
 
 void resizeTo(WindowSize size, bool fullScreen) {
   Backend* backend = FrameLoop::backend();

@@ -35,4 +35,10 @@ class Screen {
   static void reset();
 };
 
+// What one engine context keeps of the screen (Context.h).
+struct ScreenState {
+  ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+  bool neverSleep = false;
+};
+
 }  // namespace engine

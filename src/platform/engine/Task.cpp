@@ -1,11 +1,12 @@
 #include "platform/engine/Task.h"
 
+#include "platform/engine/Context.h"
+
 namespace engine {
 
-TaskPool& TaskPool::shared() {
-  static TaskPool pool;
-  return pool;
-}
+// The context's own: its end stops the work in flight and joins the threads, so that no reply
+// of one context (a test) reaches the next.
+TaskPool& TaskPool::shared() { return Context::current().part<TaskPool>(); }
 
 void TaskPool::push(StopFlag stop, std::function<void()> work) {
   {

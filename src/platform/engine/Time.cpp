@@ -3,22 +3,12 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/engine/Context.h"
+
 namespace engine {
 namespace {
 
-struct Clock {
-  std::int64_t unscaled = 0;
-  std::int64_t scaled = 0;
-  std::int64_t delta = 0;
-  std::int64_t scaledDelta = 0;
-  std::int64_t frames = 0;
-  double scale = 1.0;
-};
-
-Clock& clock() {
-  static Clock c;
-  return c;
-}
+TimeState& clock() { return Context::current().time; }
 
 constexpr double NanosPerSecond = 1e9;
 
@@ -38,7 +28,7 @@ void Time::setTimeScale(double scale) {
 }
 
 void Time::advance(std::int64_t nanoseconds) {
-  Clock& c = clock();
+  TimeState& c = clock();
   c.delta = nanoseconds;
   c.scaledDelta = c.scale == 1.0 ? nanoseconds : std::llround(nanoseconds * c.scale);
   c.unscaled += c.delta;
@@ -46,6 +36,6 @@ void Time::advance(std::int64_t nanoseconds) {
   ++c.frames;
 }
 
-void Time::reset() { clock() = Clock{}; }
+void Time::reset() { clock() = TimeState{}; }
 
 }  // namespace engine

@@ -25,4 +25,14 @@ class Time {
   static void reset();
 };
 
+// The clock of one engine context (Context.h).
+struct TimeState {
+  std::int64_t unscaled = 0;
+  std::int64_t scaled = 0;
+  std::int64_t delta = 0;
+  std::int64_t scaledDelta = 0;
+  std::int64_t frames = 0;
+  double scale = 1.0;
+};
+
 }  // namespace engine

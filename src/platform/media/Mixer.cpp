@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
@@ -28,10 +29,7 @@ struct MixerState {
   std::int64_t carry = 0;  // frame remainder of engine time, in nanoseconds × sample rate
 };
 
-MixerState& state() {
-  static MixerState s;
-  return s;
-}
+MixerState& state() { return Context::current().part<MixerState>(); }
 
 void mixVoice(Voice& v, float* out, std::int64_t frames) {
   if (v.streamed) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
@@ -12,11 +13,13 @@ struct Entry {
   std::shared_ptr<const SceneObject> built;
 };
 
-// Built templates live for the process and are never destroyed: their widgets' destructors
-// reach engine registries that may already be gone at exit.
+// Built templates are the engine context's, freed with it after its scenes.
+struct TemplateStore {
+  std::map<std::string, Entry, std::less<>> entries;
+};
+
 std::map<std::string, Entry, std::less<>>& templates() {
-  static auto* t = new std::map<std::string, Entry, std::less<>>;
-  return *t;
+  return Context::current().part<TemplateStore>().entries;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 struct Entry {
   LayoutRect* rect;
-  const BoxItem* item;
+  const BoxAsk* item;
   float length;
 };
 
@@ -24,14 +24,14 @@ void BoxLayout::apply() {
   const Rect area = own->worldRect();
   const float inner =
       row ? area.width - padding.left - padding.right : area.height - padding.bottom - padding.top;
-  static const BoxItem plain;
+  static const BoxAsk plain;
 
   std::vector<Entry> entries;
   float used = 0, stretch = 0;
   for (const auto& child : object().children()) {
     auto* rect = child->getComponent<LayoutRect>();
     if (!child->activeSelf() || !rect) continue;
-    const BoxItem* item = child->getComponent<BoxItem>();
+    const BoxAsk* item = child->getComponent<BoxItem>();
     if (!item) item = &plain;
     const float current = row ? rect->sizeDelta().x : rect->sizeDelta().y;
     Entry e{rect, item, std::max(item->length >= 0 ? item->length : current, item->minLength)};

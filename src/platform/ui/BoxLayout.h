@@ -33,14 +33,15 @@ class BoxLayout final : public CloneableComponent<BoxLayout> {
   void apply();
 };
 
-// What a child asks of the box it stands in.
-class BoxItem final : public CloneableComponent<BoxItem> {
- public:
+// What a child asks of the box it stands in; a child without a BoxItem asks the defaults.
+struct BoxAsk {
   float length = -1;     // along the line; below 0 keeps its current size
   float minLength = 0;   // what it keeps when the line is short
   float stretch = 0;     // its share of the length left over or missing
   float crossSize = -1;  // across the line, centred; below 0 fills the box
   Margins margins;
 };
+
+class BoxItem final : public CloneableComponent<BoxItem>, public BoxAsk {};
 
 }  // namespace engine

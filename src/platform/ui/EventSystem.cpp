@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
@@ -30,10 +31,7 @@ struct PointerState {
   Handle<Selectable> selected;
 };
 
-PointerState& pointer() {
-  static PointerState s;
-  return s;
-}
+PointerState& pointer() { return Context::current().part<PointerState>(); }
 
 void grow(std::optional<Rect>& area, const Rect& r) {
   if (!area) {
