@@ -4,10 +4,13 @@ espeak-ng's Arabic drops the long vowel after a doubled letter (التَّاءِ
 every shadda followed by a short vowel is first written out as the letter twice (التْتَاءِ).
 content/pronunciation.json then holds `say`, text fragments replaced before they reach espeak-ng (an
 Arabic respelling, or phonemes in espeak-ng's own [[...]] notation), and `expect`, the phonemes
-`espeak-ng -x` must print for each letter name and word once the fragments are replaced.
+`espeak-ng -x` must print for each text the voice is handed (every sentence, prompt, choice, vowel
+step, book page and video line, and each letter name and word on its own) once the fragments are
+replaced.
 """
 
 import functools
+from concurrent.futures import ThreadPoolExecutor
 import json
 import re
 import subprocess
@@ -45,20 +48,29 @@ def phonemes(text, say=None):
     return " ".join(out.stdout.split())
 
 
-def checked_texts(letters, phrases):
-    """Every letter name and word of the lessons, and each respelled fragment."""
+def checked_texts(letters, spoken):
+    """Every letter name and word of the lessons, each respelled fragment, and every text in
+    `spoken`: all that the voice is handed."""
     texts = []
     for l in letters:
         texts += [l.name, l.of_letter] + [plain_word(w["word"]) for w in l.words]
     texts += [f for f in _table()["say"] if not f.startswith("[[")]
-    return list(dict.fromkeys(texts))
+    return list(dict.fromkeys(texts + list(spoken)))
 
 
-def problems(letters, phrases):
+def said_texts(texts):
+    """(text, phonemes) of each text, espeak-ng run for several at once."""
+    with ThreadPoolExecutor(4) as pool:
+        return list(zip(texts, pool.map(phonemes, texts)))
+
+
+def problems(letters, spoken):
     table = _table()
     found = []
-    for text in checked_texts(letters, phrases):
-        said = phonemes(text, table["say"])
+    texts = checked_texts(letters, spoken)
+    found += [f"pronunciation: expected phonemes for {text!r}, which the voice is never handed"
+              for text in table["expect"].keys() - set(texts)]
+    for text, said in said_texts(texts):
         if text not in table["expect"]:
             found.append(f"pronunciation: no expected phonemes for {text!r} (espeak-ng says {said!r})")
         elif said != table["expect"][text]:
