@@ -93,7 +93,8 @@ def main():
     spoken = spoken_texts(letters, phrases, pages)
     if args.phonemes:
         for text, said in pronunciation.said_texts(pronunciation.checked_texts(letters, spoken)):
-            print(f"    {json.dumps(text, ensure_ascii=False)}: {json.dumps(said, ensure_ascii=False)},")
+            print(f"    {json.dumps(text, ensure_ascii=False)}: "
+                  f"{json.dumps(said, ensure_ascii=False)},")
         return
     problems = (source_problems(letters) + book.source_problems(pages) +
                 pronunciation.problems(letters, spoken) + stroke_problems(letters))
