@@ -1,19 +1,19 @@
-"""What the voice is fed for a text, and the check that it says the lesson's names and words right.
+"""What the voice is fed for a text, and the check that it says every text right.
 
 espeak-ng's Arabic drops the long vowel after a doubled letter (التَّاءِ comes out ?att:?'i), so
 every shadda followed by a short vowel is first written out as the letter twice (التْتَاءِ).
 content/pronunciation.json then holds `say`, text fragments replaced before they reach espeak-ng (an
 Arabic respelling, or phonemes in espeak-ng's own [[...]] notation), and `expect`, the phonemes
-`espeak-ng -x` must print for each text the voice is handed (every sentence, prompt, choice, vowel
-step, book page and video line, and each letter name and word on its own) once the fragments are
-replaced.
+`espeak-ng -x` prints, clause by clause, for each text the voice is handed (every sentence, prompt,
+choice, vowel step, book page and video line, and each letter name and word on its own) once the
+fragments are replaced. Those phonemes are what the voice is fed (speech.py).
 """
 
 import functools
-from concurrent.futures import ThreadPoolExecutor
 import json
 import re
 import subprocess
+from concurrent.futures import ThreadPoolExecutor
 
 from content_source import CONTENT_DIR, plain_word
 
@@ -25,6 +25,9 @@ _VOWEL = "[\u064e\u064f\u0650]"
 # A letter with a shadda and a short vowel, in either order.
 _DOUBLED = re.compile(f"([^\\W\\d_])(?:\u0651({_VOWEL})|({_VOWEL})\u0651)")
 SUKUN = "\u0652"
+_PUNCTUATION = re.compile("[\u060c\u061f,.!?:;]+")
+# Phonemes in [[ ]] (whose : and . are no punctuation), punctuation, or other text.
+_PIECE = re.compile("\\[\\[.*?\\]\\]|[\u060c\u061f,.!?:;]+|[^\\[\u060c\u061f,.!?:;]+|\\[")
 
 
 @functools.lru_cache(maxsize=1)
@@ -42,10 +45,29 @@ def voice_text(text, say=None):
                         text)
 
 
-def phonemes(text, say=None):
-    out = subprocess.run(VOICE + ["-q", "-x", voice_text(text, say)], check=True,
-                         capture_output=True, text=True)
+def _clause_phonemes(clause):
+    out = subprocess.run(VOICE + ["-q", "-x", clause], check=True, capture_output=True, text=True)
     return " ".join(out.stdout.split())
+
+
+def clauses(text, say=None):
+    """The voice text of `text` in its clauses and the punctuation between them, in order: each
+    ("said", phonemes) or ("mark", punctuation). The voice is fed these phonemes."""
+    parts, clause = [], ""
+    for piece in _PIECE.findall(voice_text(text, say)) + ["."]:
+        if not _PUNCTUATION.fullmatch(piece):
+            clause += piece
+            continue
+        if clause.strip():
+            parts.append(("said", _clause_phonemes(clause)))
+        parts.append(("mark", piece))
+        clause = ""
+    return parts[:-1]
+
+
+def phonemes(text, say=None):
+    """What the voice says for `text`, its clauses' phonemes one after the other."""
+    return " ".join(said for kind, said in clauses(text, say) if kind == "said")
 
 
 def checked_texts(letters, spoken):
