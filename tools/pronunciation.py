@@ -26,6 +26,10 @@ _VOWEL = "[\u064e\u064f\u0650]"
 _DOUBLED = re.compile(f"([^\\W\\d_])(?:\u0651({_VOWEL})|({_VOWEL})\u0651)")
 SUKUN = "\u0652"
 _PUNCTUATION = re.compile("[\u060c\u061f,.!?:;]+")
+# The article after a word that ends in a vowel, read on without a pause: its alef (hamzat al-wasl)
+# is not said, nor, before a sun letter (written twice by then), its lam.
+_ARTICLE_SUN = re.compile("(?<=[\u064e\u064f\u0650\u0627\u064a]) \u0627\u0644(?=(.)\u0652\\1)")
+_ARTICLE = re.compile("(?<=[\u064e\u064f\u0650\u0627\u064a]) \u0627\u0644\u0652")
 # Phonemes in [[ ]] (whose : and . are no punctuation), punctuation, or other text.
 _PIECE = re.compile("\\[\\[.*?\\]\\]|[\u060c\u061f,.!?:;]+|[^\\[\u060c\u061f,.!?:;]+|\\[")
 
@@ -36,13 +40,14 @@ def _table():
 
 
 def voice_text(text, say=None):
-    """`text` with every fragment of the table replaced (longest first), then each doubled letter
-    written twice."""
+    """`text` with every fragment of the table replaced (longest first), each doubled letter
+    written twice, and the article's alef, where it is not said, left out."""
     say = _table()["say"] if say is None else say
     for fragment in sorted(say, key=len, reverse=True):
         text = text.replace(fragment, say[fragment])
-    return _DOUBLED.sub(lambda m: m.group(1) + SUKUN + m.group(1) + (m.group(2) or m.group(3)),
+    text = _DOUBLED.sub(lambda m: m.group(1) + SUKUN + m.group(1) + (m.group(2) or m.group(3)),
                         text)
+    return _ARTICLE.sub(" \u0644\u0652", _ARTICLE_SUN.sub(" ", text))
 
 
 def _clause_phonemes(clause):
