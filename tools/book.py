@@ -12,7 +12,7 @@ from PIL import Image, ImageDraw
 import asset_paths as paths
 import pictures
 import speech
-from content_source import letter_key, plain_word, split_marked, strip_marks
+from content_source import letter_key, picture_of, plain_word, split_marked, strip_marks
 
 PAGE_SIZE = (800, 600)
 PAGES = 28
@@ -44,7 +44,7 @@ class Page:
 def load_pages(letters):
     """One page per letter of every unit, in the alphabet's order."""
     return [Page(n, l.letter, l.name, l.forms, l.word_at("start")["word"],
-                 l.word_at("start")["emoji"]) for n, l in enumerate(letters, start=1)]
+                 picture_of(l.word_at("start"))) for n, l in enumerate(letters, start=1)]
 
 
 def source_problems(pages):

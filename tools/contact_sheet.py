@@ -4,6 +4,10 @@ frame of each of two videos, for a look at the content without running the app.
 
   tools/contact_sheet.py [LESSON_A LESSON_B]    (default: 2 8, a joining and a non-joining letter)
   tools/contact_sheet.py --book                 docs/ebook-contact-sheet.png: the 28 book pages
+  tools/contact_sheet.py --words                docs/words-contact-sheet.png: every word's card
+                                                of both units, a row per unit and position
+  tools/contact_sheet.py --video-words U:L ...  docs/video-words.png: a frame of each word slide
+                                                of these videos, a row per video
   tools/contact_sheet.py --writing [U:L U:L]    docs/video-writing.png: frames of two videos with
                                                 the letter and its forms half written
                                                 (default: 1:5 2:4)
@@ -19,10 +23,13 @@ from PIL import Image, ImageDraw
 import asset_paths as paths
 import lesson_plan
 import lesson_video
-from content_source import load_phrases, load_units
+from content_source import POSITIONS, load_phrases, load_units
 
 SHEET = Path(__file__).resolve().parent.parent / "docs" / "contact-sheet.png"
 BOOK_SHEET = SHEET.with_name("ebook-contact-sheet.png")
+WORDS_SHEET = SHEET.with_name("words-contact-sheet.png")
+WORD_CELL = (192, 144)
+VIDEO_WORDS_SHEET = SHEET.with_name("video-words.png")
 WRITING_SHEET = SHEET.with_name("video-writing.png")
 WRITING_CELL = (320, 180)
 # Where, in its pen's time, each shown sentence is caught: the letter at two points, then the
@@ -60,7 +67,19 @@ def _writing_moments(me, tmp):
     return moments
 
 
-def writing_sheet(chosen):
+def _word_moments(me, tmp):
+    """(seconds, what) of the middle of each word slide of the lesson's video."""
+    slides = lesson_plan.video_slides(me, load_phrases())
+    _, lengths = lesson_video.spoken(slides, Path(tmp))
+    moments, clock = [], 0.0
+    for slide, own in zip(slides, lengths):
+        if slide.picture["card"] == "word":
+            moments.append((clock + sum(own) / 2, "a word"))
+        clock += sum(own)
+    return moments
+
+
+def writing_sheet(chosen, moments=_writing_moments, out=WRITING_SHEET):
     letters = [l for _, unit in load_units() for l in unit]
     rows = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -68,7 +87,7 @@ def writing_sheet(chosen):
             me = next(x for x in letters if (x.unit, x.lesson) == (u, l))
             paths.set_unit(u)
             row = []
-            for at, what in _writing_moments(me, tmp):
+            for at, what in moments(me, tmp):
                 im = _frame(l, tmp, at).resize(WRITING_CELL, Image.LANCZOS)
                 row.append((f"u{u}l{l}w1 at {at:.1f} s, {what}", im))
             rows.append(row)
@@ -82,8 +101,8 @@ def writing_sheet(chosen):
             x, y = GAP + c * (WRITING_CELL[0] + GAP), GAP + r * row_h
             sheet.paste(im, (x, y))
             draw.text((x, y + WRITING_CELL[1] + 2), name, fill="white")
-    sheet.save(WRITING_SHEET, optimize=True)
-    print(WRITING_SHEET)
+    sheet.save(out, optimize=True)
+    print(out)
 
 
 def _cell(im):
@@ -115,9 +134,40 @@ def book_sheet():
     print(BOOK_SHEET)
 
 
+def words_sheet():
+    """The words paragraph's cards (paragraph 3, a step per word), each with its lesson."""
+    rows = []
+    for u, (_, unit) in enumerate(load_units(), start=1):
+        paths.set_unit(u)
+        for position in POSITIONS:
+            row = []
+            for me in unit:
+                step = [w["position"] for w in me.words].index(position) + 1
+                im = Image.open(paths.subtext_picture(me.lesson, 3, step)).convert("RGB")
+                row.append((f"u{u}l{me.lesson} {position}", im.resize(WORD_CELL, Image.LANCZOS)))
+            rows.append(row)
+    row_h = WORD_CELL[1] + 16 + GAP
+    sheet = Image.new("RGB", (max(map(len, rows)) * (WORD_CELL[0] + GAP) + GAP,
+                              len(rows) * row_h + GAP), (90, 90, 90))
+    draw = ImageDraw.Draw(sheet)
+    for r, row in enumerate(rows):
+        for c, (name, im) in enumerate(row):
+            # Right to left, as the lessons follow the alphabet.
+            x = sheet.width - (c + 1) * (WORD_CELL[0] + GAP)
+            sheet.paste(im, (x, GAP + r * row_h))
+            draw.text((x, GAP + r * row_h + WORD_CELL[1] + 2), name, fill="white")
+    sheet.save(WORDS_SHEET, optimize=True)
+    print(WORDS_SHEET)
+
+
 def main():
     if sys.argv[1:] == ["--book"]:
         return book_sheet()
+    if sys.argv[1:] == ["--words"]:
+        return words_sheet()
+    if sys.argv[1:2] == ["--video-words"]:
+        return writing_sheet([tuple(map(int, a.split(":"))) for a in sys.argv[2:]], _word_moments,
+                             VIDEO_WORDS_SHEET)
     if sys.argv[1:2] == ["--writing"]:
         return writing_sheet([tuple(map(int, a.split(":"))) for a in sys.argv[2:4]] or
                              [(1, 5), (2, 4)])

@@ -4,6 +4,8 @@ import json
 import re
 from pathlib import Path
 
+from drawings import DRAWINGS
+
 CONTENT_DIR = Path(__file__).resolve().parent.parent / "content"
 
 # Short vowels, tanween, shadda, sukun, superscript alif and tatweel: marks that do not
@@ -45,6 +47,11 @@ def shape_in_word(before, after, joins):
     if joined_before:
         return 2 if joined_after else 3
     return 1 if joined_after else 0
+
+
+def picture_of(word):
+    """A word's picture: its emoji, or the name of the generator's drawing of it."""
+    return word.get("emoji") or word.get("drawing")
 
 
 def letter_key(ch):
@@ -128,9 +135,12 @@ class Letter:
                     found.append(f"{w['word']}: the letter is written {self.forms[shape]} here, "
                                  f"but the forms card shows {self.forms[taught]} for the "
                                  f"{w['position']}")
-            for field in ("meaning", "emoji"):
-                if not w.get(field):
-                    found.append(f"{w['word']}: no {field}")
+            if not w.get("meaning"):
+                found.append(f"{w['word']}: no meaning")
+            if bool(w.get("emoji")) == bool(w.get("drawing")):
+                found.append(f"{w['word']}: needs an emoji or a drawing, one of them")
+            elif w.get("drawing") and w["drawing"] not in DRAWINGS:
+                found.append(f"{w['word']}: no drawing named {w['drawing']!r} in drawings.py")
         return [f"unit {self.unit} lesson {self.lesson} ({self.letter}): {p}" for p in found]
 
 

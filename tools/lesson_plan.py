@@ -6,7 +6,8 @@ plan can be checked and rendered separately.
 
 from dataclasses import dataclass, field
 
-from content_source import POSITIONS, TRACED_FORMS, has_letter, letter_key, plain_word
+from content_source import (POSITIONS, TRACED_FORMS, has_letter, letter_key, picture_of,
+                            plain_word)
 
 SEPARATOR = "_SBR_"
 NO_TEXT = "NULLTEXT"
@@ -70,11 +71,11 @@ def _others(letters, me, accept, count):
 
 
 def _word_card(word, highlight):
-    return {"card": "word", "word": word["word"], "emoji": word["emoji"], "highlight": highlight}
+    return {"card": "word", "word": word["word"], "emoji": picture_of(word), "highlight": highlight}
 
 
 def _choice(word):
-    return {"card": "emoji", "emoji": word["emoji"]}
+    return {"card": "emoji", "emoji": picture_of(word)}
 
 
 def lesson_paragraphs(letters, me, phrases):

@@ -7,7 +7,7 @@
   tools/make_content.py --unit 2 --lesson 3   rebuild lesson 3 of unit 2 only (default unit 1)
   tools/make_content.py --book       rebuild the ebook only
   tools/make_content.py --check      check the files in assets/ without rebuilding
-  tools/make_content.py --phonemes   print what the voice says for each checked name and word
+  tools/make_content.py --phonemes   print what the voice says for each text it is handed
 """
 
 import argparse
@@ -27,6 +27,7 @@ import speech
 import strokes
 from content_source import load_phrases, load_units, source_problems
 from lesson_xml import data_file_xml
+from spoken_texts import spoken_texts
 
 
 def build_lesson(letters, me, phrases):
@@ -83,19 +84,20 @@ def main():
     ap.add_argument("--book", action="store_true", help="rebuild the ebook only")
     ap.add_argument("--check", action="store_true", help="check assets/ instead of building")
     ap.add_argument("--phonemes", action="store_true",
-                    help="print the phonemes of each checked name and word, as table entries")
+                    help="print the phonemes of each text the voice says, as table entries")
     args = ap.parse_args()
 
     units, phrases = load_units(), load_phrases()
     letters = [l for _, unit in units for l in unit]
-    if args.phonemes:
-        for text in pronunciation.checked_texts(letters, phrases):
-            print(f"    {json.dumps(text, ensure_ascii=False)}: "
-                  f"{json.dumps(pronunciation.phonemes(text), ensure_ascii=False)},")
-        return
     pages = book.load_pages(letters)
+    spoken = spoken_texts(letters, phrases, pages)
+    if args.phonemes:
+        for text, said in pronunciation.said_texts(pronunciation.checked_texts(letters, spoken)):
+            print(f"    {json.dumps(text, ensure_ascii=False)}: "
+                  f"{json.dumps(said, ensure_ascii=False)},")
+        return
     problems = (source_problems(letters) + book.source_problems(pages) +
-                pronunciation.problems(letters, phrases) + stroke_problems(letters))
+                pronunciation.problems(letters, spoken) + stroke_problems(letters))
     if not problems and args.book:
         book.build(pages)
     elif not problems and not args.check:

@@ -13,6 +13,7 @@ from xml.sax.saxutils import escape
 
 from PIL import Image, ImageDraw, ImageFont
 
+import drawings
 from content_source import split_marked
 
 ARABIC_FONT = "Noto Naskh Arabic Bold"
@@ -54,6 +55,8 @@ def marked_word(marked, px, highlight):
 
 @functools.lru_cache(maxsize=None)
 def _emoji_bitmap(emoji):
+    if emoji in drawings.DRAWINGS:
+        return drawings.DRAWINGS[emoji]()
     font = ImageFont.truetype(EMOJI_FONT, EMOJI_SIZE)
     im = Image.new("RGBA", (EMOJI_SIZE * 2, EMOJI_SIZE * 2), (0, 0, 0, 0))
     ImageDraw.Draw(im).text((EMOJI_SIZE, EMOJI_SIZE), emoji, font=font, embedded_color=True,
@@ -65,6 +68,7 @@ def _emoji_bitmap(emoji):
 
 
 def emoji(symbol, height):
+    """The emoji `symbol`, or the drawing of that name, `height` pixels high."""
     im = _emoji_bitmap(symbol)
     return im.resize((round(im.width * height / im.height), height), Image.LANCZOS)
 

@@ -1,5 +1,11 @@
-"""Spoken sounds with espeak-ng's Arabic voice, and the two answer effects, as OGG Vorbis, all
-loudness-normalised (EBU R128) so that no sound of a lesson is much louder than the next."""
+"""Spoken sounds with MBROLA's Arabic diphone voice ar2, and the two answer effects, as OGG Vorbis,
+all loudness-normalised (EBU R128) so that no sound of a lesson is much louder than the next.
+
+espeak-ng turns each text into phonemes and prosody and MBROLA speaks them. The phonemes are
+espeak-ng's own Arabic voice's, fed clause by clause (its mb-ar2 voice lacks the Arabic stress rule,
+so it would stress most words otherwise than content/pronunciation.json checks), and two phonemes
+are renamed to the ones ar2 has: espeak-ng 1.51 hands MBROLA `R` for ر and `Q` for غ, which ar2
+calls `r` and `G`, and MBROLA would put silence in place of every diphone with them."""
 
 import json
 import subprocess
@@ -8,7 +14,9 @@ from pathlib import Path
 
 import pronunciation
 
-VOICE = ["espeak-ng", "-v", "ar", "-s", "135", "-p", "55"]
+VOICE = ["espeak-ng", "-v", "mb-ar2", "-s", "118", "-p", "60", "-q", "--pho"]
+DIPHONES = "/usr/share/mbrola/ar2/ar2"
+_RENAMED = {"R": "r", "Q": "G"}
 # Bit-exact output keeps regenerated files identical when nothing changed.
 # Speech at -16 LUFS; the right-answer sound a little louder than the wrong one, which should not
 # startle.
@@ -17,9 +25,37 @@ _OGG = ["-ac", "1", "-ar", "22050", "-c:a", "libvorbis", "-q:a", "2", "-map_meta
         "-fflags", "+bitexact"]
 
 
+def fed_phonemes(text):
+    """`text` as the voice is fed it: each clause's phonemes as content/pronunciation.json checks
+    them, between the text's own punctuation (as espeak-ng reads it), which shapes the
+    intonation."""
+    return "".join(f"[[{said}]]" if kind == "said" else
+                   said.replace("\u060c", ",").replace("\u061f", "?") + " "
+                   for kind, said in pronunciation.clauses(text))
+
+
+def _renamed(pho):
+    """An MBROLA phoneme file with espeak-ng's names changed to ar2's."""
+    lines = []
+    for line in pho.splitlines():
+        name, _, rest = line.partition("\t")
+        lines.append(_RENAMED.get(name, name) + ("\t" + rest if rest else ""))
+    return "\n".join(lines) + "\n"
+
+
 def speak_wav(text, wav):
-    """`text` spoken as the pronunciation table says, not loudness-normalised (see wav_to_ogg)."""
-    subprocess.run(VOICE + ["-w", str(wav), pronunciation.voice_text(text)], check=True)
+    """`text` spoken as the pronunciation table says, not loudness-normalised (see wav_to_ogg).
+    Fails where the diphone database lacks a diphone the text needs, which MBROLA would replace
+    with silence."""
+    pho = subprocess.run(VOICE + [fed_phonemes(text)], check=True, capture_output=True,
+                         text=True).stdout
+    with tempfile.TemporaryDirectory() as tmp:
+        raw = Path(tmp) / "raw.wav"
+        out = subprocess.run(["mbrola", DIPHONES, "-", str(raw)], input=_renamed(pho), check=True,
+                             capture_output=True, text=True)
+        if "unknown" in out.stderr:
+            raise ValueError(f"{text!r}: {out.stderr.strip()}")
+        subprocess.run(["sox", str(raw), "-r", "22050", str(wav)], check=True)
 
 
 def loudnorm(lufs):
