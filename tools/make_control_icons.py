@@ -1,5 +1,5 @@
 """Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
-questions, true and false, the lesson list, the next letter) and on the parent's reset of the
+questions, true and false, the lesson list, the next letter, the arrows on and back) and on the parent's reset of the
 stars, so that a child who cannot read yet
 knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
 that a button tints them with its caption colour. Run by hand from the repository root with
@@ -75,11 +75,14 @@ def icon(name, draw, n):
             for y in (0.08, 0.54):
                 draw.rounded_rectangle((n * x, n * y, n * (x + 0.38), n * (y + 0.38)),
                                        radius=n * 0.07, fill=WHITE)
-    elif name == "Next":
-        # An arrow to the left, the way the lessons go from right to left.
-        draw.polygon([(n * 0.06, n * 0.5), (n * 0.46, n * 0.12), (n * 0.46, n * 0.34),
-                      (n * 0.92, n * 0.34), (n * 0.92, n * 0.66), (n * 0.46, n * 0.66),
-                      (n * 0.46, n * 0.88)], fill=WHITE)
+    elif name in ("Next", "Previous"):
+        # An arrow to the left, the way the lessons, steps and pages go from right to left; the
+        # way back points right. Drawn as a picture, no bidi mirroring turns it round.
+        arrow = [(0.06, 0.5), (0.46, 0.12), (0.46, 0.34), (0.92, 0.34), (0.92, 0.66),
+                 (0.46, 0.66), (0.46, 0.88)]
+        if name == "Previous":
+            arrow = [(1 - x, y) for x, y in arrow]
+        draw.polygon([(n * x, n * y) for x, y in arrow], fill=WHITE)
     elif name == "ResetStars":
         # A star inside an arrow going back round it: the stars start again.
         r, end = n * 0.42, math.radians(-60)
@@ -102,7 +105,7 @@ def icon(name, draw, n):
         draw.polygon(star, fill=WHITE)
 
 
-ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "ResetStars"]
+ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "Previous", "ResetStars"]
 
 
 def main():
