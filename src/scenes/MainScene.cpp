@@ -75,6 +75,12 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
 
 constexpr float TitleHeight = 44;  // the band of a lesson button's name
 constexpr int StarsSize = 52;      // a star's glyph is near two thirds of it
+constexpr float StarsBandHeight = 44;
+// How far the stars' band stands above the button, into the gap between the rows.
+constexpr float StarsRise = 14;
+// Room over the letter's line for the band, as much as the smallest button leaves: the band
+// covers only the top of the line, where a letter seldom reaches.
+constexpr float LetterTop = 10;
 
 std::shared_ptr<SceneObject> lessonButtonTemplate() {
   auto o = std::make_shared<SceneObject>("LessonBTNPrefApp");
@@ -90,13 +96,16 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   label(badge, "Number", "", 26, Ink, true);
   // The letter itself, large above its name, for a child who cannot read the name yet; its box
   // ends where the name begins, or the dots of ي and the tail of ق run into the name.
-  arabicText(panel(*o, "Letter", 12, TitleHeight, 12, 4), 64, Card, true);
-  // The stars of a finished lesson, in the top left corner, a child's reward: large and gold on
-  // a dark band that every lesson colour sets off; hidden until it is done, popping when new.
-  SceneObject& band = placed(*o, "StarsBand", {0, 1}, {StarsSize * 3 + 16, StarsSize + 4}, {6, -2});
-  box(band, Ink, (StarsSize + 4) / 2).raycastTarget = false;
-  SceneObject& stars = panel(band, "Stars");
-  text(stars, StarsSize, Sun, true);
+  arabicText(panel(*o, "Letter", 12, TitleHeight, 12, LetterTop), 64, Card, true);
+  // The stars of a finished lesson, a child's reward: large and gold on a dark band that every
+  // lesson colour sets off, across the button's top edge and above its letter; hidden until it
+  // is done, popping when new.
+  SceneObject& band =
+      placed(*o, "StarsBand", {0.5f, 1}, {StarsSize * 3 - 12, StarsBandHeight}, {0, StarsRise});
+  box(band, Ink, StarsBandHeight / 2).raycastTarget = false;
+  // The line of the stars is taller than their glyphs: it reaches past the band, or they are cut.
+  SceneObject& stars = panel(band, "Stars", 0, -12, 0, -12);
+  text(stars, StarsSize, Sun, true).wrap = false;  // nor when they pop
   stars.addComponent<Pop>();
   band.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
