@@ -15,6 +15,7 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "scenes/LessonGridFit.h"
@@ -285,8 +286,11 @@ void buildMainScene(Scene& scene) {
          [&parts] { parts.Replay(); });
   playRow.apply();
 
-  // Above the bar, across it, clear of every control: an address is long.
-  Text& address = text(topBand(bar, "TraceText", 40, -44, 36), 18, Card);
+  // Under the progress bar, between the play controls and the questions button, clear of every
+  // control and of the picture; a long address is cut at the strip's end.
+  SceneObject& addressStrip = panel(bar, "TraceStrip", 40, 118, 380, 44);
+  addressStrip.addComponent<RectMask>();
+  Text& address = text(panel(addressStrip, "TraceText"), 18, Card);
   address.alignment = TextAnchor::MiddleLeft;
   address.wrap = false;
   parts.TraceText = &address;
