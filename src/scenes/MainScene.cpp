@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/LessonGridFit.h"
 #include "scenes/LessonPanel.h"
+#include "scenes/PartButtonsFit.h"
 #include "scenes/SceneKit.h"
 #include "shell/AutoHiddenUI.h"
 #include "shell/BackHandeler.h"
@@ -285,6 +286,9 @@ void buildMainScene(Scene& scene) {
   button(playControls, "ReplayBTN", {0, 0}, {Touch, Touch}, {}, Sky, {"↻", 48},
          [&parts] { parts.Replay(); });
   playRow.apply();
+  auto& partsFit = nextPrev.addComponent<PartButtonsFit>();
+  partsFit.leftEnd = playControls.getComponent<LayoutRect>();
+  partsFit.rightEnd = main._showQuestionsBTN->getComponent<LayoutRect>();
 
   // Under the progress bar, between the play controls and the questions button, clear of every
   // control and of the picture; a long address is cut at the strip's end.

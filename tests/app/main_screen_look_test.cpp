@@ -146,18 +146,22 @@ TEST_P(MainScreenLook, StarsAreLargeGoldAndPopWhenNew) {
   EXPECT_EQ(stars->getComponent<Text>()->fontSize, size) << "the pop does not settle";
 }
 
-// The address of the online video mode's links file stands clear of every control of the bar.
-TEST_P(MainScreenLook, TheVideoAddressIsClearOfTheControls) {
+// No control of the video view's bar covers another, nor the online video mode's address: in a
+// narrow window the part buttons covered the replay button and hid under the questions button,
+// and the address ran across them.
+TEST_P(MainScreenLook, NoControlOfTheVideoBarCoversAnother) {
   Scene& scene = openMain();
   scene.find("YoutubePlayerContainer")->setActive(true);
   scene.find("next_prev_btn")->setActive(true);
-  frames(1);
-  const Rect address = windowRect(*scene.find("TraceText"));
-  for (const char* control : {"nextVedioPartBTN", "prevVedioPartBTN", "PlayPauseBTN", "ReplayBTN",
-                              "showQuestionsBTN", "ProgressTrack", "BackBTN"}) {
-    SCOPED_TRACE(control);
-    EXPECT_FALSE(overlap(address, windowRect(*scene.find(control))));
-  }
+  frames(2);
+  const char* controls[] = {"nextVedioPartBTN", "prevVedioPartBTN", "PlayPauseBTN", "ReplayBTN",
+                            "showQuestionsBTN", "ProgressTrack",    "BackBTN",      "TraceText"};
+  for (const char* a : controls)
+    for (const char* b : controls)
+      if (std::string(a) < b) {
+        SCOPED_TRACE(std::string(a) + " and " + b);
+        EXPECT_FALSE(overlap(windowRect(*scene.find(a)), windowRect(*scene.find(b))));
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, MainScreenLook,
