@@ -53,6 +53,7 @@ GoogleAdMobController::GoogleAdMobController(const GoogleAdMobController& other)
       statusText(other.statusText) {}
 
 void GoogleAdMobController::setStatus(const char* text) {
+  trace(cat("Ads status: ", text));
   if (statusText) statusText->setText(text);
 }
 

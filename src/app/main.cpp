@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   cli.add_option("--stream-timeout", streamTimeout,
                  "Milliseconds a video stream may wait for its server, to open and at each read")
       ->check(CLI::Range(1, 600000));
+  cli.add_flag("--show-fps-meter", settings.showFpsMeter,
+               "Show the frame rate and the ad status in a corner of the main screen");
   std::string settingsFile = defaultSettingsFile();
   cli.add_option("--settings", settingsFile, "Read these options from a settings file");
   CLI11_PARSE(cli, argc, argv);

@@ -65,6 +65,9 @@ struct AppSettings {
   // back on for the rest of the run.
   bool AdsOffByParent = false;
   int timeWithnonet = 6000;
+  // The ad controller's frame-rate meter and status line, for whoever tunes the app: off for a
+  // child.
+  bool showFpsMeter = false;
 
   // The network check: a public page that answers quickly with an empty 204, and the longest a
   // check may block, connection included, in milliseconds.

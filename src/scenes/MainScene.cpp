@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/GoogleAdMobController.h"
+#include "catalog/AppSettings.h"
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/Scene.h"
 #include "platform/media/VideoPlayer.h"
@@ -14,15 +15,18 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "scenes/LessonGridFit.h"
 #include "scenes/LessonPanel.h"
+#include "scenes/PartButtonsFit.h"
 #include "scenes/SceneKit.h"
 #include "shell/AutoHiddenUI.h"
 #include "shell/BackHandeler.h"
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
+#include "shell/Pop.h"
 #include "shell/Pulse.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
@@ -38,6 +42,11 @@ using namespace palette;
 namespace {
 
 constexpr float ControlsHeight = 190;
+
+// On (to the left) and back (to the right), in a right-to-left app.
+constexpr const char* OnArrow = "icons/Next";
+constexpr const char* BackArrow = "icons/Previous";
+constexpr float ArrowInset = 18;
 
 // A notice over everything: a dimmed screen, a card with a message and a close button.
 SceneObject& notice(SceneObject& parent, std::string name, std::string message, Color accent,
@@ -67,6 +76,13 @@ SceneObject& notice(SceneObject& parent, std::string name, std::string message, 
 }
 
 constexpr float TitleHeight = 44;  // the band of a lesson button's name
+constexpr int StarsSize = 52;      // a star's glyph is near two thirds of it
+constexpr float StarsBandHeight = 44;
+// How far the stars' band stands above the button, into the gap between the rows.
+constexpr float StarsRise = 14;
+// Room over the letter's line for the band, as much as the smallest button leaves: the band
+// covers only the top of the line, where a letter seldom reaches.
+constexpr float LetterTop = 10;
 
 std::shared_ptr<SceneObject> lessonButtonTemplate() {
   auto o = std::make_shared<SceneObject>("LessonBTNPrefApp");
@@ -82,11 +98,18 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   label(badge, "Number", "", 26, Ink, true);
   // The letter itself, large above its name, for a child who cannot read the name yet; its box
   // ends where the name begins, or the dots of ي and the tail of ق run into the name.
-  arabicText(panel(*o, "Letter", 12, TitleHeight, 12, 4), 64, Card, true);
-  // The stars of a finished lesson, in the top left corner; hidden until it is done.
-  SceneObject& stars = placed(*o, "Stars", {0, 1}, {120, 40}, {10, -6});
-  text(stars, 28, Card, true).alignment = TextAnchor::MiddleLeft;
-  stars.setActive(false);
+  arabicText(panel(*o, "Letter", 12, TitleHeight, 12, LetterTop), 64, Card, true);
+  // The stars of a finished lesson, a child's reward: large and gold on a dark band that every
+  // lesson colour sets off, across the button's top edge and above its letter; hidden until it
+  // is done, popping when new.
+  SceneObject& band =
+      placed(*o, "StarsBand", {0.5f, 1}, {StarsSize * 3 - 12, StarsBandHeight}, {0, StarsRise});
+  box(band, Ink, StarsBandHeight / 2).raycastTarget = false;
+  // The line of the stars is taller than their glyphs: it reaches past the band, or they are cut.
+  SceneObject& stars = panel(band, "Stars", 0, -12, 0, -12);
+  text(stars, StarsSize, Sun, true).wrap = false;  // nor when they pop
+  stars.addComponent<Pop>();
+  band.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
   box(loading, Shade, 28).raycastTarget = false;
@@ -106,7 +129,8 @@ void buildMainScene(Scene& scene) {
   auto& main = canvas.addComponent<MainHandeler>();
   // The video keeps the screen on.
   canvas.addComponent<ScreenDim>();
-  main.googleAdMobController = &canvas.addComponent<GoogleAdMobController>();
+  auto& adsController = canvas.addComponent<GoogleAdMobController>();
+  main.googleAdMobController = &adsController;
 
   SceneObject& backGrounds = panel(canvas, "BackGrounds");
   box(backGrounds, Paper);
@@ -128,8 +152,10 @@ void buildMainScene(Scene& scene) {
     b.object().addComponent<BoxItem>().crossSize = Touch;
     return b;
   };
-  main.PrevUnitButton = &inRow(button(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
-                                      {">", 48}, [&main] { main.PrevUnit(); }));
+  // Arrows are pictures: a text arrow is mirrored in a right-to-left line and points the wrong way.
+  main.PrevUnitButton =
+      &inRow(iconButton(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, BackArrow,
+                        captionInk(Sky), ArrowInset, [&main] { main.PrevUnit(); }));
   SceneObject& unitTitle = panel(titleBar, "UnitTitle");
   main.UnitTitle = &arabicText(unitTitle, 54, Ink, true);
   auto& titleItem = unitTitle.addComponent<BoxItem>();
@@ -139,8 +165,9 @@ void buildMainScene(Scene& scene) {
   parentsGate(inRow(iconButton(titleBar, "ResetProgressBTN", {1, 0.5f}, {Touch, Touch}, {}, Grape,
                                "icons/ResetStars", Card, 14)),
               [&main] { main.ResetProgress(); });
-  main.NextUnitButton = &inRow(button(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
-                                      {"<", 48}, [&main] { main.NextUnit(); }));
+  main.NextUnitButton =
+      &inRow(iconButton(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, OnArrow,
+                        captionInk(Sky), ArrowInset, [&main] { main.NextUnit(); }));
   // Placed now, as the title's text is laid out for its width before the first frame.
   titleRow.apply();
 
@@ -231,10 +258,10 @@ void buildMainScene(Scene& scene) {
   auto& nextPrevRow = nextPrev.addComponent<BoxLayout>();
   nextPrevRow.spacing = 40;
   // Right to left: the next part is on the left.
-  button(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {"<", 48},
-         [&parts] { parts.nextVedioPart(); });
-  button(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, {">", 48},
-         [&parts] { parts.prevVedioPart(); });
+  iconButton(nextPrev, "nextVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, OnArrow,
+             captionInk(Sky), ArrowInset, [&parts] { parts.nextVedioPart(); });
+  iconButton(nextPrev, "prevVedioPartBTN", {0, 0.5f}, {Touch, Touch}, {}, Sky, BackArrow,
+             captionInk(Sky), ArrowInset, [&parts] { parts.prevVedioPart(); });
   nextPrevRow.apply();
   parts.next_prev_btn = &nextPrev;
 
@@ -259,19 +286,28 @@ void buildMainScene(Scene& scene) {
   button(playControls, "ReplayBTN", {0, 0}, {Touch, Touch}, {}, Sky, {"↻", 48},
          [&parts] { parts.Replay(); });
   playRow.apply();
+  auto& partsFit = nextPrev.addComponent<PartButtonsFit>();
+  partsFit.leftEnd = playControls.getComponent<LayoutRect>();
+  partsFit.rightEnd = main._showQuestionsBTN->getComponent<LayoutRect>();
 
-  parts.TraceText =
-      &text(placed(bar, "TraceText", {0, 0}, {400, 40}, {2 * Touch + 160, 40}), 18, Card);
+  // Under the progress bar, between the play controls and the questions button, clear of every
+  // control and of the picture; a long address is cut at the strip's end.
+  SceneObject& addressStrip = panel(bar, "TraceStrip", 40, 118, 380, 44);
+  addressStrip.addComponent<RectMask>();
+  Text& address = text(panel(addressStrip, "TraceText"), 18, Card);
+  address.alignment = TextAnchor::MiddleLeft;
+  address.wrap = false;
+  parts.TraceText = &address;
 
   SceneObject& pleaseUpdate =
       notice(video, "PleaseUpdateApp", "يرجى تحديث التطبيق", Sky, "PleaseUpdateAppCloseBTN");
   pleaseUpdate.setActive(false);
   parts.PleaseUpdateApp = &pleaseUpdate;
 
-  main.BackBTN =
-      &button(canvas, "BackBTN", {1, 1}, {Touch, Touch}, {-24, -32}, Stop, {">", 48}, [&main] {
-         main.ShowUnitPanel();
-       }).object();
+  // Back to the list: back points right, where a right-to-left reader came from.
+  main.BackBTN = &iconButton(canvas, "BackBTN", {1, 1}, {Touch, Touch}, {-24, -32}, Stop, BackArrow,
+                             captionInk(Stop), ArrowInset, [&main] { main.ShowUnitPanel(); })
+                      .object();
 
   // The lesson screen, over the video view.
   SceneObject& lessonPanel = buildLessonPanel(canvas);
@@ -331,6 +367,19 @@ void buildMainScene(Scene& scene) {
   warning.addComponent<HideAfter>();
   warning.setActive(false);
   main.Warnnig_Ads_MSG = &warning;
+
+  // For whoever tunes the app, over everything at the bottom left: the frame rate, and the ad
+  // status above it; hidden with the meter unless the setting shows them.
+  SceneObject& meter = placed(canvas, "FpsMeter", {0, 0}, {160, 36}, {8, 8});
+  Text& rate = text(meter, 22, Ink, true);
+  rate.alignment = TextAnchor::MiddleLeft;
+  Text& status = text(placed(meter, "StatusText", {0, 1}, {640, 36}, {0, 36}), 22, Ink, true);
+  status.alignment = TextAnchor::MiddleLeft;
+  status.wrap = false;
+  adsController.fpsMeter = &rate;
+  adsController.statusText = &status;
+  adsController.showFpsMeter = AppSettings::current().showFpsMeter;
+  meter.setActive(adsController.showFpsMeter);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "scenes/GalleryScene.h"
 #include "scenes/LessonGridFit.h"
 #include "scenes/LessonScreenLayout.h"
+#include "scenes/PartButtonsFit.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/ShapePlacement.h"
 
@@ -15,6 +16,7 @@ namespace scenes {
 void registerSceneClasses() {
   ENGINE_BIND_COMPONENT(LessonGridFit);
   ENGINE_BIND_COMPONENT(LessonScreenLayout);
+  ENGINE_BIND_COMPONENT(PartButtonsFit);
   ENGINE_BIND_COMPONENT(ShapePlacement);
   ENGINE_BIND_COMPONENT(SandboxCounter);  // the engine's test scene
   // Components that only their scene's file knows.

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "shell/HideAfter.h"
 #include "shell/LessonLetter.h"
+#include "shell/Pop.h"
 #include "shell/RectTransformExtensions.h"
 #include "video/NetChcker.h"
 #include "video/UpdateYoutubeURL.h"
@@ -58,6 +59,7 @@ void MainHandeler::setCurrentUnit() {
   trace(cat("Current unit is: ", u));
   if (!LessonBTNPrefApp) return;
   removeAllCildern(*LessonBTNPanel);
+  progressShown_ = false;
   UnitTitle->setText(iStaticVars::units.at(u));
   if (NextUnitButton)
     NextUnitButton->setInteractable(u < static_cast<int>(iStaticVars::units.size()) - 1);
@@ -88,10 +90,11 @@ void MainHandeler::setCurrentUnit() {
       if (auto* letter = letterObject->getComponent<engine::Text>()) {
         letter->setText(letterOfLesson(names[i]));
         if (title) letter->color = title->color;
+        // A number beside the letter is one more ring to tell apart: the digit five is the
+        // letter haa's own shape. The letter names the button; the number stays for a lesson
+        // without one.
+        if (copy.childCount() > 1) show(&copy.child(1), letter->text().empty());
       }
-    if (SceneObject* stars = copy.find("Stars"))
-      if (auto* text = stars->getComponent<engine::Text>(); text && title)
-        text->color = title->color;
     if (iStaticVars::lessonsVedioURLS.at(u).at(i).at(0) == "f") {
       if (button) button->setInteractable(false);
       if (engine::Application::platform() == engine::Platform::IPhone) copy.setActive(false);
@@ -102,6 +105,9 @@ void MainHandeler::setCurrentUnit() {
 
 void MainHandeler::ShowLessonProgress() {
   const int u = iStaticVars::CurrentUnitID;
+  // The stars a child has just earned pop; those of the list as it opens are old news.
+  const bool fresh = progressShown_;
+  progressShown_ = true;
   for (int i = 0; i < static_cast<int>(LessonBTNPanel->childCount()); ++i) {
     SceneObject* stars = LessonBTNPanel->child(i).find("Stars");
     auto* text = stars ? stars->getComponent<engine::Text>() : nullptr;
@@ -109,8 +115,10 @@ void MainHandeler::ShowLessonProgress() {
     const lessons::LessonRecord record = lessons::LessonProgress::of(u, i);
     std::string shown;
     for (int s = 0; s < 3 && record.done; ++s) shown += s < record.stars ? "★" : "☆";
+    const bool changed = shown != text->text();
     text->setText(shown);
-    show(stars, record.done);
+    show(stars->parent(), record.done);
+    if (auto* pop = stars->getComponent<Pop>(); pop && fresh && changed && record.done) pop->play();
   }
 }
 

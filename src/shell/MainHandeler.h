@@ -114,6 +114,8 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void showLoadingSign(int LessonID);
 
   int lessonTaps_ = 0;
+  // The list's stars were shown since it was built: a change from now on is one just earned.
+  bool progressShown_ = false;
   // The tap whose check runs and that acts when it answers, 0 for none: the latest tap wins over
   // one whose check is still running.
   int pendingTap_ = 0;

@@ -7,6 +7,7 @@
 #include "shell/HideAfter.h"
 #include "shell/InstantiateResources.h"
 #include "shell/MainHandeler.h"
+#include "shell/Pop.h"
 #include "shell/PressAndHold.h"
 #include "shell/Pulse.h"
 #include "shell/RectTransformExtensions.h"
@@ -32,6 +33,7 @@ void registerShellClasses() {
   ENGINE_BIND_COMPONENT(PressAndHold);
   ENGINE_BIND_COMPONENT(AutoHiddenUI);
   ENGINE_BIND_COMPONENT(Pulse);
+  ENGINE_BIND_COMPONENT(Pop);
   ENGINE_BIND_COMPONENT(InstantiateResources);
   ENGINE_BIND_STATIC(FileExistence);
   ENGINE_BIND_STATIC(RectTransformExtensions);

@@ -205,7 +205,8 @@ TEST_F(AdController, ARewardedAdShowsOnceAndRewardsByItsCountdown) {
   c.ShowRewardedAd();
   EXPECT_EQ(status(c), "Rewarded ad is not ready yet.");
   EXPECT_FALSE(c.rewardedAdOnScreen());
-  EXPECT_TRUE(traceHistory().empty());
+  // The status goes to the trace too; nothing else does.
+  EXPECT_EQ(traceHistory(), std::vector<std::string>{"Ads status: Rewarded ad is not ready yet."});
   EXPECT_EQ(c.rewardedAd, held);  // held until the next request
 
   // A new request clears the reference at once.

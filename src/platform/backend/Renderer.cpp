@@ -442,9 +442,15 @@ void Renderer::paint(const draw::Fill& fill) {
   const Color& color = fill.color;
   if (r.width <= 0 || r.height <= 0) return;
   if (fill.cornerRadius > 0) {
-    auto radius = toPixels<Sint16>(std::min({fill.cornerRadius, r.width / 2, r.height / 2}));
-    roundedBoxRGBA(sdl_, gfxPixel(r.x), gfxPixel(r.y), gfxPixel(r.right()) - 1,
-                   gfxPixel(r.top()) - 1, radius, byteOf(color.r), byteOf(color.g), byteOf(color.b),
+    const Sint16 x1 = gfxPixel(r.x), y1 = gfxPixel(r.y), x2 = gfxPixel(r.right()) - 1,
+                 y2 = gfxPixel(r.top()) - 1;
+    // SDL2_gfx leaves rows or columns of the middle unpainted when the corners take half the
+    // shorter side or nearly: a pixel less of corner never shows.
+    const int shorter = std::min(x2 - x1, y2 - y1) + 1;
+    auto radius = static_cast<Sint16>(
+        std::min(toPixels<int>(std::min(fill.cornerRadius, std::min(r.width, r.height) / 2)),
+                 std::max(0, (shorter - 2) / 2)));
+    roundedBoxRGBA(sdl_, x1, y1, x2, y2, radius, byteOf(color.r), byteOf(color.g), byteOf(color.b),
                    byteOf(color.a));
     return;
   }

@@ -353,3 +353,28 @@ TEST_F(Render, ACachedDrawingIsDrawnAgainWhenItsChildrenChange) {
       {"an older child taken away", [&] { board->find("B")->destroy(); }},
   });
 }
+
+// A round badge (its corners half its side) 66 pixels wide and 67 tall, as a lesson button's
+// number badge is at 2400 x 1080, came out with rows left unpainted across its middle: the button
+// under it showed through as a line. However a rounded box's sides round, it is painted whole.
+TEST_F(Render, ARoundedBoxIsPaintedWholeWhateverItsSideAndCorners) {
+  struct Case {
+    int w, h;
+    float radius;
+  } cases[] = {{66, 67, 33}, {67, 66, 33}, {60, 63, 30}, {44, 44, 22}, {90, 60, 30}, {66, 67, 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", corners " << c.radius);
+    sceneFrom([&](Scene& scene) {
+      SceneObject& root = canvas(scene);
+      solid(element(root, "Under", 50, 50, 200, 200), {1, 0, 0, 1});
+      solid(element(root, "Badge", 100, 100, c.w, c.h), {1, 1, 1, 1}).cornerRadius = c.radius;
+    });
+    draw();
+    int unpainted = 0;
+    for (int y = 100; y < 100 + c.h; ++y)
+      unpainted += pixel(100 + c.w / 2, y) != Rgb{255, 255, 255};
+    for (int x = 100; x < 100 + c.w; ++x)
+      unpainted += pixel(x, 100 + c.h / 2) != Rgb{255, 255, 255};
+    EXPECT_EQ(unpainted, 0);
+  }
+}

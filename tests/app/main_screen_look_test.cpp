@@ -1,0 +1,196 @@
+// What a child sees on the main screen and the video view, at a phone's portrait window, a desktop
+// window and a wide phone in landscape: arrows drawn as pictures that point where they go, lesson
+// numbers that do not look like a letter, stars a child notices, the video address clear of the
+// controls, and the developer's meter shown only when asked for.
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "AppScenesFixture.h"
+#include "catalog/AppSettings.h"
+#include "lessons/LessonProgress.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/media/Picture.h"
+#include "platform/store/DataFolder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutRect.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneKit.h"
+#include "shell/MainHandeler.h"
+#include "shell/Pop.h"
+#include "support/RunApp.h"
+#include "support/SceneJson.h"
+
+namespace {
+
+using namespace engine;
+
+struct WindowCase {
+  int width, height;
+};
+
+class MainScreenLook : public testing_support::AppScenesFixture,
+                       public testing::WithParamInterface<WindowCase> {
+ protected:
+  void SetUp() override {
+    AppScenesFixture::SetUp();
+    backend_->resizeWindow(GetParam().width, GetParam().height, false);
+    data_ = testing_support::makeTempDir("huroof-main-look-");
+    saved_ = DataFolder::path();
+    DataFolder::setPath(data_);
+    lessons::LessonProgress::load();
+  }
+  void TearDown() override {
+    lessons::LessonProgress::reset();
+    DataFolder::setPath(saved_);
+    std::filesystem::remove_all(data_);
+    AppScenesFixture::TearDown();
+  }
+  Scene& openMain() {
+    EXPECT_TRUE(SceneManager::loadSceneNow("Main"));
+    frames(2);
+    return *SceneManager::current();
+  }
+  static Rect windowRect(const SceneObject& o) {
+    return Canvas::of(o)->rectToWindow(o.getComponent<LayoutRect>()->worldRect());
+  }
+  static bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  }
+  std::filesystem::path data_, saved_;
+};
+
+// Every arrow is a packaged picture, on (pointing left) or back (pointing right), and no caption
+// of a text arrow, which a right-to-left line mirrors.
+TEST_P(MainScreenLook, ArrowsArePicturesThatPointWhereTheyGo) {
+  Scene& scene = openMain();
+  struct Case {
+    const char* button;
+    const char* picture;
+  } cases[] = {{"NextUnitBTN", "icons/Next"},
+               {"PrevUnitBTN", "icons/Previous"},
+               {"nextVedioPartBTN", "icons/Next"},
+               {"prevVedioPartBTN", "icons/Previous"},
+               {"BackBTN", "icons/Previous"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    SceneObject* button = scene.find(c.button);
+    ASSERT_NE(button, nullptr);
+    SceneObject* icon = button->find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const Image* picture = icon->getComponent<Image>();
+    ASSERT_NE(picture, nullptr);
+    const TextureRef packaged = loadPicture(c.picture);
+    ASSERT_TRUE(picture->sprite && packaged);
+    EXPECT_TRUE(picture->sprite->pixels == packaged->pixels) << "not " << c.picture;
+    EXPECT_EQ(button->find("Label"), nullptr) << "a text arrow beside the picture";
+  }
+}
+
+// The isolated haa is the same ring as the digit five: a button that shows its letter shows no
+// number badge, in both units.
+TEST_P(MainScreenLook, NoNumberBesideALetter) {
+  Scene& scene = openMain();
+  auto& main = *scene.findComponent<MainHandeler>();
+  for (int unit = 0; unit < 2; ++unit) {
+    if (unit == 1) main.NextUnit();
+    frames(2);
+    for (int n = 1; SceneObject* button = scene.find("LessonButton" + std::to_string(n)); ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_FALSE(button->find("Letter")->getComponent<Text>()->text().empty());
+      EXPECT_FALSE(button->find("NumberBadge")->activeInHierarchy());
+    }
+  }
+}
+
+// A finished lesson's stars: gold, at least 32 pixels, and popping once when they are new (not
+// when the list opens with them).
+TEST_P(MainScreenLook, StarsAreLargeGoldAndPopWhenNew) {
+  lessons::LessonProgress::finish(0, 1, 2);
+  Scene& scene = openMain();
+  SceneObject* stars = scene.find("LessonButton2")->find("Stars");
+  ASSERT_TRUE(stars->activeInHierarchy());
+  EXPECT_FALSE(stars->getComponent<Pop>()->playing()) << "old stars pop";
+
+  SDL_Surface* s = backend_->draw(scene);
+  ASSERT_NE(s, nullptr);
+  const Rect r = windowRect(*stars);
+  // The gold of the stars, read off the drawing: the rows and columns it spans.
+  const Color gold = scenes::palette::Sun;
+  int top = s->h, bottom = -1;
+  for (int y = std::max(0, int(r.y)); y < std::min(s->h, int(r.y + r.height)); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(s->w, int(r.x + r.width)); ++x) {
+      Uint8 red, green, blue;
+      SDL_GetRGB(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &red, &green,
+                 &blue);
+      if (std::abs(red - gold.r * 255) < 8 && std::abs(green - gold.g * 255) < 8 &&
+          std::abs(blue - gold.b * 255) < 8) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  EXPECT_GE(bottom - top + 1, 32) << "the gold of the stars is too small or missing";
+
+  lessons::LessonProgress::finish(0, 1, 3);
+  scene.findComponent<MainHandeler>()->ShowLessonProgress();
+  EXPECT_EQ(stars->getComponent<Text>()->text(), "★★★");
+  EXPECT_TRUE(stars->getComponent<Pop>()->playing()) << "new stars do not pop";
+  const int size = stars->getComponent<Text>()->fontSize;
+  frames(60);
+  EXPECT_FALSE(stars->getComponent<Pop>()->playing());
+  EXPECT_EQ(stars->getComponent<Text>()->fontSize, size) << "the pop does not settle";
+}
+
+// No control of the video view's bar covers another, nor the online video mode's address: in a
+// narrow window the part buttons covered the replay button and hid under the questions button,
+// and the address ran across them.
+TEST_P(MainScreenLook, NoControlOfTheVideoBarCoversAnother) {
+  Scene& scene = openMain();
+  scene.find("YoutubePlayerContainer")->setActive(true);
+  scene.find("next_prev_btn")->setActive(true);
+  frames(2);
+  const char* controls[] = {"nextVedioPartBTN", "prevVedioPartBTN", "PlayPauseBTN", "ReplayBTN",
+                            "showQuestionsBTN", "ProgressTrack",    "BackBTN",      "TraceText"};
+  for (const char* a : controls)
+    for (const char* b : controls)
+      if (std::string(a) < b) {
+        SCOPED_TRACE(std::string(a) + " and " + b);
+        EXPECT_FALSE(overlap(windowRect(*scene.find(a)), windowRect(*scene.find(b))));
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, MainScreenLook,
+                         testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
+                                         WindowCase{2400, 1080}));
+
+// The ad controller's frame-rate meter and status line are on the main screen, hidden unless the
+// setting asks for them; the status goes to the trace either way.
+TEST(MainScreenMeter, ShownOnlyWithTheSettingAndTheStatusTraced) {
+  for (bool asked : {false, true}) {
+    SCOPED_TRACE(asked ? "with --show-fps-meter" : "without");
+    const std::filesystem::path dir = testing_support::makeTempDir("huroof-meter-");
+    const auto run = testing_support::runApp(
+        "wait-trace \"Ads status: Initialization complete\"\nframes 30\ndump " +
+            (dir / "tree.json").string() + "\n",
+        asked ? std::vector<std::string>{"--show-fps-meter"} : std::vector<std::string>{});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto tree = nlohmann::json::parse(testing_support::readFile(dir / "tree.json"));
+    const nlohmann::json* meter = testing_support::findNamed(tree, "FpsMeter");
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->at("shown"), asked);
+    if (asked) {
+      EXPECT_TRUE(meter->at("text").get<std::string>().ends_with(" fps")) << *meter;
+      const nlohmann::json* status = testing_support::findNamed(*meter, "StatusText");
+      ASSERT_NE(status, nullptr);
+      EXPECT_EQ(status->at("text"), "Initialization complete");
+    }
+    std::filesystem::remove_all(dir);
+  }
+}
+
+}  // namespace
