@@ -24,6 +24,9 @@ template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// clang before 17 deduces no aggregate's template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Every float the renderer turns into pixels may come from a data file or a script: NaN, an
 // infinity or a value beyond the integer type would make the cast undefined. NaN is 0, the rest is
