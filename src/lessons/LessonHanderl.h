@@ -358,6 +358,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void placePicture(bool besideAnswers, float under);
   void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
+  // The praise where the screen put it, and moved off the answers when it would cover them.
+  engine::Vec2 praiseHome_{};
+  void placePraise();
   // The dark ink of the answers' captions as the scene made them, beside white the one they take
   // on an answer's colour where it reads better.
   engine::Color captionInk_{};

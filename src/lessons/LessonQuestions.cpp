@@ -327,9 +327,10 @@ void LessonHanderl::AnswersEffect(bool RightAnswer) {
   show(right_AnswersCaseImageObject, RightAnswer);
   show(wrog_AnswersCaseImageObject, !RightAnswer);
   if (Praise) {
-    if (RightAnswer)
+    if (RightAnswer) {
+      placePraise();
       Praise->Play();
-    else
+    } else
       show(&Praise->object(), false);
   }
   if (!right_wrong_SoundEffectAudioSource) return;
