@@ -375,6 +375,8 @@ void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {
   colors.normalColor = clr;
   colors.highlightedColor = clr;
   colors.pressedColor = clr;
+  // A button a finger chose stays selected: it keeps the colour, so its caption stays readable.
+  colors.selectedColor = clr;
   BTN->colors = colors;
   // Its caption stays readable on the new colour: the dark ink the scene gave it, or white.
   if (engine::SceneObject* labelObject = BTN->object().find("Label"))

@@ -265,6 +265,22 @@ TEST_P(LessonView, EveryAnswerStateKeepsItsCaptionReadable) {
   }
   h_->ClickOnMCQBoutton(right);
   readable(right, "right");
+
+  // A connect item chosen by a drag that ended off every item: selected, and still readable.
+  showStep(7, 1);
+  const Vec2 from = centre(window("ConnectItem2"));
+  Input::movePointer({from.x, from.y});
+  frames(1);
+  Input::pressPointer({from.x, from.y});
+  frames(1);
+  Input::movePointer({from.x, from.y + 300});
+  frames(1);
+  Input::releasePointer({from.x, from.y + 300});
+  frames(10);
+  SceneObject& item = *find("ConnectItem2");
+  EXPECT_GE(contrastRatio(item.getComponent<Image>()->drawColor(), captionOf(item).drawColor()),
+            3.f)
+      << textOf(item.getComponent<Image>()->drawColor());
 }
 
 // Issue 28: the ✗ of a wrong answer stayed while the child typed or traced again. A new try takes
