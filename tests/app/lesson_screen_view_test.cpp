@@ -338,8 +338,8 @@ TEST_P(LessonView, ANewTryTakesTheWrongMarkAway) {
 
 // Issue 28: the praise covered the question's text and the header for its 1.6 s, and the stars of
 // a traced letter sat on the navigation bar. After a right answer to every kind of question the
-// praise, grown to its full size, keeps off the title, the header, the text and the answers; the
-// stars stand whole above the navigation bar.
+// praise, grown, keeps off the title, the header, the text, the answers and the mark; the stars
+// stand whole above the navigation bar.
 TEST_P(LessonView, PraiseAndStarsCoverNothingTheChildNeeds) {
   const std::vector<std::string> answers = {"TrueButton",
                                             "FalseButton",
@@ -376,7 +376,7 @@ TEST_P(LessonView, PraiseAndStarsCoverNothingTheChildNeeds) {
     const Rect praise = window("Praise");
     EXPECT_TRUE(inside(praise, screen()));
     std::vector<std::string> clear = {"LessonNameTextObject", "HeaderTextObject",
-                                      "ParegraphSubTextObject"};
+                                      "ParegraphSubTextObject", "right_AnswersCaseImageObject"};
     clear.insert(clear.end(), answers.begin(), answers.end());
     for (const std::string& name : clear)
       if (shown(name)) EXPECT_TRUE(apart(praise, window(name))) << name;
