@@ -3,8 +3,8 @@
 order and direction, for the screenshot scripts of docs/ (the moves follow the trace card, so they
 are written again when the lesson screen puts the card elsewhere).
 
-  tools/trace_moves.py 2 8 --card 366,166,546,410
-  tools/trace_moves.py 2 14 --card 366,166,546,410 --form start --halfway docs/x.png
+  tools/trace_moves.py 2 8 --card 390,166,498,374
+  tools/trace_moves.py 2 14 --card 390,166,498,374 --form start --halfway docs/x.png
 
 --card is where the trace card lies in the window, in pixels: left, top, width, height (a
 screenshot of the step shows it). --halfway adds a screenshot half way along the first stroke.

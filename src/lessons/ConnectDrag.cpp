@@ -4,7 +4,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/EventSystem.h"
 
+void ConnectDrag::onDrag(const engine::PointerEvent& event) {
+  _LessonHanderl->ConnectDragTo(PlaceID, event.windowPosition);
+}
+
 void ConnectDrag::onEndDrag(const engine::PointerEvent& event) {
+  _LessonHanderl->EndConnectDrag();
   engine::Scene* scene = engine::SceneManager::current();
   if (!scene) return;
   // The item under the pointer, or the one a part of it (its label or picture) belongs to.

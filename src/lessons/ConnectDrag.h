@@ -1,7 +1,8 @@
 #pragma once
 // Dragging from one connect item to another joins them as two taps would: the item the drag began
 // on is chosen, and the item it ends on is tapped. A drag that ends where it began, or off every
-// item, is left to the item's button as a plain tap.
+// item, is left to the item's button as a plain tap. While the finger moves, a line runs from the
+// item to it.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -14,7 +15,7 @@ class ConnectDrag : public engine::CloneableComponent<ConnectDrag>, public engin
   engine::Handle<LessonHanderl> _LessonHanderl;
   int PlaceID = 0;  // the place number of the item it sits on
 
-  void onDrag(const engine::PointerEvent&) override {}
+  void onDrag(const engine::PointerEvent& event) override;
   void onEndDrag(const engine::PointerEvent& event) override;
 
   static void bind(engine::ClassBinder<ConnectDrag>& b);

@@ -12,6 +12,8 @@
 #include "lessons/SoundPlayer.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
@@ -25,6 +27,18 @@ using engine::show;
 namespace {
 
 constexpr engine::Vec2 SelectedOutline{6, -6};
+
+// A letter's form alone ("بـ", "ـبـ"): one letter, with the joining strokes and marks that go
+// with it.
+bool isLetterForm(const std::string& item) {
+  int letters = 0;
+  for (char32_t c : engine::utf8Decode(item)) {
+    const bool joinerOrMark =
+        c == U'\u0640' || (c >= U'\u064B' && c <= U'\u065F') || c == U'\u0670' || c == U' ';
+    if (!joinerOrMark) ++letters;
+  }
+  return letters == 1;
+}
 
 }  // namespace
 
@@ -53,6 +67,7 @@ void LessonHanderl::hideConnectQuestion() {
   for (int id = 1; id <= 2 * maxConnectNumber; ++id) show(connectPlace(id), false);
   for (engine::LineWidget* line : ConnectLinesArray)
     if (line) line->clearPoints();
+  EndConnectDrag();
   connectParts_.assign(2 * maxConnectNumber, -1);
   connectJoined_.assign(2 * maxConnectNumber, false);
   connectSelected_ = 0;
@@ -121,8 +136,11 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
         picture ? catalog::choicePicture(contentFolder(ImageFolderName), f + 1, s, part + 1)
                 : catalog::choiceSound(contentFolder(SoundFolderName), f + 1, s, part + 1);
     if (engine::SceneObject* labelObject = place->find("Label"))
-      if (auto* label = labelObject->getComponent<engine::Text>())
+      if (auto* label = labelObject->getComponent<engine::Text>()) {
         label->setText(picture ? "" : sound ? "♪" : TempAnswerArray[part]);
+        label->fontSize =
+            !picture && !sound && isLetterForm(item) ? ConnectFormFontSize : ConnectWordFontSize;
+      }
     if (engine::SceneObject* pictureObject = place->find("Picture")) {
       show(pictureObject, picture);
       if (auto* raw = pictureObject->getComponent<engine::RawImage>())
@@ -197,6 +215,23 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
 void LessonHanderl::ConnectDragged(int FromID, int ToID) {
   if (connectSelected_ != FromID) ClickOnConnectBoutton(FromID);
   if (connectSelected_ == FromID) ClickOnConnectBoutton(ToID);
+}
+
+void LessonHanderl::ConnectDragTo(int FromID, engine::Vec2 windowPosition) {
+  engine::SceneObject* from = connectPlace(FromID);
+  if (!ConnectDragLine || !from || connectParts_[FromID - 1] < 0 || connectJoined_[FromID - 1])
+    return;
+  auto* lineRect = ConnectDragLine->object().getComponent<engine::LayoutRect>();
+  auto* fromRect = from->getComponent<engine::LayoutRect>();
+  const engine::Canvas* canvas = engine::Canvas::of(*from);
+  if (!lineRect || !fromRect || !canvas) return;
+  ConnectDragLine->color = TextConnectColoer;
+  ConnectDragLine->setPoints({lineRect->toLocal(fromRect->worldRect().center()),
+                              lineRect->toLocal(canvas->windowToCanvas(windowPosition))});
+}
+
+void LessonHanderl::EndConnectDrag() {
+  if (ConnectDragLine) ConnectDragLine->clearPoints();
 }
 
 void LessonHanderl::Connect2ObjectWithLine(int Object1_ID, int Object2_ID) {

@@ -86,6 +86,12 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<engine::Handle<engine::SceneObject>> ConnectFirstRowArray;
   std::vector<engine::Handle<engine::SceneObject>> ConnectSecondRowArray;
   std::vector<engine::Handle<engine::LineWidget>> ConnectLinesArray;
+  // The line from the item a finger drags to the finger, while it drags (optional).
+  engine::Handle<engine::LineWidget> ConnectDragLine;
+  // The font sizes of the connect items: a word's, and a larger one for a letter's form alone,
+  // whose shape is what the child tells apart.
+  int ConnectWordFontSize = 30;
+  int ConnectFormFontSize = 40;
   // The tracing step: the board over the step's picture of the letter, and the stars it earns.
   engine::Handle<TraceBoard> LetterTraceBoard;
   engine::Handle<engine::Text> TraceStarsText;
@@ -269,6 +275,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void hideConnectQuestion();
   // A drag from one item to another: the first is chosen (unless it already is), the second tapped.
   void ConnectDragged(int FromID, int ToID);
+  // The drag line from the item at FromID to a point of the window, and its end.
+  void ConnectDragTo(int FromID, engine::Vec2 windowPosition);
+  void EndConnectDrag();
 
   // Tracing steps: the stroke paths of the step ("Strokes" + N beside "Text" + N) on the board,
   // judged after every pen stroke.
@@ -345,9 +354,17 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // without answers has the middle for its picture.
   engine::LayoutRect* questionArea() const;
   bool asksWithAnswers() const;  // a true/false, choice or complete-the-answer step
-  void placePicture(bool besideAnswers);
+  // `under`: the room the step keeps under its picture, which stands that much higher.
+  void placePicture(bool besideAnswers, float under);
   void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
+  // The praise where the screen put it, and moved off the answers when it would cover them.
+  engine::Vec2 praiseHome_{};
+  void placePraise();
+  // The dark ink of the answers' captions as the scene made them, beside white the one they take
+  // on an answer's colour where it reads better.
+  engine::Color captionInk_{};
+  bool captionInkKnown_ = false;
   engine::Vec2 pictureHome_{};
   bool answersBesidePicture_ = false;
   bool answersBesideText_ = false;

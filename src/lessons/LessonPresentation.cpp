@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "arabic/ArabicDigits.h"
+#include "arabic/FixMyArabic.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
@@ -28,6 +29,15 @@ namespace {
 // valid escapes.
 std::string shownText(const std::string& text) {
   return lessons::regexUnescape(text).value_or(text);
+}
+
+// Lays out the Arabic texts shown under `o` now. A step set up after the texts' own per-frame
+// work (by the auto-play's routine) would otherwise draw one frame of their letters unjoined, in
+// reading order in a widget that draws left to right.
+void layOutArabicNow(engine::SceneObject& o) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* arabic = o.getComponent<arabic::FixMyArabic>()) arabic->update();
+  for (const auto& child : o.children()) layOutArabicNow(*child);
 }
 
 }  // namespace
@@ -65,6 +75,13 @@ void LessonHanderl::start() {
   ChoosesTextBTN_CompArray.clear();
   for (engine::SceneObject* choice : ChoosesTextBTNArray)
     ChoosesTextBTN_CompArray.push_back(choice ? choice->getComponent<engine::Button>() : nullptr);
+  if (engine::SceneObject* first =
+          ChoosesTextBTNArray.empty() ? nullptr : ChoosesTextBTNArray[0].get())
+    if (engine::SceneObject* labelObject = first->find("Label"))
+      if (auto* caption = labelObject->getComponent<engine::Text>()) {
+        captionInk_ = caption->color;
+        captionInkKnown_ = true;
+      }
 }
 
 void LessonHanderl::MeasureScreen() {
@@ -86,6 +103,9 @@ void LessonHanderl::MeasureScreen() {
   }
   // The marks' place for no one answer is where the screen put them now.
   markHomeKnown_ = false;
+  if (Praise)
+    if (auto* rect = Praise->object().getComponent<engine::LayoutRect>())
+      praiseHome_ = rect->anchoredPosition();
 }
 
 void LessonHanderl::LayOutCurrentStep() {
@@ -141,6 +161,7 @@ void LessonHanderl::setUpScreenForCurrentParagraph() {
   NextButton->setInteractable(CurrentStep < Model.totalSteps || LessonEndPanel);
   PrevParagraphButton->setInteractable(CurrentParagraphID > 0);
   PrevButton->setInteractable(CurrentStep > 1);
+  layOutArabicNow(object());
 }
 
 void LessonHanderl::setHeaderTex() {
@@ -202,7 +223,9 @@ void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
       ResizeSubTextObjectInCaseNoPictuer(true);
     return;
   }
-  placePicture(asksWithAnswers());
+  const float under = lessons::stepView(currentKind()).roomUnderPicture(*this);
+  placePicture(asksWithAnswers(), under);
+  const float pictureHeight = OrignalPicHight - under;
   const float h = static_cast<float>(picture->height);
   const float w = static_cast<float>(picture->width);
   engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
@@ -220,13 +243,13 @@ void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
     fitter->aspectMode = wider() ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
                                  : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
     rect->setSizeDelta({w, CurntSubtext == Null_text_Xml_KeyWord
-                               ? OrigianlSubTextHeight + OrignalPicHight
-                               : OrignalPicHight});
+                               ? OrigianlSubTextHeight + pictureHeight
+                               : pictureHeight});
     fitter->aspectRatio = w / h;
     fitter->apply();
     if (wider()) {
       fitter->aspectRatio = w / h;
-      rect->setSizeDelta({widest, OrignalPicHight});
+      rect->setSizeDelta({widest, pictureHeight});
       // Sizing the width from the height, the fitter's next pass would widen it again: the
       // capped width now sizes the height.
       fitter->aspectMode = engine::AspectRatioFitter::AspectMode::WidthControlsHeight;
@@ -265,10 +288,10 @@ engine::LayoutRect* LessonHanderl::questionArea() const {
 
 // Beside the answers, or in the middle of the screen for a step that has none beside it. Under a
 // text that stands beside the answers' place, it stays under its text.
-void LessonHanderl::placePicture(bool besideAnswers) {
+void LessonHanderl::placePicture(bool besideAnswers, float under) {
   auto* rect = ImageContainer->getComponent<engine::LayoutRect>();
   if (!rect) return;
-  engine::Vec2 at = pictureHome_;
+  engine::Vec2 at = pictureHome_ + engine::Vec2{0, under};
   const bool underItsText = answersBesideText_ && ParegraphSubTextObject->object().activeSelf();
   if (answersBesidePicture_ && !besideAnswers && !underItsText) at.x = 0;
   rect->setAnchoredPosition(at);

@@ -13,6 +13,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/media/Picture.h"
 #include "platform/text/Split.h"
+#include "platform/ui/ColorSpace.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -59,6 +60,11 @@ void LessonHanderl::AddButtonListener() {
     listen(connectPlace(id)->getComponent<engine::Button>(),
            [this, id] { ClickOnConnectBoutton(id); });
   LetterTraceBoard->onPenUp.addListener(this, [this] { JudgeTrace(); });
+  // A new try, typed or traced, takes the last wrong mark away.
+  LetterTraceBoard->onPenDown.addListener(this,
+                                          [this] { show(wrog_AnswersCaseImageObject, false); });
+  CompleteInputTextField->onValueChanged.addListener(
+      this, [this](const std::string&) { show(wrog_AnswersCaseImageObject, false); });
 }
 
 void LessonHanderl::RemoveBouttonListener() {
@@ -77,6 +83,8 @@ void LessonHanderl::RemoveBouttonListener() {
   for (int id = 1; id <= 2 * maxConnectNumber; ++id)
     unlisten(connectPlace(id)->getComponent<engine::Button>());
   LetterTraceBoard->onPenUp.removeAllListeners();
+  LetterTraceBoard->onPenDown.removeAllListeners();
+  CompleteInputTextField->onValueChanged.removeAllListeners();
 }
 
 std::vector<std::string> LessonHanderl::GetCurrentAnswersArray() {
@@ -319,9 +327,10 @@ void LessonHanderl::AnswersEffect(bool RightAnswer) {
   show(right_AnswersCaseImageObject, RightAnswer);
   show(wrog_AnswersCaseImageObject, !RightAnswer);
   if (Praise) {
-    if (RightAnswer)
+    if (RightAnswer) {
+      placePraise();
       Praise->Play();
-    else
+    } else
       show(&Praise->object(), false);
   }
   if (!right_wrong_SoundEffectAudioSource) return;
@@ -366,7 +375,13 @@ void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {
   colors.normalColor = clr;
   colors.highlightedColor = clr;
   colors.pressedColor = clr;
+  // A button a finger chose stays selected: it keeps the colour, so its caption stays readable.
+  colors.selectedColor = clr;
   BTN->colors = colors;
+  // Its caption stays readable on the new colour: the dark ink the scene gave it, or white.
+  if (engine::SceneObject* labelObject = BTN->object().find("Label"))
+    if (auto* caption = labelObject->getComponent<engine::Text>(); caption && captionInkKnown_)
+      caption->color = engine::moreContrasting(clr, {1, 1, 1, 1}, captionInk_);
 }
 
 std::string LessonHanderl::inputText() const { return CompleteInputTextField->text(); }

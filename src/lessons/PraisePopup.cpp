@@ -22,6 +22,12 @@ void PraisePopup::Play() {
   engine::trace("Praise shown");
 }
 
+engine::Vec2 PraisePopup::fullSize() const {
+  if (fullFont_ != 0) return fullSize_;
+  auto* rect = object().getComponent<engine::LayoutRect>();
+  return rect ? rect->sizeDelta() : engine::Vec2{};
+}
+
 void PraisePopup::update() {
   if (fullFont_ == 0) return;  // never played
   elapsed += static_cast<float>(engine::Time::deltaTime());
@@ -37,6 +43,7 @@ void PraisePopup::update() {
 }
 
 void PraisePopup::applyScale(float scale) {
+  scale *= fit_;
   if (auto* rect = object().getComponent<engine::LayoutRect>())
     rect->setSizeDelta({fullSize_.x * scale, fullSize_.y * scale});
   if (auto* text = object().getComponentInChildren<engine::Text>())

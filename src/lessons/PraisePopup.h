@@ -15,6 +15,10 @@ class PraisePopup : public engine::CloneableComponent<PraisePopup> {
   // Shows the badge and starts the pop from the beginning.
   void Play();
   void update() override;
+  // Its size once grown: the size the screen gave it.
+  engine::Vec2 fullSize() const;
+  // Grows to this share of that size from the next Play on, where the screen has less room.
+  void fitTo(float share) { fit_ = share; }
 
   static void bind(engine::ClassBinder<PraisePopup>& b);
 
@@ -22,4 +26,5 @@ class PraisePopup : public engine::CloneableComponent<PraisePopup> {
   void applyScale(float scale);
   engine::Vec2 fullSize_{};
   int fullFont_ = 0;
+  float fit_ = 1;
 };

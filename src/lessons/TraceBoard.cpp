@@ -70,6 +70,7 @@ void TraceBoard::onPointerDown(const engine::PointerEvent& event) {
   pen_.push_back({toLetter(event)});
   penDown_ = true;
   redraw();
+  onPenDown.invoke();
 }
 
 void TraceBoard::onDrag(const engine::PointerEvent& event) {

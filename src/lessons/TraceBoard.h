@@ -27,7 +27,8 @@ class TraceBoard : public engine::CloneableComponent<TraceBoard>,
   engine::Color HintColor{0.84f, 0.16f, 0.16f, 1};
   float InkWidth = 16;
   float GuideWidth = 5;
-  engine::Event<> onPenUp;  // after every pen stroke
+  engine::Event<> onPenDown;  // as every pen stroke begins
+  engine::Event<> onPenUp;    // after every pen stroke
 
   void setLetter(std::vector<lessons::TracePath> strokes);
   void clearBoard();

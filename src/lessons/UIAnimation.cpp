@@ -12,7 +12,12 @@ namespace {
 struct FadeTarget {
   engine::Graphic* graphic = nullptr;
   float duration = 0;
+  float from = 0;  // where a fade in starts
 };
+
+// A text fades in from half its strength, so that the words of a new step are there to read from
+// its first frame on: from nothing, the screen stood blank while they came.
+constexpr float TextFadeStart = 0.5f;
 
 FadeTarget fadeTargetOf(engine::SceneObject* object) {
   if (!object) return {};
@@ -21,7 +26,7 @@ FadeTarget fadeTargetOf(engine::SceneObject* object) {
   if (auto* raw = object->getComponent<engine::RawImage>())
     return {raw, UIAnimation::AnimationDuraion};
   if (auto* text = object->getComponent<engine::Text>())
-    return {text, UIAnimation::AnimationDuraion - 3};
+    return {text, UIAnimation::AnimationDuraion - 3, TextFadeStart};
   return {};
 }
 
@@ -33,7 +38,7 @@ void UIAnimation::FadeIn(engine::SceneObject* game_Object) {
     Trace("Error No (Text||RawImage||Image) component found on this game object");
     return;
   }
-  target.graphic->setFadeAlpha(0);
+  target.graphic->setFadeAlpha(target.from);
   target.graphic->crossFadeAlpha(1, target.duration, false);
 }
 

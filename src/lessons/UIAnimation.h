@@ -15,7 +15,7 @@ class UIAnimation {
   static float AnimationDuraion;
 
   // The first image, raw-image or text widget on the object, in that order, starts from alpha 0
-  // and fades to 1.
+  // (a text from half its alpha, readable at once) and fades to 1.
   static void FadeIn(engine::SceneObject* game_Object);
   // The same widget fades from its current alpha to 0.
   static void Fadeout(engine::SceneObject* game_Object);

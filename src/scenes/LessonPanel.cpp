@@ -38,6 +38,10 @@ namespace {
 using namespace lessonScreen;
 
 constexpr int AnswerCharacterLimit = 64;
+// A letter large enough to tell its shape: on the letter tiles, and on a connect item as the
+// least; a letter's form alone there is larger still.
+constexpr int LetterFontSize = 72;
+constexpr int FormFontSize = 100;
 // Tiles for the answer's letter and three others, and one that deletes: a row of five fills the
 // narrowest answer row.
 constexpr int TileCount = 4;
@@ -162,7 +166,7 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
   grid.rightToLeft = true;
   for (int i = 0; i < TileCount; ++i) {
     Button& tile = button(tiles, "LetterTile" + std::to_string(i + 1), {0.5f, 0.5f},
-                          {MainTouch, MainTouch}, {}, Card, {"", 72, {}});
+                          {MainTouch, MainTouch}, {}, Card, {"", LetterFontSize, {}});
     h.LetterTilesArray.push_back(&tile.object());
   }
   h.DeleteTileButton = &button(tiles, "DeleteTileButton", {0.5f, 0.5f}, {MainTouch, MainTouch}, {},
@@ -184,6 +188,12 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
     line.raycastTarget = false;
     h.ConnectLinesArray.push_back(&line);
   }
+  auto& dragLine = panel(lines, "ConnectDragLine").addComponent<LineWidget>();
+  dragLine.thickness = ConnectLineWidth;
+  dragLine.raycastTarget = false;
+  h.ConnectDragLine = &dragLine;
+  h.ConnectWordFontSize = LetterFontSize;
+  h.ConnectFormFontSize = FormFontSize;
 
   const float itemWidth = (ColumnWidth - 3 * 12) / ChoiceCount;
   auto itemX = [&](int i) { return (1.5f - i) * (itemWidth + 12); };  // place 1 on the right
@@ -205,7 +215,7 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
       picture.addComponent<RawImage>().raycastTarget = false;
       picture.addComponent<AspectRatioFitter>().aspectMode =
           AspectRatioFitter::AspectMode::FitInParent;
-      label(item, "Label", "", 30, Card, true);
+      label(item, "Label", "", LetterFontSize, Card, true);
       item.setActive(false);
       places.push_back(&item);
     }
@@ -215,6 +225,8 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
   connect.setActive(false);
 }
 
+constexpr float ArrowInset = 28;
+
 void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& bar = bottomBand(lessonPanel, "NavBar", NavHeight);
   // Forward is to the left for a right-to-left reader.
@@ -222,10 +234,12 @@ void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
   const float w = 136, y = 0;
   h.PrevParagraphButton = &button(bar, "PrevParagraphButton", {0.5f, 0.5f}, {w, Touch}, {285, y},
                                   Sky, {">>", 36, CaptionMargin});
-  h.PrevButton = &button(bar, "PrevButton", {0.5f, 0.5f}, {w, MainTouch}, {140, y}, Sky,
-                         {">", 44, CaptionMargin});
-  h.NextButton = &button(bar, "NextButton", {0.5f, 0.5f}, {w, MainTouch}, {-140, y}, Go,
-                         {"<", 44, CaptionMargin});
+  // The single steps show arrows drawn as pictures, each pointing where it goes: a text arrow
+  // is mirrored in a right-to-left line and would point back.
+  h.PrevButton = &iconButton(bar, "PrevButton", {0.5f, 0.5f}, {w, MainTouch}, {140, y}, Sky,
+                             "icons/Previous", captionInk(Sky), ArrowInset);
+  h.NextButton = &iconButton(bar, "NextButton", {0.5f, 0.5f}, {w, MainTouch}, {-140, y}, Go,
+                             "icons/Next", captionInk(Go), ArrowInset);
   h.NextParagraphButton = &button(bar, "NextParagraphButton", {0.5f, 0.5f}, {w, Touch}, {-285, y},
                                   Go, {"<<", 36, CaptionMargin});
   h.CurentStepText =
@@ -310,9 +324,9 @@ SceneObject& buildLessonPanel(SceneObject& parent) {
   h.wrog_AnswersCaseImageObject = &mark(lessonPanel, "wrog_AnswersCaseImageObject", Stop, "✗");
   buildNavigation(lessonPanel, h);
 
-  // The praise after a right answer, over the header and the question's text for a moment, clear
-  // of the answers and their marks; the words suit a girl and a boy alike ("great work").
-  SceneObject& praise = placed(lessonPanel, "Praise", {0.5f, 1}, {420, 120}, {0, -HeaderTop - 14});
+  // The praise after a right answer (LessonScreenLayout places it); the words suit a girl and a
+  // boy alike ("great work").
+  SceneObject& praise = placed(lessonPanel, "Praise", {0.5f, 1}, PraiseSize);
   box(praise, Sun, 40).raycastTarget = false;
   label(praise, "Words", "عَمَلٌ رَائِعٌ!", 56, captionInk(Sun), true);
   h.Praise = &praise.addComponent<PraisePopup>();

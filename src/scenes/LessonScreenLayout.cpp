@@ -242,12 +242,14 @@ void placeConnectRows(LessonHanderl& h, const StepLayout& layout, float screenHe
   }
 }
 
-// The praise pops up over the header and the text, clear of the answers beside them; the marks
-// stand, when no one answer was chosen, on the top left corner of the answers.
+// The praise pops up in the middle of the picture's place, which a child has done with once the
+// answer is right, clear of the header, the question's text and the answers; the marks stand,
+// when no one answer was chosen, on the top left corner of the answers.
 void placePraiseAndMarks(LessonHanderl& h, const StepLayout& layout) {
   if (h.Praise)
     if (LayoutRect* rect = rectOf(&h.Praise->object()))
-      rect->setAnchoredPosition({layout.subTextX, rect->anchoredPosition().y});
+      rect->setAnchoredPosition(
+          {layout.pictureX, -(layout.pictureBottom - layout.pictureHeight / 2 - PraiseSize.y / 2)});
   for (SceneObject* mark :
        {h.right_AnswersCaseImageObject.get(), h.wrog_AnswersCaseImageObject.get()})
     if (LayoutRect* rect = rectOf(mark))

@@ -26,6 +26,8 @@ inline constexpr float NavHeight = 128 + 12;
 inline constexpr int ChoiceCount = 4;
 // The places of a connect question's two rows, as tall as this where the screen has the room.
 inline constexpr float ConnectItemHeight = 124;
+// The praise after a right answer, at its full size.
+inline constexpr engine::Vec2 PraiseSize = {420, 120};
 
 // The places of one shape of screen, in canvas units. A top centre is measured from the screen's
 // top centre, y downwards.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arabic/FixMyArabic.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonRandom.h"
@@ -176,6 +177,15 @@ class LessonFixture : public testing_support::EngineFixture {
   engine::SceneObject* panel_ = nullptr;
   LessonHanderl* h_ = nullptr;
 };
+
+// The words a text widget was given: the widget itself holds them as laid out for the screen
+// once its Arabic layout has run, which the lesson screen runs as it shows a step.
+inline std::string wordsOf(const engine::Text& text) {
+  const auto* layout = text.object().getComponent<arabic::FixMyArabic>();
+  return layout && !layout->StratedValue.empty() && text.text() == layout->StratedValue
+             ? layout->CachedTextForOrintaion
+             : text.text();
+}
 
 // Where the trace history holds `line`, or -1.
 inline int traceIndex(const std::string& line, int from = 0) {

@@ -94,7 +94,7 @@ TEST_F(Navigation, MovesAtBothEndsAndInside) {
       EXPECT_FALSE(traceContains("We hide....All Question elements")) << c.name;
     } else {
       EXPECT_EQ(h_->CurrentIDBeforWating, -1) << c.name;
-      EXPECT_EQ(h_->CurentStepText->text(), arabic::countOf(c.to.step, 10)) << c.name;
+      EXPECT_EQ(wordsOf(*h_->CurentStepText), arabic::countOf(c.to.step, 10)) << c.name;
     }
   }
   engine::clearTraceHistory();

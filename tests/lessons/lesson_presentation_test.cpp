@@ -52,9 +52,10 @@ TEST_F(Presentation, HeaderFadesInAtTheFirstSubTextOnly) {
       paragraph("NRL", "Bad \\q escape", {{"d"}}),
   }));
   EXPECT_EQ(h.HeaderTextObject->text(), "First\nline");
-  EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 0.0);  // set to 0, fading in over 1 second
+  // Set to half, readable at once, and fading in over 1 second.
+  EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 0.5);
   frames(30);
-  EXPECT_NEAR(dumped("HeaderTextObject")["alpha"].get<double>(), 0.5, 0.02);
+  EXPECT_NEAR(dumped("HeaderTextObject")["alpha"].get<double>(), 0.75, 0.02);
   frames(31);
   EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 1.0);
   // Sub-picture and sub-text fade too: the picture over 4 seconds.
@@ -63,9 +64,9 @@ TEST_F(Presentation, HeaderFadesInAtTheFirstSubTextOnly) {
   openGuard();
   h.NextParagraph();
   EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 1.0);  // same paragraph: no fade
-  EXPECT_EQ(dumped("ParegraphSubTextObject")["alpha"], 0.0);
+  EXPECT_EQ(dumped("ParegraphSubTextObject")["alpha"], 0.5);
   h.PrevParagraph();
-  EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 0.0);  // back at sub-text 0: fades again
+  EXPECT_EQ(dumped("HeaderTextObject")["alpha"], 0.5);  // back at sub-text 0: fades again
 
   h.SkipForwardSubParagraphs();
   EXPECT_FALSE(shown("HeaderTextObject"));

@@ -57,7 +57,8 @@ TEST_F(AnswerSounds, TextChoicesInTheirOrderWithMarksColoursAndSounds) {
   EXPECT_TRUE(shown("wrog_AnswersCaseImageObject"));
   EXPECT_EQ(effects().clip()->name(), "wrongAns");
 
-  // Both colours stay until the next step; only normal, highlighted and pressed change.
+  // Both colours stay until the next step; normal, highlighted, pressed and selected change (a
+  // choice a finger left selected keeps its colour), the disabled colour does not.
   const engine::ColorBlock right = h.ChoosesTextBTN_CompArray[1]->colors;
   const engine::ColorBlock wrong = h.ChoosesTextBTN_CompArray[0]->colors;
   EXPECT_TRUE(sameColor(right.normalColor, h.RightColorChosesTEXT_BUTON));
@@ -65,7 +66,7 @@ TEST_F(AnswerSounds, TextChoicesInTheirOrderWithMarksColoursAndSounds) {
   EXPECT_TRUE(sameColor(right.pressedColor, h.RightColorChosesTEXT_BUTON));
   EXPECT_TRUE(sameColor(wrong.normalColor, h.WrongColorChosesTEXT_BUTON));
   EXPECT_TRUE(sameColor(wrong.disabledColor, engine::ColorBlock{}.disabledColor));
-  EXPECT_TRUE(sameColor(wrong.selectedColor, engine::ColorBlock{}.selectedColor));
+  EXPECT_TRUE(sameColor(wrong.selectedColor, h.WrongColorChosesTEXT_BUTON));
 
   openGuard();
   h.NextParagraph();

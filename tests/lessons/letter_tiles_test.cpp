@@ -13,7 +13,7 @@ using engine::traceContains;
 using Tiles = LessonFixture;
 
 std::string tileText(const LessonHanderl& h, int k) {
-  return h.LetterTilesArray[k]->getComponentInChildren<engine::Text>()->text();
+  return wordsOf(*h.LetterTilesArray[k]->getComponentInChildren<engine::Text>());
 }
 
 // The tile showing `letter`, 0-based; -1 when none does.
