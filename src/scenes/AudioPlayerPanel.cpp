@@ -51,8 +51,13 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   SceneObject& title = topBand(o, "TitlePanel", 0, 0, Touch);
   box(title, Shade, 24);
   player.TitlePanel = &title;
-  player.SoundNameLable =
-      &label(panel(title, "SoundNameLable", 260, 0, 260, 0), "SoundNameLable", "", 34, Card, true);
+  // The player keeps the sound's name in its label, but a child cannot read it: a speaker in its
+  // place says that this page is read aloud.
+  SceneObject& name = panel(title, "SoundNameLable", 260, 0, 260, 0);
+  player.SoundNameLable = &label(name, "SoundNameLable", "", 34, Card, true);
+  name.setActive(false);
+  pictureIn(placed(title, "SoundIcon", {0.5f, 0.5f}, {Touch - 16, Touch - 16}), "icons/Speaker",
+            Card);
   player.IsAutoPlay = &autoPlayToggle(title);
   SceneObject& loading = placed(title, "LoadingSign", {1, 0.5f}, {220, 52}, {-24, 0});
   auto& sign = loading.addComponent<RawImage>();

@@ -69,8 +69,9 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   SceneObject& bar = topBand(canvas, "TopBar", 0, 0, TopBar);
   box(bar, Card);
   // Right to left: the way back is on the right, as on the main screen.
-  button(bar, "BackToMainBTN", {1, 0.5f}, {Touch, Touch}, {-24, 0}, Stop, {">", 48},
-         [&back] { back.load_Main_Scene(); });
+  // Arrows are pictures: a text arrow would be mirrored by the bidi of an Arabic screen.
+  iconButton(bar, "BackToMainBTN", {1, 0.5f}, {Touch, Touch}, {-24, 0}, Stop, "icons/Previous",
+             captionInk(Stop), 18, [&back] { back.load_Main_Scene(); });
   // Beside the way back, so that a narrow portrait window keeps room for the go-to field.
   SceneObject& counter = placed(bar, "CounterText", {1, 0.5f}, {230, Touch}, {-140, 0});
   box(counter, Paper, 30).raycastTarget = false;
@@ -145,8 +146,8 @@ void pages(SceneObject& area, Ebook& book) {
 
   // Right to left: the next page is on the left.
   const Vec2 tall{Turner, Turner * 1.5f}, wide{Turner * 1.5f, Turner};
-  Button& next = button(area, "NextPageBTN", {0, 0.5f}, tall, {24, 0}, Go, {"<", 64},
-                        [&book] { book.NextPage(); });
+  Button& next = iconButton(area, "NextPageBTN", {0, 0.5f}, tall, {24, 0}, Go, "icons/Next",
+                            captionInk(Go), 28, [&book] { book.NextPage(); });
   shapeFollowing(
       next.object(),
       [&](LayoutRect& r) {
@@ -155,8 +156,8 @@ void pages(SceneObject& area, Ebook& book) {
       [&](LayoutRect& r) {
         r.place({0, 0.5f}, tall, {24, 0});
       });
-  Button& prev = button(area, "PrevPageBTN", {1, 0.5f}, tall, {-24, 0}, Sky, {">", 64},
-                        [&book] { book.PrevPage(); });
+  Button& prev = iconButton(area, "PrevPageBTN", {1, 0.5f}, tall, {-24, 0}, Sky, "icons/Previous",
+                            captionInk(Sky), 28, [&book] { book.PrevPage(); });
   shapeFollowing(
       prev.object(),
       [&](LayoutRect& r) {
