@@ -434,6 +434,44 @@ TEST_F(Book, ItsControlsShowPicturesAndNoLatinText) {
   }
 }
 
+// The page takes a good part of the window at every size: in a landscape window the player's
+// controls stand in one row under it, where two rows left the page 14 % of a 2400 x 1080 window.
+// Nothing the child taps covers the page or another control.
+TEST_F(Book, ThePageUsesTheWindowClearOfTheControls) {
+  Ebook& b = counted();
+  b.OpenPage(3);
+  auto window = [](const char* name) {
+    engine::SceneObject* o = engine::SceneManager::current()->find(name);
+    EXPECT_TRUE(o && o->activeInHierarchy()) << name;
+    return engine::Canvas::of(*o)->rectToWindow(o->getComponent<engine::LayoutRect>()->worldRect());
+  };
+  auto apart = [](const engine::Rect& a, const engine::Rect& c) {
+    return a.x + a.width <= c.x + 0.5f || c.x + c.width <= a.x + 0.5f ||
+           a.y + a.height <= c.y + 0.5f || c.y + c.height <= a.y + 0.5f;
+  };
+  const char* controls[] = {"BackToMainBTN", "CounterText", "GotoInputField", "GotoBTN",
+                            "NextPageBTN",   "PrevPageBTN", "IsAutoPlay",     "SoundIcon",
+                            "TimeSlider",    "PrevBTN",     "PauseBTN",       "StopBTN",
+                            "ReapetBTN",     "NextBTN"};
+  for (auto [w, h] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    engine::Canvas::setWindowSize(w, h);
+    frames(2);
+    const engine::Rect page = window("Portrate_CurrentPageImage");
+    EXPECT_GE(page.width * page.height / (static_cast<float>(w) * h), 0.2f);
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+      const engine::Rect r = window(controls[i]);
+      EXPECT_TRUE(apart(page, r)) << controls[i];
+      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f &&
+                  r.y + r.height <= h + 0.5f)
+          << controls[i];
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(apart(r, window(controls[j]))) << controls[i] << " " << controls[j];
+    }
+  }
+}
+
 TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
   Ebook& b = open([](Ebook& e) { e.AllDataFolderName = "nobook"; });
   EXPECT_TRUE(traceContains("Page picture not found: nobook/pages/p_1"));
