@@ -348,6 +348,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void placePicture(bool besideAnswers);
   void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
+  engine::Vec2 questionAreaHomeSize_{};
   engine::Vec2 pictureHome_{};
   bool answersBesidePicture_ = false;
   bool answersBesideText_ = false;

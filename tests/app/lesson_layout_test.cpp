@@ -23,6 +23,8 @@
 #include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
 
+using scenes::lessonScreen::ChoiceCount;
+
 namespace {
 
 using namespace engine;
@@ -152,6 +154,42 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   } else {
     EXPECT_GE(picture.width / screen.width, 0.9f);
     EXPECT_GE(areaShare, 0.25f);
+  }
+}
+
+// The choices grow into the room the step leaves them: two rows of two where they fit (under the
+// picture, or in its place when the step has none), else one row as tall as the room allows; the
+// pictures keep their shape. They were one row of main-action height, 9 % of a portrait phone's
+// window with the screen empty under them.
+TEST_P(LessonLayout, ChoicesGrowIntoTheRoomTheyHave) {
+  const WindowCase size = GetParam();
+  const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  const bool portrait = size.width < size.height;
+  const struct {
+    int paragraph;
+    const char* name;
+    float portraitShare, landscapeShare;
+  } kinds[] = {{4, "ChoiceButton", 0.3f, 0.15f}, {5, "ImageChoice", 0.15f, 0.12f}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    showParagraph(kind.paragraph);
+    const Rect nav = window("NavBar");
+    std::vector<Rect> choices;
+    float area = 0;
+    for (int k = 1; k <= ChoiceCount; ++k) {
+      const Rect r = window(kind.name + std::to_string(k));
+      const std::string at = cat(k, " ", textOf(r));
+      EXPECT_TRUE(inside(r, screen)) << at;
+      EXPECT_TRUE(apart(r, nav)) << at;
+      EXPECT_TRUE(apart(r, window("ParegraphSubTextObject"))) << at;
+      for (const Rect& other : choices) EXPECT_TRUE(apart(r, other)) << at << " " << textOf(other);
+      EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), 64) << at;
+      if (std::string(kind.name) == "ImageChoice") EXPECT_NEAR(r.width / r.height, 4.f / 3, 0.02f);
+      choices.push_back(r);
+      area += r.width * r.height;
+    }
+    EXPECT_GE(area / (screen.width * screen.height),
+              portrait ? kind.portraitShare : kind.landscapeShare);
   }
 }
 
