@@ -91,7 +91,7 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   book.GotoInputField = &input;
   book.GotoTextField = input.textComponent;
   book.GotoButton = &button(bar, "GotoBTN", {0, 0.5f}, {Touch + 30, Touch}, {156, 0}, Go,
-                            {"اذهب", 30, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
+                            {"اذهب", 26, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
 }
 
 void pages(SceneObject& area, Ebook& book) {
