@@ -27,6 +27,8 @@ namespace {
 constexpr float Gap = 4, SmallestPicture = 80;
 // Between two choices, and the narrowest a choice of a row of two is.
 constexpr float ChoiceGap = 12, WidestChoice = 240;
+// The true and false buttons' width at a main action's height, and the room between them.
+constexpr float TruthWidth = 240, TruthGap = 40;
 constexpr float SubTextHeight = 96, OneLineSubText = 64;
 // The tallest answers: a complete-the-answer step's field over its row of letter tiles.
 constexpr float QuestionHeight = 2 * MainTouch + RowGap;
@@ -220,8 +222,16 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout) {
   const Vec2 size = layout.questionSize;
   if (LayoutRect* area = rectOf(h.TF_Panel->parent()))
     area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
-  const float rowTop = layout.answersBeside ? (size.y - MainTouch) / 2 : 0;
-  placeBand(rectOf(h.TrueButton->object().parent()), rowTop, MainTouch);
+  // True and false grow up to half again their size, as far as the answers' area allows.
+  const Vec2 truth{std::min((size.x - TruthGap) / 2, 1.5f * TruthWidth),
+                   std::clamp(size.y, MainTouch, 1.5f * MainTouch)};
+  placeBand(rectOf(h.TrueButton->object().parent()),
+            layout.answersBeside ? (size.y - truth.y) / 2 : 0, truth.y);
+  const float truthX = (truth.x + TruthGap) / 2;
+  if (LayoutRect* rect = rectOf(&h.TrueButton->object()))
+    rect->place({0.5f, 0.5f}, truth, {truthX, 0});
+  if (LayoutRect* rect = rectOf(&h.FalseButton->object()))
+    rect->place({0.5f, 0.5f}, truth, {-truthX, 0});
 
   // Two rows of two where both fit at a finger's size for the main actions, else one row; one row
   // grows no taller than half again a main action's height.
