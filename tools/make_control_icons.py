@@ -1,6 +1,6 @@
 """Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
-questions, true and false, the lesson list, the next letter, the arrows on and back) and on the parent's reset of the
-stars, so that a child who cannot read yet
+questions, true and false, the lesson list, the next letter, the arrows on and back, the book's sound) and on the parent's
+reset of the stars, so that a child who cannot read yet
 knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
 that a button tints them with its caption colour. Run by hand from the repository root with
 Debian's Python (python3-pil); the output in assets/icons/ is committed:
@@ -83,6 +83,14 @@ def icon(name, draw, n):
         if name == "Previous":
             arrow = [(1 - x, y) for x, y in arrow]
         draw.polygon([(n * x, n * y) for x, y in arrow], fill=WHITE)
+    elif name == "Speaker":
+        # A loudspeaker and the waves of its sound: this page is read aloud.
+        draw.polygon([(n * 0.08, n * 0.36), (n * 0.26, n * 0.36), (n * 0.5, n * 0.14),
+                      (n * 0.5, n * 0.86), (n * 0.26, n * 0.64), (n * 0.08, n * 0.64)], fill=WHITE)
+        for r in (0.2, 0.34):
+            box = (n * (0.5 - r), n * (0.5 - r), n * (0.5 + r), n * (0.5 + r))
+            draw.arc((box[0] + n * 0.1, box[1], box[2] + n * 0.1, box[3]), -50, 50, fill=WHITE,
+                     width=n // 12)
     elif name == "ResetStars":
         # A star inside an arrow going back round it: the stars start again.
         r, end = n * 0.42, math.radians(-60)
@@ -105,7 +113,8 @@ def icon(name, draw, n):
         draw.polygon(star, fill=WHITE)
 
 
-ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "Previous", "ResetStars"]
+ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "Previous", "ResetStars",
+         "Speaker"]
 
 
 def main():

@@ -358,6 +358,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void placePicture(bool besideAnswers, float under);
   void layOutPicture(const engine::TextureRef& picture, const std::string& CurntSubtext);
   engine::Vec2 questionAreaHome_{};
+  engine::Vec2 questionAreaHomeSize_{};
   // The praise where the screen put it, and moved off the answers when it would cover them.
   engine::Vec2 praiseHome_{};
   void placePraise();

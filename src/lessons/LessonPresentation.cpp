@@ -97,6 +97,7 @@ void LessonHanderl::MeasureScreen() {
     // beside the text too (a short one) higher than the text's bottom.
     if (auto* area = questionArea()) {
       questionAreaHome_ = area->anchoredPosition();
+      questionAreaHomeSize_ = area->sizeDelta();
       answersBesidePicture_ = area->worldRect().top() > rect->worldRect().bottom();
       answersBesideText_ = text && area->worldRect().top() > text->worldRect().bottom();
     }
@@ -268,12 +269,17 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
                         OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
   if (auto* rect = questionArea()) {
     // Under the picture they move up into its place; beside it, to the middle of the screen.
+    // Moved up, they take the picture's room as well as their own.
     engine::Vec2 at = questionAreaHome_;
-    if (question && answersBesidePicture_)
+    engine::Vec2 size = questionAreaHomeSize_;
+    if (question && answersBesidePicture_) {
       at.x = 0;
-    else if (question)
+    } else if (question) {
       at.y += OrignalPicHight;
+      size.y += OrignalPicHight;
+    }
     rect->setAnchoredPosition(at);
+    rect->setSizeDelta(size);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ShapePlacement.h"
 
 namespace scenes {
 
@@ -18,10 +19,24 @@ using namespace palette;
 namespace {
 
 constexpr float Gap = 18;
+// Five places in a row; play and pause share one, since only one of them shows.
+constexpr float ButtonsWidth = 5 * Touch + 4 * Gap;
+// In one row: the toggle and the speaker on the left, then the slider and the buttons.
+constexpr float TitleWidth = 360;
+constexpr float SliderHeight = 30;
+
+void asBuilt(LayoutRect&) {}
 
 Slider& timeSlider(SceneObject& parent) {
-  return slider(topBand(parent, "TimeSlider", 40, 6, 30), Color::fromBytes(255, 255, 255, 90), Sun,
-                Card, {24, 6}, 18);
+  SceneObject& o = topBand(parent, "TimeSlider", 40, 6, SliderHeight);
+  followShape(o, asBuilt, [](LayoutRect& r) {
+    r.anchorMin = {0, 0.5f};
+    r.anchorMax = {1, 0.5f};
+    r.pivot = {0.5f, 0.5f};
+    r.offsetMin = {40, -SliderHeight / 2};
+    r.offsetMax = {-(ButtonsWidth + 16 + 40), SliderHeight / 2};
+  });
+  return slider(o, Color::fromBytes(255, 255, 255, 90), Sun, Card, {24, 6}, 18);
 }
 
 Toggle& autoPlayToggle(SceneObject& parent) {
@@ -43,18 +58,36 @@ Toggle& autoPlayToggle(SceneObject& parent) {
 
 AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   SceneObject& o = bottomBand(parent, "AudioPlayer", AudioPlayerHeight);
+  followShape(o, asBuilt, [](LayoutRect& r) { r.offsetMax.y = AudioPlayerRowHeight; });
   auto& source = o.addComponent<AudioSource>();
   source.playOnAwake = false;
   auto& player = o.addComponent<AudioPlayer>();
   player.TestSound = false;
 
   SceneObject& title = topBand(o, "TitlePanel", 0, 0, Touch);
+  followShape(title, asBuilt, [](LayoutRect& r) {
+    r.anchorMin = {0, 0};
+    r.anchorMax = {0, 1};
+    r.pivot = {0, 0.5f};
+    r.offsetMin = {0, 0};
+    r.offsetMax = {TitleWidth, 0};
+  });
   box(title, Shade, 24);
   player.TitlePanel = &title;
-  player.SoundNameLable =
-      &label(panel(title, "SoundNameLable", 260, 0, 260, 0), "SoundNameLable", "", 34, Card, true);
+  // The player keeps the sound's name in its label, but a child cannot read it: a speaker in its
+  // place says that this page is read aloud.
+  SceneObject& name = panel(title, "SoundNameLable", 260, 0, 260, 0);
+  player.SoundNameLable = &label(name, "SoundNameLable", "", 34, Card, true);
+  name.setActive(false);
+  SceneObject& speaker = placed(title, "SoundIcon", {0.5f, 0.5f}, {Touch - 16, Touch - 16});
+  followShape(speaker, asBuilt, [](LayoutRect& r) {
+    r.place({1, 0.5f}, {Touch - 16, Touch - 16}, {-16, 0});
+  });
+  pictureIn(speaker, "icons/Speaker", Card);
   player.IsAutoPlay = &autoPlayToggle(title);
   SceneObject& loading = placed(title, "LoadingSign", {1, 0.5f}, {220, 52}, {-24, 0});
+  // In one row it stands over the toggle and the speaker for the moment the sound is awaited.
+  followShape(loading, asBuilt, [](LayoutRect& r) { r.stretch(8, 22, 8, 22); });
   auto& sign = loading.addComponent<RawImage>();
   sign.color = Sky;
   sign.raycastTarget = false;
@@ -62,11 +95,11 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
   player.LoadingSign = &sign;
 
   SceneObject& controls = panel(o, "ContorllerCopntainer", 0, 0, 0, Touch + 6);
+  followShape(controls, asBuilt, [](LayoutRect& r) { r.stretch(TitleWidth + 12, 0, 0, 0); });
   box(controls, Shade, 24);
   player.ContorllerCopntainer = &controls;
   player.TimeSlider = &timeSlider(controls);
 
-  // Five places in a centred row; play and pause share one, since only one of them shows.
   struct Control {
     const char* name;
     const char* caption;
@@ -80,10 +113,12 @@ AudioPlayer& buildAudioPlayer(SceneObject& parent) {
                          {"StopBTN", "■", Stop, &AudioPlayer::StopBTN, 2},
                          {"ReapetBTN", "↻", Grape, &AudioPlayer::ReapetBTN, 3},
                          {"NextBTN", "▶▶", Sky, &AudioPlayer::NextBTN, 4}};
-  constexpr float Width = 5 * Touch + 4 * Gap;
-  SceneObject& buttons = placed(controls, "Buttons", {0.5f, 0}, {Width, Touch}, {0, 8});
+  SceneObject& buttons = placed(controls, "Buttons", {0.5f, 0}, {ButtonsWidth, Touch}, {0, 8});
+  followShape(buttons, asBuilt, [](LayoutRect& r) {
+    r.place({1, 0.5f}, {ButtonsWidth, Touch}, {-16, 0});
+  });
   for (const Control& c : row) {
-    const float x = -Width / 2 + Touch / 2 + c.place * (Touch + Gap);
+    const float x = -ButtonsWidth / 2 + Touch / 2 + c.place * (Touch + Gap);
     player.*c.field =
         &button(buttons, c.name, {0.5f, 0.5f}, {Touch, Touch}, {x, 0}, c.color, {c.caption, 40});
   }

@@ -1,7 +1,8 @@
 #pragma once
 // The audio playlist player's row of controls, for any screen that plays sounds: a band standing
-// on the bottom of its parent with the sound's name, the loading sign and the auto-play toggle
-// above a time slider and six large buttons.
+// on the bottom of its parent with the sound's speaker, the loading sign and the auto-play toggle
+// above a time slider and six large buttons; in a landscape window, where height is scarce, all of
+// them in one row.
 
 namespace engine {
 class SceneObject;
@@ -10,8 +11,9 @@ class AudioPlayer;
 
 namespace scenes {
 
-// Height of the band in canvas units.
+// Height of the band in canvas units, in a portrait window and in a landscape one.
 inline constexpr float AudioPlayerHeight = 250;
+inline constexpr float AudioPlayerRowHeight = 112;
 
 // A child "AudioPlayer" of `parent` with its audio source and every control wired.
 AudioPlayer& buildAudioPlayer(engine::SceneObject& parent);

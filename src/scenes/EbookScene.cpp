@@ -1,7 +1,5 @@
 #include "scenes/EbookScene.h"
 
-#include <functional>
-
 #include "ads/GoogleAdMobController.h"
 #include "ebook/AudioPlayer.h"
 #include "ebook/Ebook.h"
@@ -69,16 +67,18 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   SceneObject& bar = topBand(canvas, "TopBar", 0, 0, TopBar);
   box(bar, Card);
   // Right to left: the way back is on the right, as on the main screen.
-  button(bar, "BackToMainBTN", {1, 0.5f}, {Touch, Touch}, {-24, 0}, Stop, {">", 48},
-         [&back] { back.load_Main_Scene(); });
-  // Beside the way back, so that a narrow portrait window keeps room for the go-to field.
-  SceneObject& counter = placed(bar, "CounterText", {1, 0.5f}, {230, Touch}, {-140, 0});
+  // Arrows are pictures: a text arrow would be mirrored by the bidi of an Arabic screen.
+  iconButton(bar, "BackToMainBTN", {1, 0.5f}, {Touch, Touch}, {-24, 0}, Stop, "icons/Previous",
+             captionInk(Stop), 18, [&back] { back.load_Main_Scene(); });
+  // Beside the way back, so that a narrow portrait window keeps room for the go-to field: the bar
+  // holds its four controls from 620 units on, the canvas of a 1080 x 2400 phone.
+  SceneObject& counter = placed(bar, "CounterText", {1, 0.5f}, {200, Touch}, {-132, 0});
   box(counter, Paper, 30).raycastTarget = false;
   book.CounterText = &arabicText(panel(counter, "Text"), 48, Ink, true);
 
   // The go-to field: a number typed here opens that page two seconds later, or at once with the
   // button beside it.
-  SceneObject& field = placed(bar, "GotoInputField", {0, 0.5f}, {170, Touch}, {24, 0});
+  SceneObject& field = placed(bar, "GotoInputField", {0, 0.5f}, {120, Touch}, {24, 0});
   box(field, Paper, 24);
   auto& input = field.addComponent<InputField>();
   // The longest whole number the field reads, with its sign: longer typing cannot be a page.
@@ -90,25 +90,13 @@ void topBar(SceneObject& canvas, Ebook& book, backtoMain& back) {
   input.placeholder = &placeholder;
   book.GotoInputField = &input;
   book.GotoTextField = input.textComponent;
-  book.GotoButton = &button(bar, "GotoBTN", {0, 0.5f}, {Touch + 40, Touch}, {206, 0}, Go,
-                            {"اذهب", 30, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
-}
-
-// Beside the page in a landscape window, under it in a portrait one, where the page needs the
-// whole width.
-void shapeFollowing(SceneObject& o, const std::function<void(LayoutRect&)>& portrait,
-                    const std::function<void(LayoutRect&)>& landscape) {
-  auto& rect = *o.getComponent<LayoutRect>();
-  auto& placement = o.addComponent<ShapePlacement>();
-  portrait(rect);
-  placement.portrait = ShapePlacement::Placement::of(rect);
-  landscape(rect);
-  placement.landscape = ShapePlacement::Placement::of(rect);
+  book.GotoButton = &button(bar, "GotoBTN", {0, 0.5f}, {Touch + 30, Touch}, {156, 0}, Go,
+                            {"اذهب", 26, {}, "icons/Next"}, [&book] { book.ValueChangeCheck(); });
 }
 
 void pages(SceneObject& area, Ebook& book) {
   SceneObject& view = panel(area, "PageScrollView");
-  shapeFollowing(
+  followShape(
       view, [](LayoutRect& r) { r.stretch(12, Turner + 24, 12, 0); },
       [](LayoutRect& r) { r.stretch(Turner + 40, 0, Turner + 40, 0); });
   auto& scroll = view.addComponent<ScrollView>();
@@ -145,9 +133,9 @@ void pages(SceneObject& area, Ebook& book) {
 
   // Right to left: the next page is on the left.
   const Vec2 tall{Turner, Turner * 1.5f}, wide{Turner * 1.5f, Turner};
-  Button& next = button(area, "NextPageBTN", {0, 0.5f}, tall, {24, 0}, Go, {"<", 64},
-                        [&book] { book.NextPage(); });
-  shapeFollowing(
+  Button& next = iconButton(area, "NextPageBTN", {0, 0.5f}, tall, {24, 0}, Go, "icons/Next",
+                            captionInk(Go), 28, [&book] { book.NextPage(); });
+  followShape(
       next.object(),
       [&](LayoutRect& r) {
         r.place({0, 0}, wide, {24, 8});
@@ -155,9 +143,9 @@ void pages(SceneObject& area, Ebook& book) {
       [&](LayoutRect& r) {
         r.place({0, 0.5f}, tall, {24, 0});
       });
-  Button& prev = button(area, "PrevPageBTN", {1, 0.5f}, tall, {-24, 0}, Sky, {">", 64},
-                        [&book] { book.PrevPage(); });
-  shapeFollowing(
+  Button& prev = iconButton(area, "PrevPageBTN", {1, 0.5f}, tall, {-24, 0}, Sky, "icons/Previous",
+                            captionInk(Sky), 28, [&book] { book.PrevPage(); });
+  followShape(
       prev.object(),
       [&](LayoutRect& r) {
         r.place({1, 0}, wide, {-24, 8});
@@ -201,6 +189,9 @@ void buildEbookScene(Scene& scene) {
   book.googleAdMobController = &ads;
 
   SceneObject& area = panel(canvas, "PageArea", 0, AudioPlayerHeight + 16, 0, TopBar + 4);
+  followShape(
+      area, [](LayoutRect&) {},
+      [](LayoutRect& r) { r.stretch(0, AudioPlayerRowHeight + 16, 0, TopBar + 4); });
   pages(area, book);
   topBar(canvas, book, back);
 

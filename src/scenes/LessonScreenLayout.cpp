@@ -25,6 +25,10 @@ namespace lessonScreen {
 namespace {
 
 constexpr float Gap = 4, SmallestPicture = 80;
+// Between two choices, and the narrowest a choice of a row of two is.
+constexpr float ChoiceGap = 12, WidestChoice = 240;
+// The true and false buttons' width at a main action's height, and the room between them.
+constexpr float TruthWidth = 240, TruthGap = 40;
 constexpr float SubTextHeight = 96, OneLineSubText = 64;
 // The tallest answers: a complete-the-answer step's field over its row of letter tiles.
 constexpr float QuestionHeight = 2 * MainTouch + RowGap;
@@ -51,7 +55,8 @@ StepLayout portrait(Vec2 screen, float bottom) {
           .pictureHeight = height,
           .pictureBottom = pictureTop + height,
           .pictureX = 0,
-          .questionSize = {column, QuestionHeight},
+          // Down to the navigation bar: the choices grow into the room under the picture.
+          .questionSize = {column, std::max(QuestionHeight, bottom - pictureTop - height - Gap)},
           .questionTop = {0, pictureTop + height + Gap},
           .answersBeside = false,
           .tilesBesideField = false,
@@ -165,11 +170,34 @@ void placeBand(LayoutRect* rect, float top, float height) {
   rect->offsetMax.y = -top;
 }
 
-// A row of choices of this size, the first on the right: the learner reads from the right.
-void placeRow(const std::vector<SceneObject*>& choices, Vec2 size) {
+// A row of choices of this size, the first on the right: the learner reads from the right; with
+// two columns, two rows of them.
+void placeRow(const std::vector<SceneObject*>& choices, Vec2 size, int columns) {
+  const float rows = static_cast<float>((choices.size() + columns - 1) / columns);
   for (std::size_t i = 0; i < choices.size(); ++i)
-    if (LayoutRect* rect = rectOf(choices[i]))
-      rect->place({0.5f, 0.5f}, size, {(1.5f - static_cast<float>(i)) * (size.x + 12), 0});
+    if (LayoutRect* rect = rectOf(choices[i])) {
+      const float column = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
+      rect->place({0.5f, 0.5f}, size,
+                  {((columns - 1) / 2.f - column) * (size.x + ChoiceGap),
+                   ((rows - 1) / 2 - row) * (size.y + ChoiceGap)});
+    }
+}
+
+// Text choices in a grid over their whole band, so that they grow with the answers' area when it
+// takes the room of a step's missing picture; the first on the right.
+void placeGrid(const std::vector<SceneObject*>& choices, int columns) {
+  const int rows = static_cast<int>((choices.size() + columns - 1) / columns);
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    LayoutRect* rect = rectOf(choices[i]);
+    if (!rect) continue;
+    const float c = static_cast<float>(static_cast<int>(i) % columns);
+    const float r = static_cast<float>(static_cast<int>(i) / columns);
+    rect->anchorMin = {1 - (c + 1) / columns, 1 - (r + 1) / rows};
+    rect->anchorMax = {1 - c / columns, 1 - r / rows};
+    rect->pivot = {0.5f, 0.5f};
+    rect->offsetMin = {ChoiceGap / 2, ChoiceGap / 2};
+    rect->offsetMax = {-ChoiceGap / 2, -ChoiceGap / 2};
+  }
 }
 
 // The header across the top, the sub-text under it and the picture, standing on its bottom edge
@@ -194,23 +222,57 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout) {
   const Vec2 size = layout.questionSize;
   if (LayoutRect* area = rectOf(h.TF_Panel->parent()))
     area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
-  const float rowTop = layout.answersBeside ? (size.y - MainTouch) / 2 : 0;
-  placeBand(rectOf(h.TrueButton->object().parent()), rowTop, MainTouch);
+  // True and false grow up to half again their size, as far as the answers' area allows.
+  const Vec2 truth{std::min((size.x - TruthGap) / 2, 1.5f * TruthWidth),
+                   std::clamp(size.y, MainTouch, 1.5f * MainTouch)};
+  placeBand(rectOf(h.TrueButton->object().parent()),
+            layout.answersBeside ? (size.y - truth.y) / 2 : 0, truth.y);
+  const float truthX = (truth.x + TruthGap) / 2;
+  if (LayoutRect* rect = rectOf(&h.TrueButton->object()))
+    rect->place({0.5f, 0.5f}, truth, {truthX, 0});
+  if (LayoutRect* rect = rectOf(&h.FalseButton->object()))
+    rect->place({0.5f, 0.5f}, truth, {-truthX, 0});
 
-  const float choiceWidth = (size.x - 3 * 12) / ChoiceCount;
+  // Two rows of two where both fit at a finger's size for the main actions, else one row; one row
+  // grows no taller than half again a main action's height. Two rows take the top three quarters
+  // of the area (which grows into the picture's place when the step has none), leaving the
+  // praise room under them.
+  const bool twoByTwo = size.y >= 2 * MainTouch + ChoiceGap && size.x >= 2 * WidestChoice;
+  const int columns = twoByTwo ? 2 : ChoiceCount;
   std::vector<SceneObject*> choices(h.ChoosesTextBTNArray.begin(), h.ChoosesTextBTNArray.end());
-  if (!choices.empty()) placeBand(rectOf(choices.front()->parent()), rowTop, MainTouch);
-  placeRow(choices, {choiceWidth, MainTouch});
+  if (LayoutRect* band = choices.empty() ? nullptr : rectOf(choices.front()->parent())) {
+    // The band reaches half a gap past the area's sides, so that the outer choices meet them.
+    const float rowHeight = std::clamp(size.y, MainTouch, 1.5f * MainTouch);
+    const float top = twoByTwo ? 0 : layout.answersBeside ? (size.y - rowHeight) / 2 : 0;
+    const bool roomUnder = twoByTwo && size.y * 0.75f >= 2 * MainTouch + ChoiceGap;
+    band->anchorMin = {0, twoByTwo ? (roomUnder ? 0.25f : 0.f) : 1.f};
+    band->anchorMax = {1, 1};
+    band->offsetMin = {-ChoiceGap / 2,
+                       twoByTwo ? -ChoiceGap / 2 : -top - rowHeight - ChoiceGap / 2};
+    band->offsetMax = {ChoiceGap / 2, -top + ChoiceGap / 2};
+  }
+  placeGrid(choices, columns);
 
-  // Picture choices grow with their width, as far as the answers' height allows.
-  const float pictureHeight = std::clamp(choiceWidth * 3 / 4, MainTouch, size.y);
+  // Picture choices keep their pictures' shape (4:3), as large as the answers' area allows: two
+  // rows of two where they are no smaller than a main action so.
+  const float twoRowsHeight =
+      std::min(((size.x - ChoiceGap) / 2) * 3 / 4, (size.y - ChoiceGap) / 2);
+  const bool picturesTwoByTwo = twoByTwo && twoRowsHeight >= MainTouch;
+  const float oneRowWidth = (size.x - (ChoiceCount - 1) * ChoiceGap) / ChoiceCount;
+  const float pictureHeight =
+      picturesTwoByTwo ? twoRowsHeight : std::clamp(oneRowWidth * 3 / 4, MainTouch, size.y);
+  const Vec2 picture{picturesTwoByTwo ? pictureHeight * 4 / 3 : oneRowWidth, pictureHeight};
+  const float bandHeight = picturesTwoByTwo ? 2 * pictureHeight + ChoiceGap : pictureHeight;
   std::vector<SceneObject*> pictures;
   for (engine::Button* b : h.ChoRawImageBTNsArray)
     if (b) pictures.push_back(&b->object());
-  if (!pictures.empty())
-    placeBand(rectOf(pictures.front()->parent()),
-              layout.answersBeside ? (size.y - pictureHeight) / 2 : 0, pictureHeight);
-  placeRow(pictures, {choiceWidth, pictureHeight});
+  // In the middle of the answers' area, where they stay when it takes a missing picture's room.
+  if (LayoutRect* band = pictures.empty() ? nullptr : rectOf(pictures.front()->parent())) {
+    band->anchorMin.y = band->anchorMax.y = 0.5f;
+    band->offsetMin.y = -bandHeight / 2;
+    band->offsetMax.y = bandHeight / 2;
+  }
+  placeRow(pictures, picture, picturesTwoByTwo ? 2 : ChoiceCount);
 }
 
 // The field's row across the answers with the tiles' row under it, or the two side by side.

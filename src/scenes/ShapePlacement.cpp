@@ -10,6 +10,18 @@ ShapePlacement::Placement ShapePlacement::Placement::of(const engine::LayoutRect
   return {rect.anchorMin, rect.anchorMax, rect.pivot, rect.offsetMin, rect.offsetMax};
 }
 
+ShapePlacement& followShape(engine::SceneObject& o,
+                            const std::function<void(engine::LayoutRect&)>& portrait,
+                            const std::function<void(engine::LayoutRect&)>& landscape) {
+  auto& rect = *o.getComponent<engine::LayoutRect>();
+  auto& placement = o.addComponent<ShapePlacement>();
+  portrait(rect);
+  placement.portrait = ShapePlacement::Placement::of(rect);
+  landscape(rect);
+  placement.landscape = ShapePlacement::Placement::of(rect);
+  return placement;
+}
+
 void ShapePlacement::update() {
   auto* rect = object().getComponent<engine::LayoutRect>();
   if (!rect) return;

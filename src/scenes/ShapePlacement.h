@@ -2,12 +2,15 @@
 // Gives the layout rectangle of its object one placement in a window taller than wide and another
 // in a wider one, and follows the window as it changes shape. Runs before the layout pass.
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
 
 namespace engine {
 class LayoutRect;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace scenes {
 
@@ -23,5 +26,11 @@ class ShapePlacement : public engine::CloneableComponent<ShapePlacement> {
   void start() override { update(); }
   void update() override;
 };
+
+// Gives `o` (which has its LayoutRect) a ShapePlacement: where `portrait` puts it in a window
+// taller than wide, where `landscape` puts it in any other.
+ShapePlacement& followShape(engine::SceneObject& o,
+                            const std::function<void(engine::LayoutRect&)>& portrait,
+                            const std::function<void(engine::LayoutRect&)>& landscape);
 
 }  // namespace scenes

@@ -23,6 +23,8 @@
 #include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
 
+using scenes::lessonScreen::ChoiceCount;
+
 namespace {
 
 using namespace engine;
@@ -152,6 +154,54 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   } else {
     EXPECT_GE(picture.width / screen.width, 0.9f);
     EXPECT_GE(areaShare, 0.25f);
+  }
+}
+
+// The answers grow into the room the step leaves them: the choices in two rows of two where they
+// fit (under the picture, or in its place when the step has none), else in one row as tall as the
+// room allows, the pictures keeping their shape; true and false up to half again their size. The
+// choices were one row of main-action height, 9 % of a portrait phone's window with the screen
+// empty under them.
+TEST_P(LessonLayout, ChoicesGrowIntoTheRoomTheyHave) {
+  const WindowCase size = GetParam();
+  const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  const bool portrait = size.width < size.height;
+  auto numbered = [](const std::string& name) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= ChoiceCount; ++k) names.push_back(name + std::to_string(k));
+    return names;
+  };
+  const std::vector<std::string> truth = {"TrueButton", "FalseButton"};
+  const struct {
+    int paragraph;
+    std::vector<std::string> names;
+    float portraitShare, landscapeShare;
+    bool keepsShape;
+  } kinds[] = {
+      {3, truth, 0.1f, 0.08f, false},
+      {4, numbered("ChoiceButton"), 0.3f, 0.15f, false},
+      {5, numbered("ImageChoice"), 0.15f, 0.12f, true},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.names.front());
+    showParagraph(kind.paragraph);
+    const Rect nav = window("NavBar");
+    std::vector<Rect> choices;
+    float area = 0;
+    for (const std::string& name : kind.names) {
+      const Rect r = window(name);
+      const std::string at = cat(name, " ", textOf(r));
+      EXPECT_TRUE(inside(r, screen)) << at;
+      EXPECT_TRUE(apart(r, nav)) << at;
+      EXPECT_TRUE(apart(r, window("ParegraphSubTextObject"))) << at;
+      for (const Rect& other : choices) EXPECT_TRUE(apart(r, other)) << at << " " << textOf(other);
+      EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), 64) << at;
+      if (kind.keepsShape) EXPECT_NEAR(r.width / r.height, 4.f / 3, 0.02f) << at;
+      choices.push_back(r);
+      area += r.width * r.height;
+    }
+    EXPECT_GE(area / (screen.width * screen.height),
+              portrait ? kind.portraitShare : kind.landscapeShare);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "ebook/Ebook.h"
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 #include "EbookFixture.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Picture.h"
 #include "platform/text/ArabicShaper.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
@@ -381,6 +383,93 @@ TEST_F(Book, TheFirstPagesSoundPlaysOnceThePagesAreCounted) {
   frames(30);
   EXPECT_TRUE(player.auidoSource->isPlaying());
   EXPECT_TRUE(player.ContorllerCopntainer->activeInHierarchy());
+}
+
+// The book's controls speak to a child who cannot read: the way back and the page turners show
+// arrows drawn as pictures (a text arrow ">" is turned round by the bidi of the Arabic screen, and
+// both the way back and the previous page read ">"), and the player shows a speaker where the
+// sound's name, "Sound", would be English. The name stays in the player's label, unseen.
+TEST_F(Book, ItsControlsShowPicturesAndNoLatinText) {
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  Ebook& b = counted();
+  b.OpenPage(3);
+  frames(1);
+  const struct {
+    const char* control;
+    const char* picture;
+  } cases[] = {{"BackToMainBTN", "icons/Previous"},
+               {"PrevPageBTN", "icons/Previous"},
+               {"NextPageBTN", "icons/Next"},
+               {"TitlePanel", "icons/Speaker"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    engine::SceneObject* control = engine::SceneManager::current()->find(c.control);
+    ASSERT_TRUE(control && control->activeInHierarchy());
+    const engine::TextureRef wanted = engine::loadPicture(c.picture);
+    ASSERT_TRUE(wanted);
+    std::vector<const engine::SceneObject*> all{control};
+    bool shown = false;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      for (const auto& child : all[i]->children()) all.push_back(child.get());
+      const auto* image = all[i]->getComponent<engine::Image>();
+      shown |= all[i]->activeInHierarchy() && image && image->sprite &&
+               image->sprite->pixels == wanted->pixels;
+    }
+    EXPECT_TRUE(shown);
+  }
+  EXPECT_EQ(b._AudioPlayer->SoundNameLable->text(), "Sound");
+  // No text the book shows has a Latin letter or a text arrow.
+  std::vector<const engine::SceneObject*> all{engine::SceneManager::current()->find("Canvas")};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (const auto& child : all[i]->children()) all.push_back(child.get());
+    const auto* text = all[i]->getComponent<engine::Text>();
+    if (!text || !all[i]->activeInHierarchy()) continue;
+    const std::string& t = text->text();
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(),
+                             [](char ch) {
+                               return std::isalpha(static_cast<unsigned char>(ch)) || ch == '<' ||
+                                      ch == '>';
+                             }))
+        << all[i]->name() << ": " << t;
+  }
+}
+
+// The page takes a good part of the window at every size: in a landscape window the player's
+// controls stand in one row under it, where two rows left the page 14 % of a 2400 x 1080 window.
+// Nothing the child taps covers the page or another control.
+TEST_F(Book, ThePageUsesTheWindowClearOfTheControls) {
+  Ebook& b = counted();
+  b.OpenPage(3);
+  auto window = [](const char* name) {
+    engine::SceneObject* o = engine::SceneManager::current()->find(name);
+    EXPECT_TRUE(o && o->activeInHierarchy()) << name;
+    return engine::Canvas::of(*o)->rectToWindow(o->getComponent<engine::LayoutRect>()->worldRect());
+  };
+  auto apart = [](const engine::Rect& a, const engine::Rect& c) {
+    return a.x + a.width <= c.x + 0.5f || c.x + c.width <= a.x + 0.5f ||
+           a.y + a.height <= c.y + 0.5f || c.y + c.height <= a.y + 0.5f;
+  };
+  const char* controls[] = {"BackToMainBTN", "CounterText", "GotoInputField", "GotoBTN",
+                            "NextPageBTN",   "PrevPageBTN", "IsAutoPlay",     "SoundIcon",
+                            "TimeSlider",    "PrevBTN",     "PauseBTN",       "StopBTN",
+                            "ReapetBTN",     "NextBTN"};
+  for (auto [w, h] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    engine::Canvas::setWindowSize(w, h);
+    frames(2);
+    const engine::Rect page = window("Portrate_CurrentPageImage");
+    EXPECT_GE(page.width * page.height / (static_cast<float>(w) * h), 0.2f);
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+      const engine::Rect r = window(controls[i]);
+      EXPECT_TRUE(apart(page, r)) << controls[i];
+      EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= w + 0.5f &&
+                  r.y + r.height <= h + 0.5f)
+          << controls[i];
+      for (std::size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(apart(r, window(controls[j]))) << controls[i] << " " << controls[j];
+    }
+  }
 }
 
 TEST_F(Book, AMissingPageLeavesABlankPageThatStillTurns) {
