@@ -24,6 +24,7 @@
 #include "shell/HideAfter.h"
 #include "shell/MainHandeler.h"
 #include "shell/Pulse.h"
+#include "shell/ReviewHandeler.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
@@ -87,6 +88,11 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   SceneObject& stars = placed(*o, "Stars", {0, 1}, {120, 40}, {10, -6});
   text(stars, 28, Card, true).alignment = TextAnchor::MiddleLeft;
   stars.setActive(false);
+  // Beside the stars once the letter is known (ReviewHandeler); a separate widget of its own.
+  SceneObject& known = placed(*o, "KnownMark", {0, 1}, {40, 40}, {134, -6});
+  box(known, Go, 20).raycastTarget = false;
+  text(panel(known, "Sign"), 28, Card, true).setText("✓");
+  known.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
   box(loading, Shade, 28).raycastTarget = false;
@@ -178,6 +184,14 @@ void buildMainScene(Scene& scene) {
   // The book of the letters, beside it.
   iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
              14, [&main] { main.BackToMainScene("Ebook"); });
+  // The review, beside them while something played is due again.
+  auto& review = canvas.addComponent<ReviewHandeler>();
+  review.mainHandeler = &main;
+  review.ReviewBTN =
+      &iconButton(unitPanel, "ReviewBTN", {0, 1}, {Touch, Touch}, {456, -32}, Go, "icons/Review",
+                  captionInk(Go), 14, [&review] { review.StartReviewRound(); })
+           .object();
+  review.ReviewBTN->setActive(false);
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");
