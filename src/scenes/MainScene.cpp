@@ -88,10 +88,11 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   SceneObject& stars = placed(*o, "Stars", {0, 1}, {120, 40}, {10, -6});
   text(stars, 28, Card, true).alignment = TextAnchor::MiddleLeft;
   stars.setActive(false);
-  // Beside the stars once the letter is known (ReviewHandeler); a separate widget of its own.
-  SceneObject& known = placed(*o, "KnownMark", {0, 1}, {40, 40}, {134, -6});
-  box(known, Go, 20).raycastTarget = false;
-  text(panel(known, "Sign"), 28, Card, true).setText("✓");
+  // Under the stars once the letter is known (ReviewHandeler), a widget of its own: a white tick
+  // on the dark ink, which reads on every lesson colour.
+  SceneObject& known = placed(*o, "KnownMark", {0, 1}, {36, 36}, {12, -46});
+  box(known, Ink, 18).raycastTarget = false;
+  text(panel(known, "Sign"), 26, Card, true).setText("✓");
   known.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
