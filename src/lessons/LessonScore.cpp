@@ -33,9 +33,14 @@ lessons::ItemKey LessonHanderl::CurrentItem(int part) {
   if (part > 0) item += cat(":", part);
   AnswerKind kind = AnswerKind::TrueFalse;
   switch (currentKind()) {
-    case lessons::StepKind::Choice:
-      kind = IsImageMCQQestion() ? AnswerKind::PictureChoice : AnswerKind::Choice;
+    case lessons::StepKind::Choice: {
+      // As IsImageMCQQestion tells, without its trace of the answers.
+      const lessons::LessonStep* step = currentStep();
+      const bool pictures = step && !step->answers.empty() &&
+                            removeExtraSpaces(step->answers[0]) == Xml_is_ImageKeyword;
+      kind = pictures ? AnswerKind::PictureChoice : AnswerKind::Choice;
       break;
+    }
     case lessons::StepKind::Complete:
       kind = AnswerKind::Complete;
       break;
