@@ -148,6 +148,14 @@ void buildMainScene(Scene& scene) {
               [&main] { main.ResetProgress(); });
   main.NextUnitButton = &inRow(button(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky,
                                       {"<", 48}, [&main] { main.NextUnit(); }));
+  // The review, at the row's end while something played is due again.
+  auto& review = canvas.addComponent<ReviewHandeler>();
+  review.mainHandeler = &main;
+  review.ReviewBTN =
+      &inRow(iconButton(titleBar, "ReviewBTN", {1, 0.5f}, {Touch, Touch}, {}, Go, "icons/Review",
+                        captionInk(Go), 14, [&review] { review.StartReviewRound(); }))
+           .object();
+  review.ReviewBTN->setActive(false);
   // Placed now, as the title's text is laid out for its width before the first frame.
   titleRow.apply();
 
@@ -185,14 +193,6 @@ void buildMainScene(Scene& scene) {
   // The book of the letters, beside it.
   iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
              14, [&main] { main.BackToMainScene("Ebook"); });
-  // The review, beside them while something played is due again.
-  auto& review = canvas.addComponent<ReviewHandeler>();
-  review.mainHandeler = &main;
-  review.ReviewBTN =
-      &iconButton(unitPanel, "ReviewBTN", {0, 1}, {Touch, Touch}, {456, -32}, Go, "icons/Review",
-                  captionInk(Go), 14, [&review] { review.StartReviewRound(); })
-           .object();
-  review.ReviewBTN->setActive(false);
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");
