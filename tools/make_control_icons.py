@@ -1,6 +1,7 @@
 """Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
-questions, true and false, the lesson list, the next letter, the arrows on and back, the book's sound) and on the parent's
-reset of the stars, so that a child who cannot read yet
+questions, true and false, the lesson list, the next letter, the arrows on and back, the book's
+sound, the review of letters due again) and on the parent's reset of the stars, so that a child who
+cannot read yet
 knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
 that a button tints them with its caption colour. Run by hand from the repository root with
 Debian's Python (python3-pil); the output in assets/icons/ is committed:
@@ -111,10 +112,22 @@ def icon(name, draw, n):
             rr = n * (0.24 if i % 2 == 0 else 0.1)
             star.append((n / 2 + rr * math.cos(a), n / 2 + rr * math.sin(a)))
         draw.polygon(star, fill=WHITE)
+    elif name == "Review":
+        # A letter's card inside an arrow coming back round to it: what comes back until known.
+        r, end = n * 0.42, math.radians(250)
+        draw.arc((n / 2 - r, n / 2 - r, n / 2 + r, n / 2 + r), -40, 250, fill=WHITE, width=n // 11)
+        mid = r - n / 22
+        ax, ay = n / 2 + mid * math.cos(end), n / 2 + mid * math.sin(end)
+        fx, fy = -math.sin(end), math.cos(end)
+        h = n * 0.13
+        draw.polygon([(ax + fx * h * 1.3, ay + fy * h * 1.3), (ax - fy * h, ay + fx * h),
+                      (ax + fy * h, ay - fx * h)], fill=WHITE)
+        draw.rounded_rectangle((n * 0.33, n * 0.3, n * 0.67, n * 0.7), radius=n * 0.06, fill=WHITE)
+        draw.ellipse((n * 0.45, n * 0.54, n * 0.55, n * 0.64), fill=CLEAR)
 
 
 ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "Previous", "ResetStars",
-         "Speaker"]
+         "Speaker", "Review"]
 
 
 def main():

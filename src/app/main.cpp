@@ -11,6 +11,7 @@
 #include "app/SettingsFile.h"
 #include "catalog/AppSettings.h"
 #include "catalog/CatalogFile.h"
+#include "lessons/ReviewDay.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/backend/Backends.h"
 #include "platform/engine/Application.h"
@@ -118,6 +119,12 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 600000));
   cli.add_flag("--show-fps-meter", settings.showFpsMeter,
                "Show the frame rate and the ad status in a corner of the main screen");
+  cli.add_option("--today", settings.Today,
+                 "The day the lessons count in, YYYY-MM-DD (the local calendar's by default)")
+      ->check([](const std::string& date) {
+        return lessons::dayOfDate(date) ? std::string{}
+                                        : std::string("a date YYYY-MM-DD is needed");
+      });
   std::string settingsFile = defaultSettingsFile();
   cli.add_option("--settings", settingsFile, "Read these options from a settings file");
   CLI11_PARSE(cli, argc, argv);

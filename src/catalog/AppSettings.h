@@ -79,6 +79,9 @@ struct AppSettings {
   // The longest the download of a web sound of the book may take.
   int WebSoundTimeoutMs = 30000;
 
+  // The day the lessons count in, "YYYY-MM-DD"; empty: the local calendar's (lessons/ReviewDay.h).
+  std::string Today;
+
   // The value in force. Its views are bound to it once, so making another value current copies
   // that value in (AppSettingsScope).
   static constexpr AppSettings& current() { return current_; }

@@ -131,7 +131,7 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
     const std::string item = removeExtraSpaces(TempAnswerArray[part]);
     const bool picture = item == Xml_is_ImageKeyword;
     const bool sound = item == Xml_is_SoundKeyword;
-    const int s = CurrentSubTextOfParagraphID + 1;
+    const int s = subTextIndex() + 1;
     const std::string path =
         picture ? catalog::choicePicture(contentFolder(ImageFolderName), f + 1, s, part + 1)
                 : catalog::choiceSound(contentFolder(SoundFolderName), f + 1, s, part + 1);
@@ -180,7 +180,7 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   const std::string item = removeExtraSpaces(answers[part]);
   if (item == Xml_is_SoundKeyword && Sound_Player)
     Sound_Player->PlaySounds({catalog::choiceSound(contentFolder(SoundFolderName), fileIndex() + 1,
-                                                   CurrentSubTextOfParagraphID + 1, part + 1)});
+                                                   subTextIndex() + 1, part + 1)});
 
   if (connectJoined_[OrginalClickID - 1]) return;  // already in a right pair
   if (connectSelected_ == OrginalClickID) {        // a second tap lets go of it
@@ -202,6 +202,7 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   const int m = static_cast<int>(GetCurrentAnswersArray().size()) / 2;
   const bool right = connectParts_[top - 1] + m == connectParts_[bottom - 1];
   Trace(right ? "Right Answer" : "Wrong Answer");
+  RecordFirstAnswer(right, connectParts_[connectSelected_ - 1] % m + 1);  // the pair tried
   if (right) ++connectedPairs_;  // counted first: the last pair answers the question
   AnswersEffect(right);
   HideAllConnectOutLine();

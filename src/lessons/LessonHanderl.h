@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "lessons/AnswerHistory.h"
 #include "lessons/LessonModel.h"
+#include "lessons/LessonModelLoader.h"
 #include "lessons/PraisePopup.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -35,6 +37,9 @@ class Toggle;
 }  // namespace engine
 class SoundPlayer;
 class TraceBoard;
+namespace lessons {
+struct TraceVerdict;
+}
 
 class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
  public:
@@ -294,6 +299,19 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   int AnsweredCount() const { return static_cast<int>(answeredSteps_.size()); }
   int FirstTryRightCount() const { return firstTryRight_; }
   void RecordProgressIfFinished();
+  // The first answer to each item of a step goes into the answer history (LessonProgress), once a
+  // run: the step's own, or that of one of its parts (a connect pair, a tracing stroke; 1-based).
+  void RecordFirstAnswer(bool right, int part = 0);
+  // A tracing verdict's strokes: those traced right, and the stroke it faults.
+  void RecordTraceAnswers(const lessons::TraceVerdict& verdict);
+  // The item the current step is in the history: its letter, kind and name.
+  lessons::ItemKey CurrentItem(int part = 0);
+
+  // A review round (LessonReview.cpp): the questions of the items, taken from their lessons, one
+  // paragraph each, shown as in their lessons; it ends with the closing step and records no
+  // lesson as done. False when none of them could be taken.
+  bool StartReview(const std::vector<lessons::ItemKey>& items);
+  bool IsReview() const { return !reviewOrigins_.empty(); }
   // The stars this run has earned so far, and the closing step that shows them.
   int StarsSoFar() const;
   void ShowLessonEnd();
@@ -309,13 +327,19 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   void mirrorModel();
   // Empties the lists of lists of the bound fields.
   void clearSubTextLists();
-  int fileIndex() const;  // of the current paragraph
+  // The file index of the current paragraph and its sub-text in the lesson it comes from (in a
+  // review round, its own lesson's).
+  int fileIndex() const;
+  int subTextIndex() const;
   // The step at the current paragraph and sub-text, null (with an error line) when the lesson has
   // none there: both are bound fields, so a script can set anything.
   const lessons::LessonStep* currentStep() const;
   lessons::StepKind currentKind() const;  // Other when there is no current step
   int subTextCount(int presentationIndex) const;
   std::string contentFolder(const std::string& root) const;  // ".../unitU/lessonL"
+  std::string lessonFolder(const std::string& root, int unit, int lesson) const;
+  // What a load of the lesson (1-based) reads of the screen's settings.
+  lessons::LessonLoadSettings loadSettings(int unit, int lesson) const;
   const std::vector<std::string>& currentTileLetters() const;
   void typeIntoField(const std::string& typed);
   std::string inputText() const;
@@ -340,6 +364,15 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool reachedLastStep_ = false;
   // The step whose answer the show-answer control filled in: checking it earns no reward.
   int answerShownStep_ = -1;
+  // The items whose first answer this run has recorded.
+  std::set<std::string> recordedItems_;
+  // In a review round, where each paragraph comes from (by file index), all 1-based.
+  struct ReviewOrigin {
+    std::string letter;
+    int unit = 0, lesson = 0, paragraph = 0, subText = 0;
+  };
+  std::vector<ReviewOrigin> reviewOrigins_;
+  const ReviewOrigin* reviewOrigin() const;
   // Text choices pressed in the last frame, each said aloud when its press begins.
   void speakChoice(std::size_t place);
   std::vector<bool> choicePressed_;

@@ -27,8 +27,13 @@ namespace {
 }  // namespace
 
 std::string LessonHanderl::contentFolder(const std::string& root) const {
-  return catalog::lessonFolder(root, unitsFname, unitPrfexfileName, LessonsDataSubFileName, UnitID,
-                               lessonID);
+  const ReviewOrigin* origin = reviewOrigin();
+  return lessonFolder(root, origin ? origin->unit : UnitID, origin ? origin->lesson : lessonID);
+}
+
+std::string LessonHanderl::lessonFolder(const std::string& root, int unit, int lesson) const {
+  return catalog::lessonFolder(root, unitsFname, unitPrfexfileName, LessonsDataSubFileName, unit,
+                               lesson);
 }
 
 void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName) {
@@ -36,6 +41,7 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   lessonID = iStaticVars::CurrentLessonID + 1;
   Unit_name = std::move(_UnitName);
   LessonName = std::move(_LessonName);
+  reviewOrigins_.clear();
 
   const std::string path = catalog::dataFile(contentFolder(XmlFolder));
   engine::trace(cat("tempLessonPath: ", path));
@@ -56,11 +62,11 @@ void LessonHanderl::StrartLesson(std::string _UnitName, std::string _LessonName)
   AddButtonListener();
 }
 
-void LessonHanderl::readLessonXmlFile() {
+lessons::LessonLoadSettings LessonHanderl::loadSettings(int unit, int lesson) const {
   using lessons::StepKind;
-  lessons::LessonLoadSettings settings{
-      .pictureFolder = contentFolder(ImageFolderName),
-      .soundFolder = contentFolder(SoundFolderName),
+  return {
+      .pictureFolder = lessonFolder(ImageFolderName, unit, lesson),
+      .soundFolder = lessonFolder(SoundFolderName, unit, lesson),
       .shuffleParagraphs = CanRandom,
       .choiceButtons = maxButtonNumber,
       .letterTiles = maxTileNumber,
@@ -73,7 +79,10 @@ void LessonHanderl::readLessonXmlFile() {
                        {VID_ParagraphKeyWord, StepKind::Video}},
       .separator = Xml_Seperator,
   };
-  auto loaded = lessons::loadLessonModel(LessonXml, settings,
+}
+
+void LessonHanderl::readLessonXmlFile() {
+  auto loaded = lessons::loadLessonModel(LessonXml, loadSettings(UnitID, lessonID),
                                          [this](std::string line) { Trace(std::move(line)); });
   if (!loaded) {
     LessonXml = Model.document;  // the lesson loaded before stays whole
@@ -147,6 +156,7 @@ void LessonHanderl::UnloadLesson() {
   UnitID = 0;
   lessonID = 0;
   LessonName = "";
+  reviewOrigins_.clear();
   RemoveBouttonListener();
   CountOfParagraphes = 0;
   TotalSteps = 0;

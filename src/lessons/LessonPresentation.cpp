@@ -131,8 +131,6 @@ void LessonHanderl::SetUpScreen() {
   setUpScreenForCurrentParagraph();
 }
 
-int LessonHanderl::fileIndex() const { return Model.order[CurrentParagraphID]; }
-
 void LessonHanderl::setUpScreenForCurrentParagraph() {
   ++autoPlayWait_;  // a wait belongs to the step that began it
   const lessons::LessonStep* step = currentStep();

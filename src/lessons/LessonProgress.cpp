@@ -15,27 +15,38 @@ using engine::Failure;
 using engine::Result;
 using nlohmann::json;
 
-LessonProgress::Records& LessonProgress::records() {
-  static Records kept;
+LessonProgress::Contents& LessonProgress::contents() {
+  static Contents kept;
   return kept;
 }
 
-std::string LessonProgress::serialize(const Records& records) {
+int& LessonProgress::changeCount() {
+  static int count = 0;
+  return count;
+}
+
+int LessonProgress::changes() { return changeCount(); }
+
+std::string LessonProgress::serialize(const Contents& contents) {
   json lessons = json::array();
-  for (const auto& [key, record] : records)
+  for (const auto& [key, record] : contents.lessons)
     lessons.push_back({{"unit", key.first},
                        {"lesson", key.second},
                        {"done", record.done},
                        {"stars", record.stars}});
-  return json{{"version", Version}, {"lessons", lessons}}.dump(1) + "\n";
+  return json{{"version", Version}, {"lessons", lessons}, {"history", contents.history.toJson()}}
+             .dump(1) +
+         "\n";
 }
 
 namespace {
 
-// The file is an object holding a list of flat objects; nothing of it lies deeper. Deeper values
-// are dropped as they are read, so a file nested 100,000 levels costs no stack, here or where an
-// entry is written into the error line.
-constexpr int MaxDepth = 3;
+// The file is an object holding a list of flat objects and the history, an object of lists of flat
+// objects; nothing of it lies deeper. Deeper values are dropped as they are read, so a file nested
+// 100,000 levels costs no stack, here or where an entry is written into the error line.
+constexpr int MaxDepth = 4;
+// The first version had no history: it reads as one with an empty history.
+constexpr int FirstVersion = 1;
 
 // The entry as the error line shows it, cut to a readable length.
 std::string shown(const json& entry) {
@@ -61,7 +72,7 @@ int count(const json& entry, const char* name) {
 
 }  // namespace
 
-engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string& content) {
+engine::Result<LessonProgress::Contents> LessonProgress::parse(const std::string& content) {
   bool tooDeep = false;
   auto limitDepth = [&](int depth, json::parse_event_t, json&) {
     if (depth > MaxDepth) tooDeep = true;
@@ -73,10 +84,11 @@ engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string&
   auto version = document.find("version");
   if (version == document.end() || !version->is_number_integer())
     return Failure("no version number");
-  if (*version != Version) return Failure(cat("version ", version->dump(), " is not ", Version));
+  if (*version != Version && *version != FirstVersion)
+    return Failure(cat("version ", version->dump(), " is not ", Version));
   auto lessons = document.find("lessons");
   if (lessons == document.end() || !lessons->is_array()) return Failure("no list of lessons");
-  Records out;
+  Contents out;
   for (const json& entry : *lessons) {
     const int unit = count(entry, "unit"), lesson = count(entry, "lesson"),
               stars = count(entry, "stars");
@@ -84,37 +96,46 @@ engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string&
     if (unit < 0 || lesson < 0 || stars < 0 || stars > 3 || done == entry.end() ||
         !done->is_boolean())
       return Failure(cat("a lesson entry is damaged: ", shown(entry)));
-    out[{unit, lesson}] = {done->get<bool>(), stars};
+    out.lessons[{unit, lesson}] = {done->get<bool>(), stars};
   }
+  if (*version == FirstVersion) return out;
+  auto history = document.find("history");
+  if (history == document.end()) return Failure("no history");
+  out.history = TRY(AnswerHistory::fromJson(*history));
   return out;
 }
 
 void LessonProgress::load() {
-  records().clear();
+  ++changeCount();
+  contents() = {};
   if (!engine::DataFolder::exists(FileName)) return;
   auto content = engine::DataFolder::read(FileName);
-  Result<Records> parsed = content ? parse(*content) : Result<Records>(Failure(content.error()));
+  Result<Contents> parsed = content ? parse(*content) : Result<Contents>(Failure(content.error()));
   if (!parsed) {
     engine::traceError(cat("The progress file ", FileName, " could not be read (", parsed.error(),
                            "); progress starts afresh"));
     return;
   }
-  records() = std::move(*parsed);
+  contents() = std::move(*parsed);
 }
 
 LessonRecord LessonProgress::of(int unit, int lesson) {
-  auto it = records().find({unit, lesson});
-  return it == records().end() ? LessonRecord{} : it->second;
+  auto it = contents().lessons.find({unit, lesson});
+  return it == contents().lessons.end() ? LessonRecord{} : it->second;
+}
+
+// Another copy of the app on the same data folder may have written since this one read the file:
+// each change is made to what the file holds now, so neither loses the other's lessons or answers.
+void LessonProgress::reread() {
+  if (engine::DataFolder::exists(FileName))
+    if (auto content = engine::DataFolder::read(FileName))
+      if (auto onDisk = parse(*content)) contents() = std::move(*onDisk);
 }
 
 void LessonProgress::finish(int unit, int lesson, int stars) {
-  // Another copy of the app on the same data folder may have written since this one read the
-  // file: the change is made to what the file holds now, so neither loses the other's lessons.
   const engine::DataFolder::Lock lock(LockName);
-  if (engine::DataFolder::exists(FileName))
-    if (auto content = engine::DataFolder::read(FileName))
-      if (auto onDisk = parse(*content)) records() = std::move(*onDisk);
-  LessonRecord& record = records()[{unit, lesson}];
+  reread();
+  LessonRecord& record = contents().lessons[{unit, lesson}];
   record.done = true;
   record.stars = std::max(record.stars, std::clamp(stars, 0, 3));
   engine::trace(cat("Lesson ", lesson, " of unit ", unit, " done with ", record.stars, " stars"));
@@ -123,8 +144,25 @@ void LessonProgress::finish(int unit, int lesson, int stars) {
 
 void LessonProgress::reset() {
   const engine::DataFolder::Lock lock(LockName);
-  records().clear();
+  contents() = {};
   engine::trace("Progress reset");
+  save();
+}
+
+const AnswerHistory& LessonProgress::history() { return contents().history; }
+
+void LessonProgress::recordAnswer(const Answer& answer) {
+  const engine::DataFolder::Lock lock(LockName);
+  reread();
+  contents().history.record(answer);
+  save();
+}
+
+void LessonProgress::forgetLetter(const std::string& letter) {
+  const engine::DataFolder::Lock lock(LockName);
+  reread();
+  contents().history.forget(letter);
+  engine::trace(cat("The answers about ", letter, " forgotten"));
   save();
 }
 
@@ -141,7 +179,8 @@ std::string LessonProgress::starsText(int stars) {
 }
 
 void LessonProgress::save() {
-  if (auto written = engine::DataFolder::write(FileName, serialize(records())); !written)
+  ++changeCount();
+  if (auto written = engine::DataFolder::write(FileName, serialize(contents())); !written)
     engine::traceError(
         cat("The progress file ", FileName, " could not be written (", written.error(), ")"));
 }

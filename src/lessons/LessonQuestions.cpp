@@ -124,7 +124,7 @@ void LessonHanderl::speakChoice(std::size_t place) {
   const int part = place < order.size() ? order[place] : -1;
   if (part < 0) return;
   const std::string sound = catalog::choiceSound(contentFolder(SoundFolderName), fileIndex() + 1,
-                                                 CurrentSubTextOfParagraphID + 1, part + 1);
+                                                 subTextIndex() + 1, part + 1);
   Trace(cat("Say choice ", place + 1, ": ", sound));
   Sound_Player->PlaySounds({sound});
 }
@@ -150,7 +150,7 @@ void LessonHanderl::SetMCQText() {
     } else {
       if (k >= ChoosesImageComponnetArray.size() || !ChoosesImageComponnetArray[k]) continue;
       const std::string path = catalog::choicePicture(contentFolder(ImageFolderName), f + 1,
-                                                      CurrentSubTextOfParagraphID + 1, part + 1);
+                                                      subTextIndex() + 1, part + 1);
       Trace(cat("MCQ image path: ", path));
       engine::TextureRef picture = engine::loadPicture(path);
       if (!picture) {

@@ -20,9 +20,10 @@ void LessonHanderl::SendSoundsToPlay() {
   const std::string base = contentFolder(SoundFolderName);
   const int p = fileIndex() + 1;
   std::vector<std::string> sequence;
-  if (CurrentStep == 1) sequence.push_back(catalog::openingSound(base));
+  // The opening sound names the lesson, which a review round is not.
+  if (CurrentStep == 1 && !IsReview()) sequence.push_back(catalog::openingSound(base));
   if (CurrentSubTextOfParagraphID == 0) sequence.push_back(catalog::paragraphSound(base, p));
-  sequence.push_back(catalog::subtextSound(base, p, CurrentSubTextOfParagraphID + 1));
+  sequence.push_back(catalog::subtextSound(base, p, subTextIndex() + 1));
   if (Sound_Player) Sound_Player->PlaySounds(std::move(sequence));
   if (lessons::stepView(currentKind()).autoPlays()) WaiteforSoundEnd = true;
 }

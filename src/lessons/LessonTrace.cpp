@@ -57,6 +57,7 @@ void LessonHanderl::JudgeTrace() {
       lessons::judgeTrace(LetterTraceBoard->letter(), LetterTraceBoard->pen());
   Trace(cat("Trace: stroke ", verdict.stroke + 1, " ", faultName(verdict.fault), ", stars ",
             verdict.stars));
+  RecordTraceAnswers(verdict);
   switch (verdict.fault) {
     case lessons::TraceFault::WrongStart:
     case lessons::TraceFault::WrongDirection:

@@ -28,6 +28,7 @@
 #include "shell/MainHandeler.h"
 #include "shell/Pop.h"
 #include "shell/Pulse.h"
+#include "shell/ReviewHandeler.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
@@ -110,6 +111,14 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   text(stars, StarsSize, Sun, true).wrap = false;  // nor when they pop
   stars.addComponent<Pop>();
   band.setActive(false);
+  // Once the letter is known (ReviewHandeler), a widget of its own where the number badge stands
+  // when there is no letter, under the stars' band: a white tick on the dark ink, which reads on
+  // every lesson colour.
+  SceneObject& known =
+      placed(*o, "KnownMark", {1, 1}, {36, 36}, {-8, -(StarsBandHeight - StarsRise) - 6});
+  box(known, Ink, 18).raycastTarget = false;
+  text(panel(known, "Sign"), 26, Card, true).setText("✓");
+  known.setActive(false);
   // Shown over the button while a tap waits for a slow network check.
   SceneObject& loading = panel(*o, "LoadingSign");
   box(loading, Shade, 28).raycastTarget = false;
@@ -168,6 +177,14 @@ void buildMainScene(Scene& scene) {
   main.NextUnitButton =
       &inRow(iconButton(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, OnArrow,
                         captionInk(Sky), ArrowInset, [&main] { main.NextUnit(); }));
+  // The review, at the row's end while something played is due again.
+  auto& review = canvas.addComponent<ReviewHandeler>();
+  review.mainHandeler = &main;
+  review.ReviewBTN =
+      &inRow(iconButton(titleBar, "ReviewBTN", {1, 0.5f}, {Touch, Touch}, {}, Go, "icons/Review",
+                        captionInk(Go), 14, [&review] { review.StartReviewRound(); }))
+           .object();
+  review.ReviewBTN->setActive(false);
   // Placed now, as the title's text is laid out for its width before the first frame.
   titleRow.apply();
 

@@ -5,6 +5,7 @@
 #include "ads/AdsCanShow.h"
 #include "ads/GoogleAdMobController.h"
 #include "arabic/ArabicDigits.h"
+#include "catalog/LessonLetter.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
 #include "lessons/LessonHanderl.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "shell/HideAfter.h"
-#include "shell/LessonLetter.h"
 #include "shell/Pop.h"
 #include "shell/RectTransformExtensions.h"
 #include "video/NetChcker.h"
@@ -352,11 +352,12 @@ void MainHandeler::Do_OpenQuestions() {
 }
 
 void MainHandeler::closeQuestions() {
+  const bool review = _LessonHanderl->IsReview();  // opened from the list, not from a video
   _LessonHanderl->UnloadLesson();
   ShowLessonProgress();
   show(AllLessonsPannel, false);
   // The questions paused the video; it goes on where it was.
-  _YoutubePlayer->play();
+  if (!review) _YoutubePlayer->play();
 }
 
 void MainHandeler::BackToMainScene(std::string SceneName) {

@@ -11,6 +11,7 @@
 #include "shell/PressAndHold.h"
 #include "shell/Pulse.h"
 #include "shell/RectTransformExtensions.h"
+#include "shell/ReviewHandeler.h"
 #include "shell/SceneControls.h"
 #include "shell/ScreenSettings.h"
 #include "shell/runaddafter.h"
@@ -38,4 +39,5 @@ void registerShellClasses() {
   ENGINE_BIND_STATIC(FileExistence);
   ENGINE_BIND_STATIC(RectTransformExtensions);
   ENGINE_BIND_COMPONENT(runaddafter);
+  ENGINE_BIND_COMPONENT(ReviewHandeler);
 }

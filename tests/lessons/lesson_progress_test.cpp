@@ -63,7 +63,7 @@ TEST_F(Progress, AFinishedLessonIsWrittenAndReadBackByTheNextRun) {
   LessonProgress::finish(0, 2, 1);  // a poorer run keeps the best stars
   LessonProgress::finish(1, 0, 3);
   LessonProgress::finish(1, 4, 0);  // reached the end without an answer
-  EXPECT_NE(file().find("\"version\": 1"), std::string::npos) << file();
+  EXPECT_NE(file().find("\"version\": 2"), std::string::npos) << file();
 
   LessonProgress::load();  // the next run
   EXPECT_EQ(LessonProgress::of(0, 2), (LessonRecord{true, 2}));
@@ -85,7 +85,15 @@ TEST_F(Progress, ADamagedFileIsReportedAndProgressStartsAfresh) {
       {"cut short", R"({"version": 1, "lessons": [{"unit": 0, "les)"},
       {"not JSON", "\x01\x02 garbage"},
       {"no version", R"({"lessons": []})"},
-      {"a later version", R"({"version": 2, "lessons": []})"},
+      {"a later version", R"({"version": 3, "lessons": [], "history": {"items": [],
+          "answers": [], "rightDays": {}}})"},
+      {"no history", R"({"version": 2, "lessons": []})"},
+      {"a damaged answer", R"({"version": 2, "lessons": [], "history": {"items": [],
+          "answers": [{"letter": "ب", "kind": "nonsense", "item": "u1l2p6s1", "right": true,
+          "day": 1}], "rightDays": {}}})"},
+      {"a box out of range", R"({"version": 2, "lessons": [], "history": {"items": [
+          {"letter": "ب", "kind": "tf", "item": "u1l2p4s1", "box": 9, "last": 1, "right": 1,
+          "wrong": 0}], "answers": [], "rightDays": {}}})"},
       {"stars out of range", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1,
           "done": true, "stars": 9}]})"},
       {"a field missing", R"({"version": 1, "lessons": [{"unit": 0, "lesson": 1, "stars": 2}]})"},
@@ -153,13 +161,56 @@ TEST_F(Progress, TwoCopiesFinishingDifferentLessonsKeepBoth) {
   EXPECT_EQ(LessonProgress::of(1, 0), (LessonRecord{true, 1}));
 }
 
+// The answers are kept beside the lessons, written at each one and read back by the next run; the
+// file of the first version, without them, reads as it did.
+TEST_F(Progress, TheAnswerHistoryIsWrittenReadBackAndAFirstVersionFileReadsWithoutOne) {
+  const lessons::ItemKey picture{"ب", lessons::AnswerKind::PictureChoice, "u1l2p6s1"};
+  const lessons::ItemKey pair{"ت", lessons::AnswerKind::Connect, "u1l3p8s1:2"};
+  LessonProgress::finish(0, 1, 2);
+  LessonProgress::recordAnswer({picture, false, 20000});
+  LessonProgress::recordAnswer({pair, true, 20000});
+  LessonProgress::recordAnswer({picture, true, 20001});
+  LessonProgress::load();  // the next run
+  const lessons::AnswerHistory& history = LessonProgress::history();
+  ASSERT_EQ(history.answers().size(), 3u);
+  EXPECT_EQ(history.item(picture)->box, 1);
+  EXPECT_EQ(history.item(picture)->wrong, 1);
+  EXPECT_EQ(history.item(pair)->right, 1);
+  EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 2}));
+
+  // A parent forgets one letter: its answers go, the other letter's and the stars stay.
+  LessonProgress::forgetLetter("ب");
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::history().item(picture), nullptr);
+  EXPECT_NE(LessonProgress::history().item(pair), nullptr);
+  EXPECT_EQ(LessonProgress::of(0, 1), (LessonRecord{true, 2}));
+
+  // The file as the app wrote it before it kept answers.
+  damage(R"({"version": 1, "lessons": [{"unit": 0, "lesson": 4, "done": true, "stars": 3}]})");
+  engine::clearTraceHistory();
+  LessonProgress::load();
+  for (const std::string& line : engine::traceHistory())
+    EXPECT_FALSE(line.starts_with("error: ")) << line;
+  EXPECT_EQ(LessonProgress::of(0, 4), (LessonRecord{true, 3}));
+  EXPECT_TRUE(LessonProgress::history().items().empty());
+  // The first answer after it writes the second version, the lesson kept.
+  LessonProgress::recordAnswer({picture, true, 20002});
+  EXPECT_NE(file().find("\"version\": 2"), std::string::npos) << file();
+  LessonProgress::load();
+  EXPECT_EQ(LessonProgress::of(0, 4), (LessonRecord{true, 3}));
+  EXPECT_EQ(LessonProgress::history().item(picture)->right, 1);
+}
+
 TEST_F(Progress, AResetForgetsEveryLessonInThisRunAndTheNext) {
   LessonProgress::finish(0, 0, 3);
   LessonProgress::finish(0, 5, 1);
+  LessonProgress::recordAnswer({{"ب", lessons::AnswerKind::TrueFalse, "u1l2p4s1"}, true, 20000});
   LessonProgress::reset();
   EXPECT_EQ(LessonProgress::of(0, 0), LessonRecord{});
+  EXPECT_TRUE(LessonProgress::history().items().empty());
   LessonProgress::load();
   EXPECT_EQ(LessonProgress::of(0, 5), LessonRecord{});
+  EXPECT_TRUE(LessonProgress::history().items().empty());
   EXPECT_TRUE(engine::traceContains("Progress reset"));
 }
 

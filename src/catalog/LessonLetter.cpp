@@ -1,4 +1,4 @@
-#include "shell/LessonLetter.h"
+#include "catalog/LessonLetter.h"
 
 #include <utility>
 
