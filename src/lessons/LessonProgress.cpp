@@ -20,6 +20,13 @@ LessonProgress::Records& LessonProgress::records() {
   return kept;
 }
 
+AnswerHistory& LessonProgress::kept() {
+  static AnswerHistory history;
+  return history;
+}
+
+const AnswerHistory& LessonProgress::history() { return kept(); }
+
 std::string LessonProgress::serialize(const Records& records) {
   json lessons = json::array();
   for (const auto& [key, record] : records)
@@ -32,10 +39,11 @@ std::string LessonProgress::serialize(const Records& records) {
 
 namespace {
 
-// The file is an object holding a list of flat objects; nothing of it lies deeper. Deeper values
+// The file is an object holding a list of flat objects and the history, whose lists of flat
+// objects lie one level deeper; nothing of it lies deeper still. Deeper values
 // are dropped as they are read, so a file nested 100,000 levels costs no stack, here or where an
 // entry is written into the error line.
-constexpr int MaxDepth = 3;
+constexpr int MaxDepth = 4;
 
 // The entry as the error line shows it, cut to a readable length.
 std::string shown(const json& entry) {
@@ -91,6 +99,7 @@ engine::Result<LessonProgress::Records> LessonProgress::parse(const std::string&
 
 void LessonProgress::load() {
   records().clear();
+  kept().clear();
   if (!engine::DataFolder::exists(FileName)) return;
   auto content = engine::DataFolder::read(FileName);
   Result<Records> parsed = content ? parse(*content) : Result<Records>(Failure(content.error()));
@@ -100,6 +109,29 @@ void LessonProgress::load() {
     return;
   }
   records() = std::move(*parsed);
+  reread();
+}
+
+bool LessonProgress::reread() {
+  if (!engine::DataFolder::exists(FileName)) return false;
+  auto content = engine::DataFolder::read(FileName);
+  if (!content) return false;
+  auto onDisk = parse(*content);
+  if (!onDisk) return false;
+  records() = std::move(*onDisk);
+  // The lessons' part has been checked; the history beside it is optional.
+  const json document = json::parse(*content, nullptr, false);
+  kept() = {};
+  if (auto it = document.find("history"); it != document.end())
+    if (auto history = AnswerHistory::fromJson(*it)) kept() = std::move(*history);
+  return true;
+}
+
+void LessonProgress::forgetLetter(const std::string& letter) {
+  const engine::DataFolder::Lock lock(LockName);
+  reread();
+  kept().forget(letter);
+  save();
 }
 
 LessonRecord LessonProgress::of(int unit, int lesson) {
@@ -111,9 +143,7 @@ void LessonProgress::finish(int unit, int lesson, int stars) {
   // Another copy of the app on the same data folder may have written since this one read the
   // file: the change is made to what the file holds now, so neither loses the other's lessons.
   const engine::DataFolder::Lock lock(LockName);
-  if (engine::DataFolder::exists(FileName))
-    if (auto content = engine::DataFolder::read(FileName))
-      if (auto onDisk = parse(*content)) records() = std::move(*onDisk);
+  reread();
   LessonRecord& record = records()[{unit, lesson}];
   record.done = true;
   record.stars = std::max(record.stars, std::clamp(stars, 0, 3));
@@ -124,6 +154,7 @@ void LessonProgress::finish(int unit, int lesson, int stars) {
 void LessonProgress::reset() {
   const engine::DataFolder::Lock lock(LockName);
   records().clear();
+  kept().clear();
   engine::trace("Progress reset");
   save();
 }
@@ -141,7 +172,9 @@ std::string LessonProgress::starsText(int stars) {
 }
 
 void LessonProgress::save() {
-  if (auto written = engine::DataFolder::write(FileName, serialize(records())); !written)
+  json document = json::parse(serialize(records()));
+  document["history"] = kept().toJson();
+  if (auto written = engine::DataFolder::write(FileName, document.dump(1) + "\n"); !written)
     engine::traceError(
         cat("The progress file ", FileName, " could not be written (", written.error(), ")"));
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "lessons/AnswerHistory.h"
 #include "platform/engine/Result.h"
 
 namespace lessons {
@@ -36,6 +37,10 @@ class LessonProgress {
   static void finish(int unit, int lesson, int stars);
   // Forgets every lesson and writes the empty progress.
   static void reset();
+  // The answers given, letter by letter, as the file holds them.
+  static const AnswerHistory& history();
+  // Forgets the answers about one letter, and writes the file.
+  static void forgetLetter(const std::string& letter);
 
   // Stars for `firstTry` answers right at the first try out of `questions`: 3 for all, 2 for two
   // thirds or more, 1 otherwise; none when no question was answered (`answered`), so a lesson
@@ -52,6 +57,9 @@ class LessonProgress {
  private:
   static void save();
   static Records& records();
+  static AnswerHistory& kept();
+  // Reads what the file holds now into the records and the history; false when it cannot.
+  static bool reread();
 };
 
 }  // namespace lessons
