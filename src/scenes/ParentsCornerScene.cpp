@@ -29,7 +29,8 @@ constexpr float Gap = 12;
 constexpr float SettingsTop = BarTop + Touch + Gap;
 constexpr float SettingsHeight = 3 * Touch + 2 * Gap;
 constexpr float SettingsWidth = 560;  // beside the list in a landscape window
-constexpr float RowHeight = 132;
+constexpr float RowHeight = 140;
+constexpr float Glyph = 80;
 constexpr float RowGap = 8;
 
 BoxItem& inRow(SceneObject& o, float length, float stretch = 0) {
@@ -142,22 +143,23 @@ void letterList(SceneObject& canvas, ParentsCorner& corner) {
     SceneObject& line =
         topBand(content, "LetterRow" + number, 0, (n - 1) * (RowHeight + RowGap), RowHeight);
     box(line, Card, 24).raycastTarget = false;
-    SceneObject& glyph = placed(line, "Glyph", {1, 0.5f}, {96, 96}, {-Gap, 0});
+    SceneObject& glyph = placed(line, "Glyph", {1, 0.5f}, {Glyph, Glyph}, {-Gap, 0});
     box(glyph, Paper, 20).raycastTarget = false;
-    label(glyph, "Letter", f.letter, 60, Ink, true);
+    label(glyph, "Letter", f.letter, 52, Ink, true);
     iconButton(line, "ResetLetterBTN" + number, {0, 0.5f}, {Touch, Touch}, {Gap, 0}, Grape,
                "icons/ResetStars", Card, 14,
                [&corner, letter = f.letter] { corner.ResetLetter(letter); });
-    SceneObject& words = panel(line, "Words", 2 * Gap + Touch, 6, 2 * Gap + 96, 6);
+    SceneObject& words = panel(line, "Words", 2 * Gap + Touch, 6, 2 * Gap + Glyph, 6);
     ParentsCorner::Row shown{f.letter};
     auto band = [&](const char* name, float top, float tall, int size, bool bold) {
       Text& t = arabicText(topBand(words, name, 0, top, tall), size, Ink, bold);
       t.alignment = TextAnchor::MiddleRight;
       return &t;
     };
-    shown.name = band("Name", 0, 36, 28, true);
-    shown.status = band("Status", 36, 34, 22, false);
-    shown.missed = band("Missed", 70, 50, 18, false);
+    // The missed items take up to three lines in a portrait window.
+    shown.name = band("Name", 0, 32, 26, true);
+    shown.status = band("Status", 32, 30, 20, false);
+    shown.missed = band("Missed", 62, 66, 16, false);
     corner.rows.push_back(shown);
   }
 }
