@@ -7,6 +7,7 @@
 
 #include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
+#include "lessons/AnswerHistory.h"
 #include "lessons/LessonProgress.h"
 #include "platform/engine/Trace.h"
 #include "shell/LessonLetter.h"
@@ -25,8 +26,9 @@ const std::map<std::string, std::string, std::less<>> EnglishNames = {
     {"غ", "Ghayn"}, {"ف", "Fa"},  {"ق", "Qaf"},  {"ك", "Kaf"}, {"ل", "Lam"}, {"م", "Mim"},
     {"ن", "Nun"},   {"ه", "Ha"},  {"و", "Waw"},  {"ي", "Ya"}};
 
-const char* kindWords(AnswerKind kind, bool english) {
-  switch (kind) {
+// A kind the file does not name reads as true/false; the history refuses such kinds anyway.
+const char* kindWords(std::string_view kindName, bool english) {
+  switch (lessons::kindNamed(kindName).value_or(AnswerKind::TrueFalse)) {
     case AnswerKind::TrueFalse:
       return english ? "true or false" : "صح أو خطأ";
     case AnswerKind::Choice:
@@ -64,8 +66,11 @@ std::vector<LetterFigures> letterFigures() {
         same->stars = std::max(same->stars, stars);
         continue;
       }
-      out.push_back({letter, name, stars, history.known(letter), history.lastDay(letter),
-                     history.missedMost(letter, MissedShown)});
+      std::vector<MissedItem> missed;
+      for (const lessons::ItemKey& key : history.missedMost(letter, MissedShown))
+        missed.push_back({key.item, std::string(lessons::kindName(key.kind))});
+      out.push_back(
+          {letter, name, stars, history.known(letter), history.lastDay(letter), std::move(missed)});
     }
   return out;
 }
@@ -78,7 +83,7 @@ std::string dayText(int day, bool english) {
   return digits(text, english);
 }
 
-std::string itemText(const lessons::ItemKey& key, bool english) {
+std::string itemText(const MissedItem& key, bool english) {
   int unit = 0, lesson = 0, paragraph = 0, sub = 0, part = 0;
   const int read =
       std::sscanf(key.item.c_str(), "u%dl%dp%ds%d:%d", &unit, &lesson, &paragraph, &sub, &part);

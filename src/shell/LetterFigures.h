@@ -7,7 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "lessons/AnswerHistory.h"
+// A question of a lesson, by its name ("u1l2p7s1", a connect pair or tracing stroke adding its part
+// ":2") and its kind as the progress file names it ("tf", "choice", "picture", "complete",
+// "connect", "trace").
+struct MissedItem {
+  std::string item;
+  std::string kind;
+  friend bool operator==(const MissedItem&, const MissedItem&) = default;
+};
 
 struct LetterFigures {
   std::string letter;      // "ب"
@@ -15,7 +22,7 @@ struct LetterFigures {
   int stars = 0;           // the best of the lessons that teach it
   bool known = false;
   std::optional<int> lastDay;
-  std::vector<lessons::ItemKey> missed;  // most first
+  std::vector<MissedItem> missed;  // most first
 };
 
 // The items a row names as missed most.
@@ -35,4 +42,4 @@ LetterRowWords rowWords(const LetterFigures& figures, bool english);
 // "2026-12-30" for a day counted from 1970-01-01 (in Arabic-Indic digits for Arabic).
 std::string dayText(int day, bool english);
 // An item by its lesson, step and kind: "lesson 2, step 7.1, choice".
-std::string itemText(const lessons::ItemKey& key, bool english);
+std::string itemText(const MissedItem& missed, bool english);

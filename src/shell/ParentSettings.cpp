@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "catalog/AppSettings.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
 #include "platform/store/DataFolder.h"
@@ -20,17 +21,17 @@ void applyVolume() {
 
 }  // namespace
 
-std::string ParentSettings::serialize(const AppSettings& settings) {
+std::string ParentSettings::serialize(const ParentChoices& choices) {
   return json{{"version", Version},
-              {"language", settings.CornerLanguage},
-              {"volume", settings.SoundVolume},
-              {"quality", settings.VideoQuality}}
+              {"language", choices.language},
+              {"volume", choices.volume},
+              {"quality", choices.quality}}
              .dump(1) +
          "\n";
 }
 
-engine::Result<AppSettings> ParentSettings::parse(const std::string& content,
-                                                  AppSettings settings) {
+engine::Result<ParentChoices> ParentSettings::parse(const std::string& content) {
+  ParentChoices choices;
   const json document = json::parse(content, nullptr, false);
   if (document.is_discarded() || !document.is_object()) return Failure("not JSON");
   auto version = document.find("version");
@@ -41,23 +42,23 @@ engine::Result<AppSettings> ParentSettings::parse(const std::string& content,
   if (language == document.end() || !language->is_string() || volume == document.end() ||
       !volume->is_number_integer() || quality == document.end() || !quality->is_number_integer())
     return Failure("a setting is missing or damaged");
-  settings.CornerLanguage = *language == "en" ? "en" : "ar";
+  choices.language = *language == "en" ? "en" : "ar";
   // Read as wide integers, so that a huge number is brought into range, not wrapped.
-  settings.SoundVolume = static_cast<int>(std::clamp<long long>(volume->get<long long>(), 0, 100));
-  settings.VideoQuality =
+  choices.volume = static_cast<int>(std::clamp<long long>(volume->get<long long>(), 0, 100));
+  choices.quality =
       static_cast<int>(std::clamp<long long>(quality->get<long long>(), 0, Qualities - 1));
-  return settings;
+  return choices;
 }
 
 void ParentSettings::load() {
   if (engine::DataFolder::exists(FileName)) {
     auto content = engine::DataFolder::read(FileName, 64 * 1024);
-    auto parsed = content ? parse(*content, AppSettings::current())
-                          : engine::Result<AppSettings>(Failure(content.error()));
+    auto parsed =
+        content ? parse(*content) : engine::Result<ParentChoices>(Failure(content.error()));
     if (parsed) {
-      AppSettings::current().CornerLanguage = parsed->CornerLanguage;
-      AppSettings::current().SoundVolume = parsed->SoundVolume;
-      AppSettings::current().VideoQuality = parsed->VideoQuality;
+      AppSettings::current().CornerLanguage = parsed->language;
+      AppSettings::current().SoundVolume = parsed->volume;
+      AppSettings::current().VideoQuality = parsed->quality;
     } else {
       engine::traceError(cat("The parent's settings ", FileName, " could not be read (",
                              parsed.error(), "); the defaults hold"));
@@ -68,7 +69,9 @@ void ParentSettings::load() {
 
 void ParentSettings::save() {
   applyVolume();
-  if (auto written = engine::DataFolder::write(FileName, serialize(AppSettings::current()));
+  const AppSettings& now = AppSettings::current();
+  if (auto written = engine::DataFolder::write(
+          FileName, serialize({now.CornerLanguage, now.SoundVolume, now.VideoQuality}));
       !written)
     engine::traceError(
         cat("The parent's settings ", FileName, " could not be written (", written.error(), ")"));

@@ -1,14 +1,20 @@
 #pragma once
 // The settings a parent changes in the parent's corner, kept in a small file of the data folder
 // so that they survive a restart: {"version": 1, "language": "ar", "volume": 50, "quality": 2}.
-// The values live in AppSettings; this file only reads and writes them. A missing file leaves the
-// defaults; a damaged one writes an error line and leaves them too; a value out of its range is
-// brought into it.
+// The values in force live in AppSettings; this file only reads and writes them. A missing file
+// leaves the defaults; a damaged one writes an error line and leaves them too; a value out of its
+// range is brought into it.
 
 #include <string>
 
-#include "catalog/AppSettings.h"
 #include "platform/engine/Result.h"
+
+// What the file holds.
+struct ParentChoices {
+  std::string language;  // "ar" or "en"
+  int volume = 100;      // 0 to 100
+  int quality = 2;       // 0 to 2
+};
 
 class ParentSettings {
  public:
@@ -21,7 +27,6 @@ class ParentSettings {
   // Writes the current settings (atomically) and gives the mixer its volume.
   static void save();
 
-  static std::string serialize(const AppSettings& settings);
-  // `content` read over a copy of `settings`.
-  static engine::Result<AppSettings> parse(const std::string& content, AppSettings settings);
+  static std::string serialize(const ParentChoices& choices);
+  static engine::Result<ParentChoices> parse(const std::string& content);
 };

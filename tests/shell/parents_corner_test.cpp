@@ -103,13 +103,13 @@ struct Expected {
   int stars;
   bool known;
   std::optional<int> lastDay;
-  std::vector<std::string> missed;
+  std::vector<MissedItem> missed;
 };
 
 TEST_F(ParentsCornerTest, TheFiguresOfEveryLetterComeFromTheProgressFile) {
   const Expected table[] = {
       {"ا", 3, false, std::nullopt, {}},
-      {"ب", 2, true, 20451, {"u1l2p7s1", "u1l2p9s1:2", "u1l2p3s1"}},
+      {"ب", 2, true, 20451, {{"u1l2p7s1", "choice"}, {"u1l2p9s1:2", "trace"}, {"u1l2p3s1", "tf"}}},
       {"ت", 0, false, 20400, {}},
       {"ج", 1, false, std::nullopt, {}},
       {"ض", 0, false, std::nullopt, {}},
@@ -125,9 +125,7 @@ TEST_F(ParentsCornerTest, TheFiguresOfEveryLetterComeFromTheProgressFile) {
     EXPECT_EQ(f->stars, e.stars);
     EXPECT_EQ(f->known, e.known);
     EXPECT_EQ(f->lastDay, e.lastDay);
-    std::vector<std::string> missed;
-    for (const auto& key : f->missed) missed.push_back(key.item);
-    EXPECT_EQ(missed, e.missed);
+    EXPECT_EQ(f->missed, e.missed);
   }
 }
 
@@ -161,7 +159,7 @@ TEST_F(ParentsCornerTest, ARowReadsInArabicOrEnglish) {
     EXPECT_EQ(words.missed, c.words.missed);
   }
   // An item named in another form is shown as it is.
-  EXPECT_EQ(itemText({"ب", lessons::AnswerKind::Choice, "review-7"}, true), "review-7, choice");
+  EXPECT_EQ(itemText({"review-7", "choice"}, true), "review-7, choice");
 }
 
 TEST_F(ParentsCornerTest, ResettingALetterForgetsOnlyItsAnswersAndKeepsTheFile) {
@@ -267,7 +265,6 @@ TEST_F(ParentsCornerTest, TheVideoQualityAndTheAdsAreAParentsToSet) {
 }
 
 TEST_F(ParentsCornerTest, TheSettingsFileIsReadSafely) {
-  const AppSettings defaults;
   const struct {
     const char* content;
     bool read;
@@ -286,12 +283,12 @@ TEST_F(ParentsCornerTest, TheSettingsFileIsReadSafely) {
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.content);
-    auto parsed = ParentSettings::parse(c.content, defaults);
+    auto parsed = ParentSettings::parse(c.content);
     ASSERT_EQ(bool(parsed), c.read);
     if (!c.read) continue;
-    EXPECT_EQ(parsed->CornerLanguage, c.language);
-    EXPECT_EQ(parsed->SoundVolume, c.volume);
-    EXPECT_EQ(parsed->VideoQuality, c.quality);
+    EXPECT_EQ(parsed->language, c.language);
+    EXPECT_EQ(parsed->volume, c.volume);
+    EXPECT_EQ(parsed->quality, c.quality);
   }
   // A damaged file leaves the defaults, with one error line.
   ASSERT_TRUE(DataFolder::write(ParentSettings::FileName, "{"));
