@@ -1,7 +1,7 @@
 """Draws the pictures on the learner's word buttons (check, show the answer, auto-play, the
 questions, true and false, the lesson list, the next letter, the arrows on and back, the book's
-sound, the review of letters due again) and on the parent's reset of the stars, so that a child who
-cannot read yet
+sound, the review of letters due again) and on the parent's reset of the stars and the way to the
+parent's corner, so that a child who cannot read yet
 knows each control by its picture. Drawn like the drawing board's icons: white on transparent, so
 that a button tints them with its caption colour. Run by hand from the repository root with
 Debian's Python (python3-pil); the output in assets/icons/ is committed:
@@ -124,10 +124,19 @@ def icon(name, draw, n):
                       (ax + fy * h, ay - fx * h)], fill=WHITE)
         draw.rounded_rectangle((n * 0.33, n * 0.3, n * 0.67, n * 0.7), radius=n * 0.06, fill=WHITE)
         draw.ellipse((n * 0.45, n * 0.54, n * 0.55, n * 0.64), fill=CLEAR)
+    elif name == "Parent":
+        # A grown-up beside a child, the grown-up's hand on the child's shoulder: for the parent.
+        draw.ellipse((n * 0.16, n * 0.06, n * 0.42, n * 0.32), fill=WHITE)
+        draw.rounded_rectangle((n * 0.1, n * 0.36, n * 0.48, n * 0.94), radius=n * 0.12,
+                               fill=WHITE)
+        draw.ellipse((n * 0.6, n * 0.34, n * 0.8, n * 0.54), fill=WHITE)
+        draw.rounded_rectangle((n * 0.56, n * 0.58, n * 0.86, n * 0.94), radius=n * 0.1,
+                               fill=WHITE)
+        thick_line(draw, [(n * 0.44, n * 0.46), (n * 0.62, n * 0.6)], n, n // 12)
 
 
 ICONS = ["Check", "Cross", "Eye", "AutoPlay", "Pencil", "List", "Next", "Previous", "ResetStars",
-         "Speaker", "Review"]
+         "Speaker", "Review", "Parent"]
 
 
 def main():

@@ -28,6 +28,7 @@
 #include "platform/store/Resources.h"
 #include "platform/ui/UiSystems.h"
 #include "scenes/Scenes.h"
+#include "shell/ParentSettings.h"
 
 namespace {
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   // No ad SDK runs on the desktop: the simulated network stands in for it.
   ads::SimulatedAdNetwork::install();
   engine::Mixer::open(!backendOptions.headless);
+  ParentSettings::load();
   app::registerBindings();
   scenes::registerScenes();
   if (!engine::SceneManager::hasScene(sceneName)) {

@@ -2,7 +2,7 @@
 // The app's settings and its catalog of content, as one value: made from the defaults and the
 // command line (or settings file) once at start, and current for the run; a test makes a fresh one
 // for each test. iStaticVars and the network check's settings are views of the current value under
-// their own names; nothing here is saved.
+// their own names; only the parent's settings are saved (ParentSettings).
 
 #include <string>
 #include <vector>
@@ -68,6 +68,14 @@ struct AppSettings {
   // The ad controller's frame-rate meter and status line, for whoever tunes the app: off for a
   // child.
   bool showFpsMeter = false;
+
+  // What a parent sets in the parent's corner, kept between runs in its own file of the data
+  // folder (ParentSettings): the video quality (0, 1, 2 for 360, 480, 720 lines), the loudness
+  // of every sound (0 to 100, in hundredths of each sound's own) and the language of the corner's
+  // list ("ar" or "en").
+  int VideoQuality = 2;
+  int SoundVolume = 100;
+  std::string CornerLanguage = "ar";
 
   // The network check: a public page that answers quickly with an empty 204, and the longest a
   // check may block, connection included, in milliseconds.

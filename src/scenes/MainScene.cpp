@@ -222,6 +222,10 @@ void buildMainScene(Scene& scene) {
   // The book of the letters, beside it.
   iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
              14, [&main] { main.BackToMainScene("Ebook"); });
+  // The parent's corner, a parent's scene: behind the gate.
+  parentsGate(iconButton(unitPanel, "ParentsCornerBTN", {0, 1}, {Touch, Touch}, {456, -32}, Ink,
+                         "icons/Parent", Card, 14),
+              [&main] { main.BackToMainScene("ParentsCorner"); });
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");

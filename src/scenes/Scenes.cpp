@@ -5,12 +5,14 @@
 #include "scenes/EbookScene.h"
 #include "scenes/GalleryScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/ParentsCornerScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace scenes {
 namespace {
 
-enum class For { Learner, Developer };
+// A parent's scene is reached only through the parent's gate; the explorer never walks it.
+enum class For { Learner, Parent, Developer };
 
 struct Registration {
   const char* name;
@@ -24,6 +26,7 @@ constexpr Registration Registered[] = {
     {"Gallery", buildGalleryScene, For::Developer},
     {"DrawBoard", buildDrawBoardScene, For::Learner},
     {"Sandbox", buildSandboxScene, For::Developer},
+    {"ParentsCorner", buildParentsCornerScene, For::Parent},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "shell/HideAfter.h"
 #include "shell/InstantiateResources.h"
 #include "shell/MainHandeler.h"
+#include "shell/ParentsCorner.h"
 #include "shell/Pop.h"
 #include "shell/PressAndHold.h"
 #include "shell/Pulse.h"
@@ -32,6 +33,7 @@ void registerShellClasses() {
   ENGINE_BIND_COMPONENT(Itools);
   ENGINE_BIND_COMPONENT(HideAfter);
   ENGINE_BIND_COMPONENT(PressAndHold);
+  ENGINE_BIND_COMPONENT(ParentsCorner);
   ENGINE_BIND_COMPONENT(AutoHiddenUI);
   ENGINE_BIND_COMPONENT(Pulse);
   ENGINE_BIND_COMPONENT(Pop);

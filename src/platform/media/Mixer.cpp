@@ -27,16 +27,18 @@ struct MixerState {
   bool systemAdded = false;
   std::int64_t lastFrame = -1;
   std::int64_t carry = 0;  // frame remainder of engine time, in nanoseconds × sample rate
+  float master = 1.0f;
 };
 
 MixerState& state() { return Context::current().part<MixerState>(); }
 
-void mixVoice(Voice& v, float* out, std::int64_t frames) {
+void mixVoice(Voice& v, float* out, std::int64_t frames, float master) {
+  const float volume = v.volume * master;
   if (v.streamed) {
     auto samples = static_cast<std::size_t>(frames * audio::Channels);
     std::size_t n = std::min(samples, v.queued.size());
     if (out)
-      for (std::size_t i = 0; i < n; ++i) out[i] += v.queued[i] * v.volume;
+      for (std::size_t i = 0; i < n; ++i) out[i] += v.queued[i] * volume;
     v.queued.erase(v.queued.begin(), v.queued.begin() + static_cast<std::ptrdiff_t>(n));
     return;
   }
@@ -48,7 +50,7 @@ void mixVoice(Voice& v, float* out, std::int64_t frames) {
   while (done < frames && v.playing) {
     const std::int64_t from = v.position;
     const auto mixed = v.samples->mixInto(out ? out + done * audio::Channels : nullptr, from,
-                                          frames - done, v.volume);
+                                          frames - done, volume);
     done += mixed.frames;
     v.position += mixed.frames;
     if (mixed.atEnd) {
@@ -165,8 +167,19 @@ std::shared_ptr<Voice> Mixer::addStreamedVoice() {
 std::unique_lock<std::mutex> Mixer::lock() { return std::unique_lock(state().mutex); }
 
 void Mixer::mix(float* out, std::int64_t frames) {
-  for (auto& weak : state().voices)
-    if (auto voice = weak.lock(); voice && voice->playing) mixVoice(*voice, out, frames);
+  MixerState& s = state();
+  for (auto& weak : s.voices)
+    if (auto voice = weak.lock(); voice && voice->playing) mixVoice(*voice, out, frames, s.master);
+}
+
+void Mixer::setMasterVolume(float volume) {
+  const auto held = lock();
+  state().master = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Mixer::masterVolume() {
+  const auto held = lock();
+  return state().master;
 }
 
 }  // namespace engine

@@ -55,6 +55,10 @@ class Mixer {
   // Sums `frames` frames of every playing voice into `out` (interleaved, `out` may be null to
   // only advance) and moves the voices on. Call with the lock held.
   static void mix(float* out, std::int64_t frames);
+
+  // Scales every voice, from 0 (silent) to 1 (as each voice asks); clamped to that range.
+  static void setMasterVolume(float volume);
+  static float masterVolume();
 };
 
 }  // namespace engine

@@ -158,6 +158,35 @@ TEST_F(AudioSourceTest, MixSumsThePlayingSources) {
   EXPECT_FALSE(b.isPlaying());
 }
 
+// The parent's volume scales every voice on top of its own volume, and stays within 0 and 1.
+TEST_F(AudioSourceTest, TheMasterVolumeScalesEveryVoice) {
+  Samples constant(2 * 100, 0.25f);
+  auto clip = std::make_shared<AudioClip>("dc", constant);
+  Scene& scene = sceneFrom([&](Scene& sc) {
+    auto& source = sc.root().addChild("A").addComponent<AudioSource>();
+    source.playOnAwake = false;
+    source.setClip(clip);
+  });
+  auto& a = *scene.root().child(0).getComponent<AudioSource>();
+  a.setVolume(0.5f);
+  a.play();
+  const struct {
+    float master, heard, out;
+  } cases[] = {{1, 1, 0.125f}, {0.4f, 0.4f, 0.05f}, {0, 0, 0}, {-1, 0, 0}, {3, 1, 0.125f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.master);
+    Mixer::setMasterVolume(c.master);
+    EXPECT_FLOAT_EQ(Mixer::masterVolume(), c.heard);
+    std::vector<float> out(2 * 10, 0.0f);
+    {
+      auto guard = Mixer::lock();
+      Mixer::mix(out.data(), 10);
+    }
+    EXPECT_FLOAT_EQ(out[0], c.out);
+    EXPECT_FLOAT_EQ(out[19], c.out);
+  }
+}
+
 TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheScene) {
   AudioSource& s = sourceWith(wav, true);
   EXPECT_TRUE(s.isPlaying());
