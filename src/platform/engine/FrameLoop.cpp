@@ -1,6 +1,8 @@
 #include "platform/engine/FrameLoop.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -23,10 +25,15 @@ void FrameLoop::addSystem(System system) { loop().systems.push_back(std::move(sy
 void FrameLoop::addPreRender(System system) { loop().preRender.push_back(std::move(system)); }
 void FrameLoop::afterNextFrame(System work) { loop().afterNextFrame.push_back(std::move(work)); }
 
+void FrameLoop::addAwakeCheck(std::function<bool()> awake) {
+  loop().awakeChecks.push_back(std::move(awake));
+}
+
 void FrameLoop::clearSystems() {
   loop().systems.clear();
   loop().preRender.clear();
   loop().afterNextFrame.clear();
+  loop().awakeChecks.clear();
 }
 
 void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
@@ -50,8 +57,33 @@ void FrameLoop::runFrame() {
   Input::beginFrame();
 }
 
+bool FrameLoop::rest() {
+  FrameLoopState& s = loop();
+  s.quietFrames = s.backend->lastFrameUnchanged() ? s.quietFrames + 1 : 0;
+  if (s.quietFrames < QuietFramesBeforeRest || Input::pointerHeld() || MainThreadQueue::pending() ||
+      Application::quitRequested())
+    return false;
+  for (auto& awake : s.awakeChecks)
+    if (awake()) return false;
+  std::int64_t wait = RestLimit;
+  if (auto next = RoutineScheduler::nextResume()) {
+    // Routine times are scaled; a paused clock (scale 0) never brings them nearer.
+    const double scale = Time::timeScale();
+    if (scale > 0) {
+      const double left = static_cast<double>(*next - Time::scaledNanoseconds()) / scale;
+      wait = std::clamp<std::int64_t>(std::llround(left), 0, RestLimit);
+    }
+    if (wait == 0) return false;
+  }
+  s.backend->waitForEvents(wait);
+  return true;
+}
+
 void FrameLoop::run() {
-  while (!Application::quitRequested()) runFrame();
+  while (!Application::quitRequested()) {
+    runFrame();
+    rest();
+  }
 }
 
 }  // namespace engine
