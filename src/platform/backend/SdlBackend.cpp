@@ -50,10 +50,16 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
   b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_RESIZABLE);
   if (!b->window_) return Failure(std::string("cannot open a window: ") + SDL_GetError());
-  b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
-    SDL_DestroyRenderer(b->sdl_);
-    b->sdl_ = nullptr;
+  const auto text = [](const char* s) { return s ? s : ""; };
+  const std::string display = cat(name, " ", text(SDL_getenv("WAYLAND_DISPLAY")), " ",
+                                  text(SDL_getenv("DISPLAY")), " ", text(SDL_GetDisplayName(0)));
+  if (!rememberedSoftwareGl(display)) {
+    b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
+      SDL_DestroyRenderer(b->sdl_);
+      b->sdl_ = nullptr;
+      rememberSoftwareGl(display);
+    }
   }
   if (!b->sdl_) {
     // The window's own framebuffer, not one more OpenGL texture behind it.
