@@ -10,19 +10,17 @@
 // Each also counts the whole process's CPU time to its exit (`cpu_ms`: a start and a quit).
 
 #include <benchmark/benchmark.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "XServer.h"
 
 namespace {
 
@@ -72,37 +70,6 @@ std::vector<std::string> app(const Folder& folder, const std::string& script, bo
   return args;
 }
 
-// An X server for the window benchmarks, for the whole run; DISPLAY names it while it runs.
-class XServer {
- public:
-  static bool ready() {
-    static XServer server;
-    return server.pid_ > 0;
-  }
-  ~XServer() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      bench::waitForProgram(pid_);
-    }
-  }
-
- private:
-  XServer() {
-    for (const char* dir : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"})
-      if (std::filesystem::exists(dir)) {
-        const std::string display = ":" + std::to_string(200 + getpid() % 700);
-        pid_ = bench::spawnProgram(
-            {dir, display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, -1);
-        const auto socket = "/tmp/.X11-unix/X" + display.substr(1);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        setenv("DISPLAY", display.c_str(), 1);
-        return;
-      }
-  }
-  pid_t pid_ = -1;
-};
-
 const std::string FirstLine = "get iStaticVars.iS_OnLineVideos\n";
 
 void BM_AppFirstDrawnFrame(benchmark::State& state) {
@@ -120,13 +87,13 @@ void BM_TextFrameProgram(benchmark::State& state) {
 }
 
 void BM_AppFirstFrameInAWindow(benchmark::State& state) {
-  if (!XServer::ready()) return state.SkipWithError("no Xvfb");
+  if (!bench::XServer::ready()) return state.SkipWithError("no Xvfb");
   Folder folder("window");
   timeProgram(state, app(folder, "frames 1\n" + FirstLine, false));
 }
 
 void BM_TextFrameProgramInAWindow(benchmark::State& state) {
-  if (!XServer::ready()) return state.SkipWithError("no Xvfb");
+  if (!bench::XServer::ready()) return state.SkipWithError("no Xvfb");
   timeProgram(state, {(Build / "bench/text_frame_program").string(), "--window"});
 }
 
