@@ -36,20 +36,21 @@ void FrameLoop::clearSystems() {
   loop().awakeChecks.clear();
 }
 
-void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
-Backend* FrameLoop::backend() { return loop().backend; }
+void FrameLoop::setBackend(Backend* backend) { loop().backend.store(backend); }
+Backend* FrameLoop::backend() { return loop().backend.load(); }
 
 void FrameLoop::runFrame() {
   FrameLoopState& s = loop();
-  assert(s.backend && "the frame loop needs a backend");
-  Time::advance(s.backend->frameNanoseconds());
-  s.backend->pollEvents();
+  Backend* backend = s.backend.load();
+  assert(backend && "the frame loop needs a backend");
+  Time::advance(backend->frameNanoseconds());
+  backend->pollEvents();
   MainThreadQueue::drain();
   for (auto& system : s.systems) runGuarded("engine system", system);
   if (Scene* scene = SceneManager::current()) scene->update();
   RoutineScheduler::resumeDue();
   for (auto& step : s.preRender) runGuarded("layout", step);
-  if (Scene* scene = SceneManager::current()) s.backend->render(*scene);
+  if (Scene* scene = SceneManager::current()) backend->render(*scene);
   for (auto& work : std::exchange(s.afterNextFrame, {})) runGuarded("after a frame", work);
   RoutineScheduler::resumeEndOfFrame();
   if (Scene* scene = SceneManager::current()) scene->endFrame();
@@ -59,7 +60,8 @@ void FrameLoop::runFrame() {
 
 bool FrameLoop::rest() {
   FrameLoopState& s = loop();
-  s.quietFrames = s.backend->lastFrameUnchanged() ? s.quietFrames + 1 : 0;
+  Backend* backend = s.backend.load();
+  s.quietFrames = backend->lastFrameUnchanged() ? s.quietFrames + 1 : 0;
   if (s.quietFrames < QuietFramesBeforeRest || Input::pointerHeld() || MainThreadQueue::pending() ||
       Application::quitRequested())
     return false;
@@ -75,7 +77,7 @@ bool FrameLoop::rest() {
     }
     if (wait == 0) return false;
   }
-  s.backend->waitForEvents(wait);
+  backend->waitForEvents(wait);
   return true;
 }
 

@@ -10,6 +10,7 @@
 //   6. routines waiting for the end of the frame resume;
 //   7. a scene change asked for during the frame takes effect, and destroyed objects are freed.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -92,7 +93,7 @@ class FrameLoop {
 
 // The frame loop of one engine context (Context.h).
 struct FrameLoopState {
-  Backend* backend = nullptr;
+  std::atomic<Backend*> backend{nullptr};  // read by MainThreadQueue::post on any thread
   std::vector<FrameLoop::System> systems;
   std::vector<FrameLoop::System> preRender;
   std::vector<FrameLoop::System> afterNextFrame;
