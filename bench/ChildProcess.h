@@ -54,9 +54,10 @@ inline bool runProgram(std::vector<std::string> args, rusage* usage = nullptr) {
 
 // Runs the program to its end with its error output dropped; the time from its start to its first
 // byte of output (or to its end, when it writes none), or nothing when it could not start or
-// failed.
+// failed. `usage`, when given, receives the child's resource usage (the CPU time of all its
+// threads to its end among it).
 inline std::optional<std::chrono::steady_clock::duration> timeToFirstOutput(
-    std::vector<std::string> args) {
+    std::vector<std::string> args, rusage* usage = nullptr) {
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return std::nullopt;
   const auto start = std::chrono::steady_clock::now();
@@ -68,7 +69,7 @@ inline std::optional<std::chrono::steady_clock::duration> timeToFirstOutput(
   while (pid > 0 && read(out[0], &byte, 1) == 1) {
   }
   close(out[0]);
-  if (pid <= 0 || !waitForProgram(pid)) return std::nullopt;
+  if (pid <= 0 || !waitForProgram(pid, usage)) return std::nullopt;
   return (wrote ? firstOutput : std::chrono::steady_clock::now()) - start;
 }
 

@@ -2,19 +2,23 @@
 // parse, load the model with its traces and shuffles, look for every picture, show the first
 // step), beside the cost of parsing the same file with pugixml alone; and what a session of 200
 // openings, each walking the lesson to its end, costs in time and memory; and a multiple-choice
-// answer of 40,000 parts. Nothing clears the on-screen trace between openings, as nothing does in
-// the app, so its growth counts.
+// answer of 40,000 parts; and the first lesson as packaged (its pictures among it), beside its
+// file parsed and its first step's pictures decoded plainly. Nothing clears the on-screen trace
+// between openings, as nothing does in the app, so its growth counts.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
@@ -220,6 +224,54 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
                           static_cast<int64_t>(xml.size()));
 }
 BENCHMARK(BM_PugixmlParseOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path Packaged = std::filesystem::path(HUROOF_SOURCE_DIR) / "assets";
+
+// The first lesson as packaged, with its pictures and sounds, opened as the app opens it.
+void BM_StrartPackagedLesson(benchmark::State& state) {
+  Setup& s = setup();
+  engine::Resources::setRoot(Packaged);
+  LessonHanderl& h = handler();
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    state.PauseTiming();
+    h.UnloadLesson();
+    state.ResumeTiming();
+  }
+  engine::Resources::setRoot(s.root);
+}
+BENCHMARK(BM_StrartPackagedLesson)->Unit(benchmark::kMillisecond);
+
+// What showing that lesson's first step needs, done plainly: its file read and parsed by
+// pugixml, and the first step's pictures (P_1_*.png) read and decoded to RGBA by libpng.
+void BM_PackagedLessonParsedWithFirstPictures(benchmark::State& state) {
+  const auto folder = lessonFile(Packaged).parent_path();
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("P_1_") && entry.path().extension() == ".png")
+      pictures.push_back(entry.path());
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (auto _ : state) {
+    const std::string xml = read(lessonFile(Packaged));
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(xml.data(), xml.size()));
+    for (const auto& file : pictures) {
+      const std::string bytes = read(file);
+      png_image image{};
+      image.version = PNG_IMAGE_VERSION;
+      if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) continue;
+      image.format = PNG_FORMAT_RGBA;
+      std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+      png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+      benchmark::DoNotOptimize(pixels.data());
+    }
+  }
+  state.counters["pictures"] = static_cast<double>(pictures.size());
+}
+BENCHMARK(BM_PackagedLessonParsedWithFirstPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -152,9 +152,6 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<engine::Backend> backend = std::move(made).take();
   engine::FrameLoop::setBackend(backend.get());
-  // ffmpeg and libcurl load on a thread of their own once the first frame is out: loading them
-  // holds the dynamic loader's lock, which creating a thread or a window's renderer also takes.
-  engine::FrameLoop::afterNextFrame([] { engine::codecsModule().loadInBackground(); });
   engine::installUiSystems();
   // No ad SDK runs on the desktop: the simulated network stands in for it.
   ads::SimulatedAdNetwork::install();

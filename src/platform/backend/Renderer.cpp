@@ -440,10 +440,20 @@ void Renderer::drawCached(SceneObject& object, Canvas* canvas, const DrawPlaceme
   if (!children.empty() && shown.w > 0 && shown.h > 0) drawObject(*children.back(), canvas, inside);
 }
 
+void Renderer::record(Painted paint) {
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(sdl_, &clip);
+  if (!SDL_RectEmpty(&clip)) paint.clip = clip;
+  recorded_->push_back(std::move(paint));
+}
+
 void Renderer::paint(const draw::Fill& fill) {
   const Rect& r = fill.area;
   const Color& color = fill.color;
   if (r.width <= 0 || r.height <= 0) return;
+  if (recorded_)
+    record(fill.cornerRadius > 0 ? Painted{.shape = fill}
+                                 : Painted{.destination = toSdl(r), .color = color});
   if (fill.cornerRadius > 0) {
     const Sint16 x1 = gfxPixel(r.x), y1 = gfxPixel(r.y), x2 = gfxPixel(r.right()) - 1,
                  y2 = gfxPixel(r.top()) - 1;
@@ -473,6 +483,8 @@ void Renderer::paint(const draw::Picture& picture) {
   SDL_FRect dest = toSdl(picture.area);
   cropToTarget(sdl_, dest, source);
   if (dest.w <= 0 || dest.h <= 0) return;
+  if (recorded_)
+    record({.texture = texture, .source = source, .destination = dest, .color = picture.color});
   SDL_RenderCopyF(sdl_, texture, &source, &dest);
 }
 
@@ -489,10 +501,12 @@ void Renderer::paint(const draw::TextRun& run) {
   SDL_FRect dest{std::round(x) - overhang, std::round(y), static_cast<float>(entry->textureWidth),
                  textureHeight};
   modulate(entry->texture, run.color);
+  if (recorded_) record({.texture = entry->texture, .destination = dest, .color = run.color});
   SDL_RenderCopyF(sdl_, entry->texture, nullptr, &dest);
 }
 
 void Renderer::paint(const draw::Polyline& line) {
+  if (recorded_) record({.shape = line});
   auto pixel = [&](Vec2 p) {
     return Vec2{line.origin.x + p.x * line.scale, line.origin.y - p.y * line.scale};
   };
@@ -517,6 +531,7 @@ void Renderer::paint(const draw::Ellipse& ellipse) {
   Sint16 cx = gfxPixel(r.x + r.width / 2), cy = gfxPixel(r.y + r.height / 2);
   Sint16 rx = gfxPixel(r.width / 2), ry = gfxPixel(r.height / 2);
   if (rx <= 0 || ry <= 0) return;
+  if (recorded_) record({.shape = ellipse});
   const Color& color = ellipse.color;
   Uint8 cr = byteOf(color.r), cg = byteOf(color.g), cb = byteOf(color.b), ca = byteOf(color.a);
   if (ellipse.ringWidth <= 0) {

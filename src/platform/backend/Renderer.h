@@ -55,6 +55,23 @@ class Renderer {
   // How many graphics (an outline's copies each one) the last frame drew.
   std::size_t drawnCount() const { return drawn_; }
 
+  // One paint of a frame as plain SDL would make it, for a program that paints the same frame
+  // with the same textures and nothing of the renderer (frame_bench's anchor): a texture copied
+  // (the whole texture when `source` is empty), a rectangle filled (no texture), or a shape SDL
+  // has no call for (a rounded box, a line, an ellipse), kept as its primitive.
+  struct Painted {
+    std::optional<SDL_Rect> clip;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    SDL_FRect destination{};
+    Color color;
+    std::optional<DrawPrimitive> shape;
+  };
+  // The paints of the draws from now on are appended there (none once null); the textures live
+  // while their pictures and texts are drawn.
+  void recordPaints(std::vector<Painted>* into) { recorded_ = into; }
+  SDL_Renderer* sdl() const { return sdl_; }
+
  private:
   // One graphic of the frame (an outline's copy is one of its own), in drawing order.
   struct Item {
@@ -131,6 +148,8 @@ class Renderer {
   std::unordered_map<const SceneObject*, CacheEntry> caches_;
   std::uint64_t frame_ = 0;
   std::uint64_t textRasters_ = 0;
+  std::vector<Painted>* recorded_ = nullptr;
+  void record(Painted paint);
   std::vector<Item> items_;   // this frame's, kept to reuse their memory
   DrawList primitives_;       // the items' primitives, in order
   DrawList scratch_;          // one graphic's, as it is drawn when it was not listed

@@ -27,6 +27,12 @@ Point fingerPoint(const SDL_TouchFingerEvent& e, int width, int height) {
   return {e.x * static_cast<float>(width), e.y * static_cast<float>(height)};
 }
 
+// Pushed by wake from any thread; SDL's queue is thread-safe.
+Uint32 wakeEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
@@ -44,10 +50,16 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
   b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_RESIZABLE);
   if (!b->window_) return Failure(std::string("cannot open a window: ") + SDL_GetError());
-  b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
-  if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
-    SDL_DestroyRenderer(b->sdl_);
-    b->sdl_ = nullptr;
+  const auto text = [](const char* s) { return s ? s : ""; };
+  const std::string display = cat(name, " ", text(SDL_getenv("WAYLAND_DISPLAY")), " ",
+                                  text(SDL_getenv("DISPLAY")), " ", text(SDL_GetDisplayName(0)));
+  if (!rememberedSoftwareGl(display)) {
+    b->sdl_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (b->sdl_ && drawsWithSoftwareGl(b->sdl_)) {
+      SDL_DestroyRenderer(b->sdl_);
+      b->sdl_ = nullptr;
+      rememberSoftwareGl(display);
+    }
   }
   if (!b->sdl_) {
     // The window's own framebuffer, not one more OpenGL texture behind it.
@@ -104,10 +116,16 @@ std::int64_t SdlBackend::frameNanoseconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
   std::int64_t step = kFirstFrame;
   if (lastCounter_ != 0) {
-    double seconds = static_cast<double>(now - lastCounter_) / SDL_GetPerformanceFrequency();
-    step = std::min(kLongestFrame, static_cast<std::int64_t>(seconds * 1e9));
+    const auto nanos = [](std::uint64_t ticks) {
+      return static_cast<std::int64_t>(static_cast<double>(ticks) * 1e9 /
+                                       SDL_GetPerformanceFrequency());
+    };
+    // A rest counts whole (what waited for its time is due now); the frame itself is capped.
+    const std::uint64_t rested = std::min(rested_, now - lastCounter_);
+    step = std::min(kLongestFrame, nanos(now - lastCounter_ - rested)) + nanos(rested);
   }
   lastCounter_ = now;
+  rested_ = 0;
   return step;
 }
 
@@ -183,19 +201,38 @@ void SdlBackend::pollEvents() {
 }
 
 // A frame that would show what the window shows already is neither drawn nor presented, so a
-// screen at rest costs only its per-frame work.
+// screen at rest costs only its per-frame work, and once still for a few frames, nothing
+// (FrameLoop::rest).
 void SdlBackend::render(Scene& scene) {
+  drewLastFrame_ = true;
   if (redraw_) {
     renderer_->draw(scene);
     SDL_RenderPresent(sdl_);
   } else if (renderer_->drawIfChanged(scene)) {
     SDL_RenderPresent(sdl_);
+  } else {
+    drewLastFrame_ = false;
   }
   redraw_ = false;
   // Frames are paced to about 60 a second rather than spinning a core without vertical sync.
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
                  SDL_GetPerformanceFrequency();
   if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+}
+
+void SdlBackend::waitForEvents(std::int64_t nanoseconds) {
+  const std::uint64_t started = SDL_GetPerformanceCounter();
+  // The event is left in the queue for pollEvents; a wake's own event is only a wake.
+  SDL_WaitEventTimeout(nullptr,
+                       static_cast<int>(std::max<std::int64_t>(1, nanoseconds / 1'000'000)));
+  SDL_FlushEvent(wakeEvent());
+  rested_ += SDL_GetPerformanceCounter() - started;
+}
+
+void SdlBackend::wake() {
+  SDL_Event e{};
+  e.type = wakeEvent();
+  SDL_PushEvent(&e);
 }
 
 Result<void> SdlBackend::screenshot(Scene& scene, const std::filesystem::path& file) {

@@ -36,6 +36,9 @@ class SdlBackend : public Backend {
   void resizeWindow(int width, int height, bool fullScreen) override;
   void keepAwake(bool awake) override;
   void openURL(const std::string& url) override;
+  bool lastFrameUnchanged() const override { return !drewLastFrame_; }
+  void waitForEvents(std::int64_t nanoseconds) override;
+  void wake() override;
 
  private:
   SdlBackend() = default;
@@ -47,7 +50,9 @@ class SdlBackend : public Backend {
   int width_ = 0;
   int height_ = 0;
   std::uint64_t lastCounter_ = 0;
-  bool redraw_ = true;  // draw and present the next frame whatever it shows
+  std::uint64_t rested_ = 0;  // of the time since lastCounter_, what waitForEvents waited
+  bool redraw_ = true;        // draw and present the next frame whatever it shows
+  bool drewLastFrame_ = true;
   int fingers_ = 0;
 };
 

@@ -3,6 +3,11 @@
 #include <SDL2/SDL_opengl.h>
 
 #include <array>
+#include <chrono>
+#include <filesystem>
+
+#include "platform/engine/Trace.h"
+#include "platform/store/DataFolder.h"
 
 namespace engine {
 
@@ -23,6 +28,24 @@ bool drawsWithSoftwareGl(SDL_Renderer* renderer) {
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
   return name && isSoftwareRasterizer(reinterpret_cast<const char*>(name));
+}
+
+namespace {
+constexpr std::string_view VerdictFile = "software-gl";
+}  // namespace
+
+bool rememberedSoftwareGl(std::string_view display) {
+  auto kept = DataFolder::read(VerdictFile, 4096);
+  if (!kept || kept.value() != display) return false;
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(DataFolder::path() / VerdictFile, error);
+  return !error && std::filesystem::file_time_type::clock::now() - written <
+                       std::chrono::days(SoftwareGlVerdictDays);
+}
+
+void rememberSoftwareGl(std::string_view display) {
+  if (auto written = DataFolder::write(VerdictFile, display); !written)
+    trace(cat("cannot keep the renderer's verdict: ", written.error()));
 }
 
 }  // namespace engine

@@ -16,4 +16,12 @@ bool isSoftwareRasterizer(std::string_view glRenderer);
 // True when `renderer` draws through OpenGL and its context is a software rasterizer.
 bool drawsWithSoftwareGl(SDL_Renderer* renderer);
 
+// The verdict of an earlier start, kept in the data folder: making the accelerated renderer only
+// to find it software GL costs a start 30 ms and more, so the next start on the same display
+// (`display` names it: the video driver and the display's name) makes the software one at once.
+// A verdict older than SoftwareGlVerdictDays is asked again (a graphics driver may have come).
+constexpr int SoftwareGlVerdictDays = 30;
+bool rememberedSoftwareGl(std::string_view display);
+void rememberSoftwareGl(std::string_view display);
+
 }  // namespace engine

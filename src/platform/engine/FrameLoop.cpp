@@ -1,6 +1,8 @@
 #include "platform/engine/FrameLoop.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 #include "platform/engine/Application.h"
@@ -23,26 +25,32 @@ void FrameLoop::addSystem(System system) { loop().systems.push_back(std::move(sy
 void FrameLoop::addPreRender(System system) { loop().preRender.push_back(std::move(system)); }
 void FrameLoop::afterNextFrame(System work) { loop().afterNextFrame.push_back(std::move(work)); }
 
+void FrameLoop::addAwakeCheck(std::function<bool()> awake) {
+  loop().awakeChecks.push_back(std::move(awake));
+}
+
 void FrameLoop::clearSystems() {
   loop().systems.clear();
   loop().preRender.clear();
   loop().afterNextFrame.clear();
+  loop().awakeChecks.clear();
 }
 
-void FrameLoop::setBackend(Backend* backend) { loop().backend = backend; }
-Backend* FrameLoop::backend() { return loop().backend; }
+void FrameLoop::setBackend(Backend* backend) { loop().backend.store(backend); }
+Backend* FrameLoop::backend() { return loop().backend.load(); }
 
 void FrameLoop::runFrame() {
   FrameLoopState& s = loop();
-  assert(s.backend && "the frame loop needs a backend");
-  Time::advance(s.backend->frameNanoseconds());
-  s.backend->pollEvents();
+  Backend* backend = s.backend.load();
+  assert(backend && "the frame loop needs a backend");
+  Time::advance(backend->frameNanoseconds());
+  backend->pollEvents();
   MainThreadQueue::drain();
   for (auto& system : s.systems) runGuarded("engine system", system);
   if (Scene* scene = SceneManager::current()) scene->update();
   RoutineScheduler::resumeDue();
   for (auto& step : s.preRender) runGuarded("layout", step);
-  if (Scene* scene = SceneManager::current()) s.backend->render(*scene);
+  if (Scene* scene = SceneManager::current()) backend->render(*scene);
   for (auto& work : std::exchange(s.afterNextFrame, {})) runGuarded("after a frame", work);
   RoutineScheduler::resumeEndOfFrame();
   if (Scene* scene = SceneManager::current()) scene->endFrame();
@@ -50,8 +58,34 @@ void FrameLoop::runFrame() {
   Input::beginFrame();
 }
 
+bool FrameLoop::rest() {
+  FrameLoopState& s = loop();
+  Backend* backend = s.backend.load();
+  s.quietFrames = backend->lastFrameUnchanged() ? s.quietFrames + 1 : 0;
+  if (s.quietFrames < QuietFramesBeforeRest || Input::pointerHeld() || MainThreadQueue::pending() ||
+      Application::quitRequested())
+    return false;
+  for (auto& awake : s.awakeChecks)
+    if (awake()) return false;
+  std::int64_t wait = RestLimit;
+  if (auto next = RoutineScheduler::nextResume()) {
+    // Routine times are scaled; a paused clock (scale 0) never brings them nearer.
+    const double scale = Time::timeScale();
+    if (scale > 0) {
+      const double left = static_cast<double>(*next - Time::scaledNanoseconds()) / scale;
+      wait = std::clamp<std::int64_t>(std::llround(left), 0, RestLimit);
+    }
+    if (wait == 0) return false;
+  }
+  backend->waitForEvents(wait);
+  return true;
+}
+
 void FrameLoop::run() {
-  while (!Application::quitRequested()) runFrame();
+  while (!Application::quitRequested()) {
+    runFrame();
+    rest();
+  }
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 //   6. routines waiting for the end of the frame resume;
 //   7. a scene change asked for during the frame takes effect, and destroyed objects are freed.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,6 +44,14 @@ class Backend {
   virtual void keepAwake(bool awake) = 0;
   // Hands an http or https address to the system's browser.
   virtual void openURL(const std::string& url) = 0;
+
+  // Resting, for a backend that draws only what changed (a window): whether its last frame showed
+  // nothing new, and a wait for the next event of at most `nanoseconds` (or for wake). wake may
+  // be called on any thread. A backend that never rests (headless: frames are the script's) keeps
+  // these.
+  virtual bool lastFrameUnchanged() const { return false; }
+  virtual void waitForEvents(std::int64_t nanoseconds) { (void)nanoseconds; }
+  virtual void wake() {}
 };
 
 class FrameLoop {
@@ -61,17 +70,35 @@ class FrameLoop {
   static void setBackend(Backend* backend);
   static Backend* backend();
 
+  // Whether something keeps the loop running frame after frame though the screen does not change
+  // (a sound playing, say): asked before the loop rests, in the order added.
+  static void addAwakeCheck(std::function<bool()> awake);
+
   static void runFrame();
-  // Frames until the app asks to quit.
+  // After a frame: when the screen has shown nothing new for a few frames and nothing is awake
+  // (no pointer held, no posted work, no routine waiting for a condition or a frame's end, no
+  // awake check), waits for the next event, the next routine due at a time, or at most
+  // RestLimit, whichever comes first. Returns whether it waited.
+  static bool rest();
+  // Frames until the app asks to quit, resting between them.
   static void run();
+
+  // Frames of an unchanged screen before the loop rests: a video's frames come every few loop
+  // frames, so one unchanged frame says nothing.
+  static constexpr int QuietFramesBeforeRest = 10;
+  // The longest rest: work due by the clock that no routine waits for (an ad's delivery, say)
+  // is at most this late.
+  static constexpr std::int64_t RestLimit = 1'000'000'000;
 };
 
 // The frame loop of one engine context (Context.h).
 struct FrameLoopState {
-  Backend* backend = nullptr;
+  std::atomic<Backend*> backend{nullptr};  // read by MainThreadQueue::post on any thread
   std::vector<FrameLoop::System> systems;
   std::vector<FrameLoop::System> preRender;
   std::vector<FrameLoop::System> afterNextFrame;
+  std::vector<std::function<bool()>> awakeChecks;
+  int quietFrames = 0;
 };
 
 }  // namespace engine

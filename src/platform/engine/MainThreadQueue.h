@@ -10,7 +10,9 @@ namespace engine {
 
 class MainThreadQueue {
  public:
+  // Also wakes a frame loop resting between frames.
   static void post(std::function<void()> work);
+  static bool pending();
   // Runs the work posted before the call; work posted while draining waits for the next frame.
   static void drain();
 };

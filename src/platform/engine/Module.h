@@ -2,8 +2,9 @@
 // A shared module of the engine, opened at run time. The media and network codecs (ffmpeg and
 // libcurl, with the hundred-odd libraries they bring) live in one: linked into the program they
 // made its start several times slower, though no first frame decodes a sound or fetches an
-// address. main() starts loading it on a worker thread once the first frame is out; whoever needs
-// one of its functions first waits for the load there, on whatever thread it runs.
+// address. It is opened when something first needs one of its functions (a video's decoding
+// thread, a sound's decoding, a download), on that thread; a start that plays and fetches nothing
+// never loads it. Whoever needs it while another thread opens it waits for that load.
 //
 //   auto entry = engine::codecsModule().symbol("huroof_media_codecs");
 //   if (!entry) return Failure(entry.error());

@@ -107,6 +107,15 @@ void RoutineScheduler::resumeEndOfFrame() {
   resumeWhere([](const Waiting& w) { return w.kind == Waiting::Kind::EndOfFrame; });
 }
 std::size_t RoutineScheduler::waitingCount() { return waiting().size(); }
+
+std::optional<std::int64_t> RoutineScheduler::nextResume() {
+  std::optional<std::int64_t> next;
+  for (const Waiting& w : waiting()) {
+    const std::int64_t at = w.kind == Waiting::Kind::Time ? w.resumeAt : Time::scaledNanoseconds();
+    if (!next || at < *next) next = at;
+  }
+  return next;
+}
 void RoutineScheduler::clear() {
   waiting().clear();
   orphans().clear();

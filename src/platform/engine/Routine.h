@@ -19,6 +19,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -63,6 +64,9 @@ class RoutineScheduler {
   static void resumeDue();
   static void resumeEndOfFrame();
   static std::size_t waitingCount();
+  // When the next routine resumes, in scaled nanoseconds (Time::scaledNanoseconds): now for one
+  // waiting for a condition or the end of the frame; none when no routine waits.
+  static std::optional<std::int64_t> nextResume();
   static void clear();
 };
 

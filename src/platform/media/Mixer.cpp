@@ -124,6 +124,14 @@ void Mixer::open(bool withDevice) {
   // so registering on every open is harmless. Pictures are presented after the voices advance.
   FrameLoop::addSystem(&Mixer::update);
   FrameLoop::addSystem(&VideoPlayer::presentAll);
+  FrameLoop::addAwakeCheck(&Mixer::anyPlaying);
+}
+
+bool Mixer::anyPlaying() {
+  auto guard = lock();
+  for (auto& weak : state().voices)
+    if (auto v = weak.lock(); v && v->playing) return true;
+  return false;
 }
 
 void Mixer::close() {

@@ -46,6 +46,9 @@ class Mixer {
   // The per-frame step: advances the voices by engine time when there is no device. Runs at most
   // once per engine frame.
   static void update();
+  // Whether a voice plays (a sound, a video's sound track): the frame loop stays awake for it,
+  // since the end of a sound is seen by a frame.
+  static bool anyPlaying();
 
   // A new voice, set up before the device's thread can see it.
   static std::shared_ptr<Voice> addVoice();
