@@ -177,7 +177,6 @@ int main(int argc, char** argv) {
   }
   engine::TaskPool::shared().stop();
   engine::stopBackgroundDecoding();
-  engine::codecsModule().finishLoading();
   engine::SceneManager::unload();
   ads::AdSdk::install(nullptr);
   engine::Mixer::close();

@@ -9,18 +9,6 @@ namespace engine {
 Module::Module(std::vector<std::filesystem::path> candidates)
     : candidates_(std::move(candidates)) {}
 
-Module::~Module() { finishLoading(); }
-
-void Module::loadInBackground() {
-  std::call_once(started_, [this] {
-    loader_ = std::thread([this] { std::call_once(loaded_, [this] { load(); }); });
-  });
-}
-
-void Module::finishLoading() {
-  if (loader_.joinable()) loader_.join();
-}
-
 void Module::load() {
   std::error_code ignored;
   for (const auto& file : candidates_) {
@@ -43,7 +31,7 @@ Result<void*> Module::symbol(const char* name) {
 }
 
 Module& codecsModule() {
-  // Never destroyed: main() waits for its loader with finishLoading before it returns.
+  // Never destroyed: the exit must not unload its libraries under a thread still decoding.
   static Module& module = *new Module([] {
     std::vector<std::filesystem::path> candidates;
     std::error_code error;

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/engine/Result.h"
@@ -23,16 +22,9 @@ class Module {
  public:
   // The first of `candidates` that exists is opened.
   explicit Module(std::vector<std::filesystem::path> candidates);
-  ~Module();  // waits for a load still running (finishLoading)
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
 
-  // Starts opening it on a thread of its own; a later call does nothing.
-  void loadInBackground();
-  // Waits for that thread, if one was started; called before the process ends, so the exit does
-  // not unload libraries while the dynamic loader is still opening this one. On the thread that
-  // called loadInBackground.
-  void finishLoading();
   // An exported function or object by its name, once the module is open (this call opens it, or
   // waits for the thread that does). Fails when the module cannot be opened or has no such name.
   Result<void*> symbol(const char* name);
@@ -42,10 +34,8 @@ class Module {
 
   std::vector<std::filesystem::path> candidates_;
   std::once_flag loaded_;
-  std::once_flag started_;
   void* handle_ = nullptr;
   std::string error_;
-  std::thread loader_;
 };
 
 // The module of ffmpeg and libcurl: installed beside the program (lib/huroof of its prefix), or

@@ -56,8 +56,6 @@ TEST(ModuleTest, EveryWayOfNotHavingItIsAFailureThatSaysWhy) {
 
 TEST(ModuleTest, TheFirstExistingCandidateIsOpenedOnceForEveryThreadThatAsks) {
   Module module({"/nonexistent/libhuroof_codecs.so", Built});
-  module.loadInBackground();
-  module.loadInBackground();  // nothing more
   std::array<void*, 4> found{};
   std::array<std::thread, 4> askers;
   for (std::size_t i = 0; i < askers.size(); ++i)
@@ -70,22 +68,6 @@ TEST(ModuleTest, TheFirstExistingCandidateIsOpenedOnceForEveryThreadThatAsks) {
   for (void* f : found) EXPECT_EQ(f, found[0]);
   auto transfer = module.symbol(engine::HttpTransferEntry);
   EXPECT_TRUE(transfer) << (transfer ? "" : transfer.error());
-}
-
-// The program's module is never destroyed, so main() waits for its loader: a process that ended
-// while the loader was still opening it unloaded libraries under the dynamic loader's feet (the
-// thread sanitizer's build reported the unjoined thread and the race in the loader).
-TEST(ModuleTest, FinishingTheLoadWaitsForTheLoaderOnlyWhenOneWasStarted) {
-  Module idle({Built});
-  idle.finishLoading();  // no loader: returns at once
-  Module module({Built});
-  module.loadInBackground();
-  module.finishLoading();
-  module.finishLoading();     // already joined
-  module.loadInBackground();  // started once already: no new loader
-  module.finishLoading();
-  EXPECT_TRUE(module.symbol(engine::MediaCodecsEntry));
-  EXPECT_TRUE(idle.symbol(engine::MediaCodecsEntry));
 }
 
 std::string commandOutput(const std::string& command) {
