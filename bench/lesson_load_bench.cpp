@@ -9,9 +9,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -210,6 +212,52 @@ void BM_Session200Openings(benchmark::State& state) {
 }
 BENCHMARK(BM_Session200Openings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first packaged lesson opened as the app opens it, with its pictures (15 of its steps have
+// one; its first step shows one of them).
+void BM_StrartPackagedLesson(benchmark::State& state) {
+  setup();
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  LessonHanderl& h = handler();
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    state.PauseTiming();
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    state.ResumeTiming();
+  }
+  engine::Resources::setRoot(setup().root);
+}
+BENCHMARK(BM_StrartPackagedLesson)->Unit(benchmark::kMillisecond);
+
+// The walk through that lesson, a frame a step: the longest of the steps' frames (going on to
+// the step and the frame that shows it), by the clock, over every walk of the run.
+void BM_WalkPackagedLesson(benchmark::State& state) {
+  setup();
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  LessonHanderl& h = handler();
+  using Clock = std::chrono::steady_clock;
+  double longest = 0;
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    engine::FrameLoop::runFrame();
+    for (int step = 1; step < h.TotalSteps; ++step) {
+      const auto start = Clock::now();
+      h.canGoNextOrPrevLesson = true;
+      h.NextParagraph();
+      engine::FrameLoop::runFrame();
+      longest = std::max(
+          longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.PauseTiming();
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    state.ResumeTiming();
+  }
+  state.counters["longest_step_frame_ms"] = longest;
+  engine::Resources::setRoot(setup().root);
+}
+BENCHMARK(BM_WalkPackagedLesson)->Unit(benchmark::kMillisecond);
+
 void BM_PugixmlParseOnly(benchmark::State& state) {
   const std::string xml = bigLesson(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -220,6 +268,16 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
                           static_cast<int64_t>(xml.size()));
 }
 BENCHMARK(BM_PugixmlParseOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_PugixmlParsePackagedLesson(benchmark::State& state) {
+  std::ifstream in(HUROOF_SOURCE_DIR "/assets/AppData/xml0/units/unit1/lesson1/data.xml");
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (auto _ : state) {
+    pugi::xml_document document;
+    benchmark::DoNotOptimize(document.load_buffer(xml.data(), xml.size()));
+  }
+}
+BENCHMARK(BM_PugixmlParsePackagedLesson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -189,7 +189,7 @@ TEST_F(Loader, PicturePathsUseTheFileIndex) {
   }));
   EXPECT_FALSE(h.ImageForParagraphes_2D_List[0][0]);
   ASSERT_TRUE(h.ImageForParagraphes_2D_List[0][1]);
-  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][1]->width, 512);
+  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][1].size().width, 512);
   EXPECT_FALSE(h.ImageForParagraphes_2D_List[1][0]);
   EXPECT_TRUE(h.ImageForParagraphes_2D_List[2][0]);
 
