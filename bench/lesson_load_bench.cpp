@@ -245,8 +245,8 @@ void BM_WalkPackagedLesson(benchmark::State& state) {
       h.canGoNextOrPrevLesson = true;
       h.NextParagraph();
       engine::FrameLoop::runFrame();
-      longest = std::max(
-          longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     state.PauseTiming();
     h.UnloadLesson();

@@ -173,7 +173,8 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
   HideFullScreenPicture();
   const lessons::LessonStep* step = currentStep();
   if (!step) return;
-  const engine::TextureRef picture = Model.pictureOf(CurrentParagraphID, CurrentSubTextOfParagraphID);
+  const engine::TextureRef picture =
+      Model.pictureOf(CurrentParagraphID, CurrentSubTextOfParagraphID);
   show(ImageContainer, picture != nullptr);
   if (!picture) {
     layOutPicture(picture, CurntSubtext);
