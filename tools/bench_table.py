@@ -82,6 +82,8 @@ ROWS = [
      ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
     ("drawing board frame while a finger draws over 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesWhileDrawing", None),
      ("drawing_bench", "BM_EmptyBoardWhileDrawing", None), ""),
+    ("drawing board: heap per freehand segment over 100,000 segments (bytes)", ("drawing_bench", "BM_BoardBytesPerSegment", "bytes_per_segment"),
+     None, "under 300"),
 ]
 
 RUN_OPTIONS = re.compile(r"/(min_time|real_time|manual_time|iterations|repeats)[^/]*")

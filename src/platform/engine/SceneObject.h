@@ -133,21 +133,22 @@ bool isExactly(const C& component) {
 
 template <typename T>
 T* SceneObject::getComponent() const {
-  const std::type_info* type = &typeid(T);
-  for (const Lookup& lookup : lookups_)
-    if (lookup.type == type) return static_cast<T*>(lookup.found);
-  T* found = nullptr;
-  // A final class is found by its exact type, which is much cheaper than a cast that searches the
-  // class tree.
-  for (const auto& c : components_) {
-    if constexpr (std::is_final_v<T>)
-      found = isExactly<T>(*c) ? static_cast<T*>(c.get()) : nullptr;
-    else
-      found = dynamic_cast<T*>(c.get());
-    if (found) break;
+  // A final class is found by its exact type, which costs no more than a look into the answers
+  // kept; so it is not kept, and an object of many small ones (a stroke's segments) keeps none.
+  if constexpr (std::is_final_v<T>) {
+    for (const auto& c : components_)
+      if (isExactly<T>(*c)) return static_cast<T*>(c.get());
+    return nullptr;
+  } else {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& lookup : lookups_)
+      if (lookup.type == type) return static_cast<T*>(lookup.found);
+    T* found = nullptr;
+    for (const auto& c : components_)
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
   }
-  lookups_.push_back({type, found});
-  return found;
 }
 
 template <typename T>
