@@ -130,25 +130,35 @@ template <typename T, typename C>
 bool isExactly(const C& component) {
   return typeid(component) == typeid(T);
 }
+// The same, when the type's description is the very same object: no comparison of names.
+template <typename T, typename C>
+bool isExactlyByAddress(const C& component) {
+  return &typeid(component) == &typeid(T);
+}
 
 template <typename T>
 T* SceneObject::getComponent() const {
-  // A final class is found by its exact type, which costs no more than a look into the answers
-  // kept; so it is not kept, and an object of many small ones (a stroke's segments) keeps none.
-  if constexpr (std::is_final_v<T>) {
-    for (const auto& c : components_)
-      if (isExactly<T>(*c)) return static_cast<T*>(c.get());
-    return nullptr;
-  } else {
-    const std::type_info* type = &typeid(T);
-    for (const Lookup& lookup : lookups_)
-      if (lookup.type == type) return static_cast<T*>(lookup.found);
-    T* found = nullptr;
-    for (const auto& c : components_)
-      if ((found = dynamic_cast<T*>(c.get()))) break;
-    lookups_.push_back({type, found});
-    return found;
+  const std::type_info* type = &typeid(T);
+  // Most often the kind asked for is the first component (an element's rectangle): found by its
+  // type's address, it needs no answer kept, so an object of a few components (a stroke's
+  // segment) keeps none.
+  if constexpr (std::is_final_v<T>)
+    if (!components_.empty() && isExactlyByAddress<T>(*components_.front()))
+      return static_cast<T*>(components_.front().get());
+  for (const Lookup& lookup : lookups_)
+    if (lookup.type == type) return static_cast<T*>(lookup.found);
+  T* found = nullptr;
+  // A final class is found by its exact type, which is much cheaper than a cast that searches the
+  // class tree.
+  for (const auto& c : components_) {
+    if constexpr (std::is_final_v<T>)
+      found = isExactly<T>(*c) ? static_cast<T*>(c.get()) : nullptr;
+    else
+      found = dynamic_cast<T*>(c.get());
+    if (found) break;
   }
+  lookups_.push_back({type, found});
+  return found;
 }
 
 template <typename T>
