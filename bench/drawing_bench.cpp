@@ -1,9 +1,11 @@
 // One headless frame of the drawing board at 1280 x 720 (the frame loop with pointer events,
 // layout and drawing by the software renderer): the empty board beside the board holding 500
 // freehand strokes of 200 segments each, drawn through the board's own press, move and release
-// handling; and both again while a finger draws on over them, a step each frame.
+// handling; and both again while a finger draws on over them, a step each frame. Also the heap
+// those 100,000 segments take, per segment.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 
@@ -107,6 +109,41 @@ void BM_EmptyBoardWhileDrawing(benchmark::State& state) {
 }
 
 void BM_BoardWith500StrokesNotDrawn(benchmark::State& state) { runFrames(state, 500, false); }
+// The heap in use after the 500 strokes beside before them, per segment; no trace lines are kept
+// in memory, as in the app without a script.
+void BM_BoardBytesPerSegment(benchmark::State& state) {
+  installFontMeasure();
+  setTraceFile("/dev/null");
+  keepTraceHistory(false);
+  Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  HeadlessBackend backend(1280, 720, 60);
+  FrameLoop::clearSystems();
+  FrameLoop::setBackend(&backend);
+  installUiSystems();
+  SceneManager::registerScene("DrawBoard", scenes::buildDrawBoardScene);
+  auto heapInUse = [] {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+  };
+  constexpr int Strokes = 500, Segments = 200;
+  double perSegment = 0;
+  for (auto _ : state) {
+    SceneManager::loadSceneNow("DrawBoard");
+    Scene& scene = *SceneManager::current();
+    FrameLoop::runFrame();
+    const double before = heapInUse();
+    drawStrokes(*scene.findComponent<DrawShape>(), Strokes, Segments);
+    FrameLoop::runFrame();
+    perSegment = (heapInUse() - before) / (Strokes * Segments);
+    SceneManager::unload();
+  }
+  state.counters["bytes_per_segment"] = perSegment;
+  keepTraceHistory(true);
+  FrameLoop::clearSystems();
+  FrameLoop::setBackend(nullptr);
+}
+BENCHMARK(BM_BoardBytesPerSegment)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_BoardWith500StrokesNotDrawn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyBoardFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoardWith500StrokesFrame)->Unit(benchmark::kMillisecond);

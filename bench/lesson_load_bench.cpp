@@ -11,6 +11,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -214,6 +215,52 @@ void BM_Session200Openings(benchmark::State& state) {
 }
 BENCHMARK(BM_Session200Openings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The first packaged lesson opened as the app opens it, with its pictures (15 of its steps have
+// one; its first step shows one of them).
+void BM_StrartPackagedLesson(benchmark::State& state) {
+  setup();
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  LessonHanderl& h = handler();
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    state.PauseTiming();
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    state.ResumeTiming();
+  }
+  engine::Resources::setRoot(setup().root);
+}
+BENCHMARK(BM_StrartPackagedLesson)->Unit(benchmark::kMillisecond);
+
+// The walk through that lesson, a frame a step: the longest of the steps' frames (going on to
+// the step and the frame that shows it), by the clock, over every walk of the run.
+void BM_WalkPackagedLesson(benchmark::State& state) {
+  setup();
+  engine::Resources::setRoot(HUROOF_SOURCE_DIR "/assets");
+  LessonHanderl& h = handler();
+  using Clock = std::chrono::steady_clock;
+  double longest = 0;
+  for (auto _ : state) {
+    h.StrartLesson("Unit", "Lesson");
+    engine::FrameLoop::runFrame();
+    for (int step = 1; step < h.TotalSteps; ++step) {
+      const auto start = Clock::now();
+      h.canGoNextOrPrevLesson = true;
+      h.NextParagraph();
+      engine::FrameLoop::runFrame();
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.PauseTiming();
+    h.UnloadLesson();
+    h.TraceTXT->setText("");
+    state.ResumeTiming();
+  }
+  state.counters["longest_step_frame_ms"] = longest;
+  engine::Resources::setRoot(setup().root);
+}
+BENCHMARK(BM_WalkPackagedLesson)->Unit(benchmark::kMillisecond);
+
 void BM_PugixmlParseOnly(benchmark::State& state) {
   const std::string xml = bigLesson(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -226,21 +273,6 @@ void BM_PugixmlParseOnly(benchmark::State& state) {
 BENCHMARK(BM_PugixmlParseOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 const std::filesystem::path Packaged = std::filesystem::path(HUROOF_SOURCE_DIR) / "assets";
-
-// The first lesson as packaged, with its pictures and sounds, opened as the app opens it.
-void BM_StrartPackagedLesson(benchmark::State& state) {
-  Setup& s = setup();
-  engine::Resources::setRoot(Packaged);
-  LessonHanderl& h = handler();
-  for (auto _ : state) {
-    h.StrartLesson("Unit", "Lesson");
-    state.PauseTiming();
-    h.UnloadLesson();
-    state.ResumeTiming();
-  }
-  engine::Resources::setRoot(s.root);
-}
-BENCHMARK(BM_StrartPackagedLesson)->Unit(benchmark::kMillisecond);
 
 // What showing that lesson's first step needs, done plainly: its file read and parsed by
 // pugixml, and the first step's pictures (P_1_*.png) read and decoded to RGBA by libpng.

@@ -54,10 +54,12 @@ ROWS = [
      ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/10", None), "at most 11"),
     ("lesson load: 1,000 paragraphs beside 100", ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/1000", None),
      ("lesson_load_bench", "BM_StrartLesson/with_screen_trace/100", None), "at most 11"),
-    ("the first lesson as packaged, opening (ms), beside parsing it and decoding its first step's pictures", ("lesson_load_bench", "BM_StrartPackagedLesson", None),
-     ("lesson_load_bench", "BM_PackagedLessonParsedWithFirstPictures", None), ""),
     ("session of 200 openings: ms per opening 113-200 beside 1-14", ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_113_200"),
      ("lesson_load_bench", "BM_Session200Openings", "ms_per_opening_1_14"), "about 1.0"),
+    ("opening the first packaged lesson with its pictures (ms), beside parsing it and decoding its first step's pictures", ("lesson_load_bench", "BM_StrartPackagedLesson", None),
+     ("lesson_load_bench", "BM_PackagedLessonParsedWithFirstPictures", None), "at most 6 ms"),
+    ("longest frame of a step in the walk through the first packaged lesson, in ms", ("lesson_load_bench", "BM_WalkPackagedLesson", "longest_step_frame_ms"),
+     None, "under a frame (16.7 ms)"),
     ("video player decoding a lesson clip (ms), beside libav decoding to RGBA in process, one thread", ("video_decode_bench", "BM_VideoPlayerDecode", None),
      ("video_decode_bench", "BM_LibavDecodeToRgbaOneThread", None), ""),
     ("video player decoding a lesson clip, CPU time of all its threads (ms), beside that libav decode's", ("video_decode_bench", "BM_VideoPlayerDecode", "cpu_ms"),
@@ -98,6 +100,8 @@ ROWS = [
      ("drawing_bench", "BM_EmptyBoardFrame", None), ""),
     ("drawing board frame while a finger draws over 500 strokes (µs), beside the empty board", ("drawing_bench", "BM_BoardWith500StrokesWhileDrawing", None),
      ("drawing_bench", "BM_EmptyBoardWhileDrawing", None), ""),
+    ("drawing board: heap per freehand segment over 100,000 segments (bytes)", ("drawing_bench", "BM_BoardBytesPerSegment", "bytes_per_segment"),
+     None, "under 300"),
 ]
 
 RUN_OPTIONS = re.compile(r"/(min_time|real_time|manual_time|iterations|repeats)[^/]*")

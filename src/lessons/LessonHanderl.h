@@ -164,7 +164,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<std::vector<std::string>> AllSubTextTXT_2D_List;
   std::vector<std::vector<std::string>> AllSubTextAnimation_2D_List;
   std::vector<std::vector<std::string>> AnswersTextForParagraphes_2D_List;
-  std::vector<std::vector<engine::TextureRef>> ImageForParagraphes_2D_List;
+  std::vector<std::vector<engine::PictureRef>> ImageForParagraphes_2D_List;
   std::vector<std::vector<std::string>> RandomIdsForMCQChoswes_2D_List;
   std::vector<std::vector<std::string>> RandomIdsForConnectPartes_2D_List;
   // The tiles of each complete-the-answer step, drawn at load: letters joined by Xml_Seperator,

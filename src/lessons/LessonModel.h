@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/media/Texture.h"
+#include "platform/media/Picture.h"
 
 namespace pugi {
 class xml_document;
@@ -30,7 +30,7 @@ struct LessonStep {
   // A connect step: the answer parts of its two rows, by place (row 2 counted from part m).
   std::vector<int> connectFirstRow;
   std::vector<int> connectSecondRow;
-  engine::TextureRef picture;  // none when the lesson has no picture for the step
+  engine::PictureRef picture;  // none when the lesson has no picture for the step
   std::string strokes;         // cleaned "Strokes" + N of a tracing step; empty without
   // A complete-the-answer step: the letters of its tiles, empty when they cannot spell the answer.
   std::vector<std::string> tiles;
@@ -56,6 +56,9 @@ struct LessonModel {
   // The paragraph shown at `presentationIndex`, and its step `subText`; null outside the lesson.
   const LessonParagraph* shown(int presentationIndex) const;
   const LessonStep* step(int presentationIndex, int subText) const;
+  // That step's picture, decoded now unless it was decoded ahead, and the next step's decoded
+  // ahead off the main thread; nullptr when the step has none.
+  engine::TextureRef pictureOf(int presentationIndex, int subText) const;
 };
 
 }  // namespace lessons

@@ -35,6 +35,15 @@ const LessonStep* LessonModel::step(int presentationIndex, int subText) const {
   return &p->steps[subText];
 }
 
+engine::TextureRef LessonModel::pictureOf(int presentationIndex, int subText) const {
+  const LessonStep* current = step(presentationIndex, subText);
+  if (!current) return nullptr;
+  const LessonStep* next = step(presentationIndex, subText + 1);
+  if (!next) next = step(presentationIndex + 1, 0);
+  if (next) next->picture.decodeAhead();
+  return current->picture.texture();
+}
+
 std::vector<int> randomPermutation(int length) {
   if (length <= 0) return {};
   std::vector<int> out(length);
@@ -124,7 +133,7 @@ class Loader {
       step.answers = text::splitAt(step.answer, s_.separator);
       shuffle(out.kind, step, fileIndex, n);
       step.picture =
-          engine::loadPicture(catalog::subtextPicture(s_.pictureFolder, fileIndex + 1, n));
+          engine::findPicture(catalog::subtextPicture(s_.pictureFolder, fileIndex + 1, n));
       // Read with the step, so that data files without it load as before.
       step.strokes = removeExtraSpaces(p.child(cat("Strokes", n).c_str()).text().get());
       out.steps.push_back(std::move(step));

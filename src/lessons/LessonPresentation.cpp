@@ -115,7 +115,7 @@ void LessonHanderl::LayOutCurrentStep() {
   if (!step) return;
   if (lessons::withoutBlanks(step->text) != Null_text_Xml_KeyWord)
     ResizeSubTextObjectInCaseNoPictuer(false);
-  layOutPicture(step->picture, step->text);
+  layOutPicture(Model.pictureOf(CurrentParagraphID, CurrentSubTextOfParagraphID), step->text);
   lessons::stepView(currentKind()).layOut(*this);
   if (right_AnswersCaseImageObject->activeSelf() || wrog_AnswersCaseImageObject->activeSelf())
     placeMarks(markedAnswer_);
@@ -193,7 +193,8 @@ void LessonHanderl::setImage(std::string CurntSubtext) {
   HideFullScreenPicture();
   const lessons::LessonStep* step = currentStep();
   if (!step) return;
-  const engine::TextureRef& picture = step->picture;
+  const engine::TextureRef picture =
+      Model.pictureOf(CurrentParagraphID, CurrentSubTextOfParagraphID);
   show(ImageContainer, picture != nullptr);
   if (!picture) {
     layOutPicture(picture, CurntSubtext);

@@ -23,7 +23,7 @@ TEST_F(LessonContentPaths, PicturesAreFoundBesideTheDataFileUnderOtherFolderName
   h.StrartLesson("Unit", "Lesson");
   ASSERT_EQ(h.ImageForParagraphes_2D_List.size(), 1u);
   ASSERT_TRUE(h.ImageForParagraphes_2D_List[0][0]);
-  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][0]->width, 512);
+  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][0].size().width, 512);
 }
 
 }  // namespace

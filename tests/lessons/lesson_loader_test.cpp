@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -179,6 +181,35 @@ TEST_F(Loader, PresentationOrderFollowsCanRandom) {
   EXPECT_EQ(orders.size(), 24u);
 }
 
+// A step's picture is only found and its header checked when the lesson starts; its pixels come
+// when the step is first shown. A picture broken past a good header is told so when its step
+// comes, and that step shows no picture.
+TEST_F(Loader, AStepsPictureIsDecodedWhenItsStepIsFirstShown) {
+  addPicture("P_1_1");
+  std::vector<std::uint8_t> cut = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::uint8_t b : {0, 0, 0, 64, 0, 0, 0, 48, 8, 6, 0, 0, 0, 0, 0, 0, 0}) cut.push_back(b);
+  std::ofstream(lessonFolder() / "P_1_2.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+  auto decodeFailures = [] {
+    const auto& history = engine::traceHistory();
+    return std::count_if(history.begin(), history.end(), [](const std::string& line) {
+      return line.starts_with("Picture could not be decoded: ");
+    });
+  };
+  LessonHanderl& h = startLesson(lesson({paragraph("NRL", "h", {{"a"}, {"b"}})}));
+  ASSERT_TRUE(h.ImageForParagraphes_2D_List[0][1]);
+  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][1].size().width, 64);
+  EXPECT_EQ(decodeFailures(), 0);
+  ASSERT_TRUE(h.ImageContainerComponent->texture);
+  EXPECT_EQ(h.ImageContainerComponent->texture->width, 512);
+
+  h.canGoNextOrPrevLesson = true;
+  h.NextParagraph();
+  EXPECT_EQ(decodeFailures(), 1);
+  EXPECT_FALSE(h.ImageContainer->activeSelf());
+}
+
 TEST_F(Loader, PicturePathsUseTheFileIndex) {
   addPicture("P_3_1");
   addPicture("P_1_2");
@@ -189,7 +220,7 @@ TEST_F(Loader, PicturePathsUseTheFileIndex) {
   }));
   EXPECT_FALSE(h.ImageForParagraphes_2D_List[0][0]);
   ASSERT_TRUE(h.ImageForParagraphes_2D_List[0][1]);
-  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][1]->width, 512);
+  EXPECT_EQ(h.ImageForParagraphes_2D_List[0][1].size().width, 512);
   EXPECT_FALSE(h.ImageForParagraphes_2D_List[1][0]);
   EXPECT_TRUE(h.ImageForParagraphes_2D_List[2][0]);
 

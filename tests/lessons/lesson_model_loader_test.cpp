@@ -59,7 +59,9 @@ TEST_F(ModelLoader, AGoodLessonIsReadWhole) {
   EXPECT_EQ(choice.answers, (std::vector<std::string>{"one", "two", "three"}));
   EXPECT_TRUE(isPermutation(choice.choiceOrder, 3));
   ASSERT_TRUE(choice.picture);  // P_2_1: the file index and the sub-text, 1-based
-  EXPECT_EQ(choice.picture->width, 512);
+  EXPECT_EQ(choice.picture.size().width, 512);
+  ASSERT_TRUE(choice.picture.texture());
+  EXPECT_EQ(choice.picture.texture()->width, 512);
 
   // Five parts make two rows of two.
   EXPECT_TRUE(isPermutation(p[2].steps[0].connectFirstRow, 2));

@@ -212,13 +212,20 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
     return;
   }
   std::unique_lock guard(decoder_.mutex_);
+  decoder_.decoderWaiting_ = true;
   decoder_.changed_.wait(guard, [&] {
     return decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_ ||
            decoder_.queue_.size() < QueuedFrames;
   });
+  decoder_.decoderWaiting_ = false;
   if (decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_) return;
   decoder_.queue_.push_back({index, std::move(pixels), frame.width, frame.height});
-  decoder_.changed_.notify_all();
+  // A waiting player takes the frames a full queue at a time (it waits only headless, for the
+  // frame due, and a clip's frames come hundreds of times faster than they play); one that waits
+  // for a web stream at most a time is woken by the frame it waits for.
+  const bool wanted = decoder_.queue_.size() == QueuedFrames ||
+                      (decoder_.takerBounded_ && index >= decoder_.takerTarget_);
+  if (decoder_.takerWaiting_ && wanted) decoder_.changed_.notify_all();
 }
 
 Result<void> VideoDecoder::Session::toRgba(const AVFrame& frame,

@@ -15,8 +15,9 @@ Component::~Component() { ObjectDatabase::remove(id_); }
 void Component::startRoutine(Routine routine) {
   // A first step that destroyed this object ends the routine: it must not resume later.
   if (owner_ && owner_->destroyed()) return;
-  std::erase_if(routines_, [](const Routine& r) { return r.done(); });
-  if (!routine.done()) routines_.push_back(std::move(routine));
+  if (!routines_) routines_ = std::make_unique<std::vector<Routine>>();
+  std::erase_if(*routines_, [](const Routine& r) { return r.done(); });
+  if (!routine.done()) routines_->push_back(std::move(routine));
 }
 
 void Component::runStart() {

@@ -64,7 +64,7 @@ class Component {
   bool enabled_ = true;
   bool started_ = false;
   bool updates_ = true;
-  std::vector<Routine> routines_;
+  std::unique_ptr<std::vector<Routine>> routines_;  // made by the first: most never run one
 };
 
 // Gives a component its clone() through its copy constructor.

@@ -141,7 +141,7 @@ void SceneObject::destroy() {
 // Routines die with their object at once, so none resumes this frame.
 void SceneObject::markDestroyed() {
   destroyed_ = true;
-  for (const auto& c : components_) c->routines_.clear();
+  for (const auto& c : components_) c->routines_.reset();
   for (const auto& child : children_) child->markDestroyed();
 }
 

@@ -130,10 +130,21 @@ template <typename T, typename C>
 bool isExactly(const C& component) {
   return typeid(component) == typeid(T);
 }
+// The same, when the type's description is the very same object: no comparison of names.
+template <typename T, typename C>
+bool isExactlyByAddress(const C& component) {
+  return &typeid(component) == &typeid(T);
+}
 
 template <typename T>
 T* SceneObject::getComponent() const {
   const std::type_info* type = &typeid(T);
+  // Most often the kind asked for is the first component (an element's rectangle): found by its
+  // type's address, it needs no answer kept, so an object of a few components (a stroke's
+  // segment) keeps none.
+  if constexpr (std::is_final_v<T>)
+    if (!components_.empty() && isExactlyByAddress<T>(*components_.front()))
+      return static_cast<T*>(components_.front().get());
   for (const Lookup& lookup : lookups_)
     if (lookup.type == type) return static_cast<T*>(lookup.found);
   T* found = nullptr;

@@ -4,10 +4,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Task.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/PictureCodecs.h"
 #include "platform/store/Resources.h"
@@ -70,6 +72,19 @@ Result<std::vector<std::uint8_t>> readPictureFile(const std::filesystem::path& f
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return Failure("unreadable");
   return bytes;
+}
+
+// Enough of a picture file for its header: a PNG's is in its first 24 bytes, a JPEG's after any
+// segments before its frame (the whole file is read when they are longer than this).
+Result<std::vector<std::uint8_t>> readPictureHead(const std::filesystem::path& file) {
+  constexpr std::size_t HeadBytes = 4096;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Failure("missing");
+  std::vector<std::uint8_t> head(HeadBytes);
+  in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  if (head.size() < HeadBytes || pictureHeaderSize(head)) return head;
+  return readPictureFile(file);
 }
 
 // Why bytes are refused before anything is decoded. A picture too large is told apart from one
@@ -156,19 +171,82 @@ bool pictureExists(std::string_view relativePath) {
 }
 
 TextureRef loadPicture(std::string_view relativePath) {
+  return findPicture(relativePath).texture();
+}
+
+struct PictureRef::State {
+  std::filesystem::path file;
+  std::string name;
+  PictureSize size;
+  std::size_t reserved = 0;
+  std::mutex decoding;
+  bool decoded = false;  // the two below are set
+  TextureRef texture;    // nullptr when the data past the header is broken
+  bool failureTraced = false;
+  std::atomic<bool> aheadAsked{false};
+
+  ~State() { loadedBytes -= reserved; }
+
+  void decode() {  // with `decoding` held
+    if (decoded) return;
+    decoded = true;
+    auto bytes = readPictureFile(file);
+    if (!bytes) return;
+    if (auto picture = decodePicture(*bytes)) texture = *picture;
+  }
+};
+
+PictureSize PictureRef::size() const { return state_ ? state_->size : PictureSize{}; }
+
+TextureRef PictureRef::texture() const {
+  if (!state_) return nullptr;
+  std::lock_guard guard(state_->decoding);
+  state_->decode();
+  if (!state_->texture) {
+    if (!state_->failureTraced) trace(cat("Picture could not be decoded: ", state_->name));
+    state_->failureTraced = true;
+    return nullptr;
+  }
+  // The pixels keep their reference's count while any holder keeps them.
+  return TextureRef(state_, state_->texture.get());
+}
+
+void PictureRef::decodeAhead() const {
+  if (!state_ || state_->aheadAsked.exchange(true)) return;
+  TaskPool::shared().push(std::make_shared<std::atomic<bool>>(false),
+                          [weak = std::weak_ptr<State>(state_)] {
+                            if (auto state = weak.lock()) {
+                              std::lock_guard guard(state->decoding);
+                              state->decode();
+                            }
+                          });
+}
+
+PictureRef findPicture(std::string_view relativePath) {
   auto file = Resources::find(relativePath, ResourceKind::Picture);
-  if (!file) return nullptr;
-  if (auto bytes = readPictureFile(*file)) {
-    auto refused = refusal(*bytes);
-    if (!refused) refused = beyondTotal(*bytes);
+  if (!file) return {};
+  if (auto head = readPictureHead(*file)) {
+    auto refused = refusal(*head);
+    if (!refused) refused = beyondTotal(*head);
     if (refused && refused->kind == Refusal::Kind::TooLarge) {
       trace(cat("Picture is too large: ", relativePath, " (", refused->why, ")"));
-      return nullptr;
+      return {};
     }
-    if (auto texture = decodePicture(*bytes)) return counted(*texture);
+    std::error_code error;
+    const auto fileBytes = std::filesystem::file_size(*file, error);
+    if (!refused && !error && fileBytes <= static_cast<std::uintmax_t>(MaxPictureFileBytes)) {
+      PictureRef found;
+      found.state_ = std::make_shared<PictureRef::State>();
+      found.state_->file = *file;
+      found.state_->name = std::string(relativePath);
+      found.state_->size = *pictureHeaderSize(*head);
+      found.state_->reserved = bytesOf(found.state_->size);
+      loadedBytes += found.state_->reserved;
+      return found;
+    }
   }
   trace(cat("Picture could not be decoded: ", relativePath));
-  return nullptr;
+  return {};
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -41,5 +42,30 @@ TextureRef loadPicture(std::string_view relativePath);
 bool pictureExists(std::string_view relativePath);
 // A picture file; nullptr when it is missing or cannot be decoded.
 TextureRef loadPictureFile(const std::filesystem::path& file);
+
+// A packaged picture found and its header checked, decoded when it is first needed: a screen that
+// holds many pictures but shows a few keeps the pixels of those few. While it is held it counts
+// for its declared size against maxLoadedPictureBytes, decoded or not, as a loaded picture does.
+class PictureRef {
+ public:
+  PictureRef() = default;
+  explicit operator bool() const { return state_ != nullptr; }
+  PictureSize size() const;
+  // The pixels, decoded now unless decodeAhead() has done it (or is doing it: then this waits);
+  // nullptr, with one trace line, when the data past the header turns out broken.
+  TextureRef texture() const;
+  // Decodes on a worker thread, so that a later texture() finds the pixels ready.
+  void decodeAhead() const;
+
+  struct State;
+
+ private:
+  friend PictureRef findPicture(std::string_view relativePath);
+  std::shared_ptr<State> state_;
+};
+
+// loadPicture's checks and trace lines, on the header alone: nothing when there is no picture or
+// it is refused; nothing is decoded yet.
+PictureRef findPicture(std::string_view relativePath);
 
 }  // namespace engine

@@ -65,15 +65,22 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
       if (latest) spare_.push_back(std::move(latest->pixels));
       latest = std::move(queue_.front());
       queue_.pop_front();
-      changed_.notify_all();
     }
+    // The decoder refills the queue once it is down to one frame, in one go.
+    if (decoderWaiting_ && queue_.size() <= 1) changed_.notify_all();
     if (!wait || hasFailed() || (latest && latest->index >= target)) break;
     if (!queue_.empty() && !seekTo_) break;  // the next frame is later than the target
     if (ended_ && !seekTo_) break;
-    if (!limit)
+    takerWaiting_ = true;
+    takerBounded_ = limit.has_value();
+    takerTarget_ = target;
+    if (!limit) {
       changed_.wait(guard);
-    else if (changed_.wait_until(guard, until) == std::cv_status::timeout)
+    } else if (changed_.wait_until(guard, until) == std::cv_status::timeout) {
+      takerWaiting_ = false;
       break;
+    }
+    takerWaiting_ = false;
   }
   return latest;
 }

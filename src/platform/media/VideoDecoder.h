@@ -102,6 +102,12 @@ class VideoDecoder {
   State state_ = State::Opening;
   std::deque<VideoFrame> queue_;
   std::vector<std::vector<std::uint8_t>> spare_;
+  // Each side wakes the other only when that one waits and there is enough to take or room
+  // enough to fill: a futex wake and a thread switch a frame cost more than a frame's decoding.
+  bool takerWaiting_ = false;
+  bool takerBounded_ = false;  // it waits for at most a time: woken by the frame it waits for
+  std::int64_t takerTarget_ = 0;
+  bool decoderWaiting_ = false;
   bool ended_ = false;
   std::optional<std::int64_t> seekTo_;
   std::uint64_t generation_ = 0;

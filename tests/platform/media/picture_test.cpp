@@ -168,6 +168,55 @@ TEST_F(PictureTest, PicturesBeyondTheTotalBoundAreNotLoadedUntilOthersAreLetGo) 
   maxLoadedPictureBytes = bound;
 }
 
+// A found picture is only checked: a header within bounds with broken data after it is found
+// silently, and fails, with its one trace line, when its pixels are first asked for (on the main
+// thread, also after a decoding ahead). A good one holds its pixels once decoded.
+TEST_F(PictureTest, AFoundPictureDecodesWhenFirstNeeded) {
+  const auto folder = media_test::mediaFolder() / "bombs";
+  std::filesystem::create_directories(folder);
+  const auto cut = pngHeader(64, 48);
+  std::ofstream(folder / "cut.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "decoded ahead" : "decoded on need");
+    clearTraceHistory();
+    PictureRef broken = findPicture("bombs/cut");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken.size().width, 64);
+    EXPECT_TRUE(traceHistory().empty());
+    if (ahead) broken.decodeAhead();
+    EXPECT_EQ(broken.texture(), nullptr);
+    EXPECT_EQ(broken.texture(), nullptr);
+    EXPECT_EQ(traceHistory(), std::vector<std::string>{"Picture could not be decoded: bombs/cut"});
+
+    PictureRef good = findPicture("pictures/pic");
+    if (ahead) good.decodeAhead();
+    TextureRef pixels = good.texture();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->pixels.size(), 64u * 48u * 4u);
+    EXPECT_EQ(good.texture().get(), pixels.get());
+  }
+  EXPECT_FALSE(findPicture("pictures/none"));
+}
+
+// Found pictures count against the bound before they are decoded, and as long as their pixels
+// are held, also past their reference.
+TEST_F(PictureTest, FoundPicturesCountAgainstTheTotalBound) {
+  const std::size_t bound = maxLoadedPictureBytes;
+  maxLoadedPictureBytes = 64 * 48 * 4 + 100;  // one of the 64 x 48 fixture picture
+  TextureRef pixels;
+  {
+    PictureRef first = findPicture("pictures/pic");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(findPicture("pictures/pic"));
+    pixels = first.texture();
+  }
+  EXPECT_FALSE(findPicture("pictures/pic"));
+  pixels.reset();
+  EXPECT_TRUE(findPicture("pictures/pic"));
+  maxLoadedPictureBytes = bound;
+}
+
 TEST_F(PictureTest, AHeaderWithoutPictureDataFailsToDecode) {
   for (const auto& bytes : {pngHeader(64, 48), jpegHeader(64, 48)}) {
     auto picture = decodePicture(bytes);
