@@ -76,8 +76,8 @@ BENCHMARK(BM_VideoPlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 std::int64_t decodeToRgbaOneThread() {
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, Clip.c_str(), nullptr, nullptr) < 0) return -1;
-  std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closeFormat(
-      &format, avformat_close_input);
+  std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closeFormat(&format,
+                                                                             avformat_close_input);
   if (avformat_find_stream_info(format, nullptr) < 0) return -1;
   const AVCodec* codec = nullptr;
   const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);

@@ -6,11 +6,11 @@
 #include <map>
 
 #include "arabic/ArabicDigits.h"
+#include "catalog/LessonLetter.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/AnswerHistory.h"
 #include "lessons/LessonProgress.h"
 #include "platform/engine/Trace.h"
-#include "catalog/LessonLetter.h"
 
 using engine::cat;
 using lessons::AnswerKind;
