@@ -20,6 +20,18 @@ namespace lessons {
 // step's header, text, picture and sounds and nothing else.
 enum class StepKind { Plain, TrueFalse, Choice, Complete, Connect, Trace, Video, Other };
 
+// The data files' "Type" keywords, spelled once: the lesson screen's keyword settings start as
+// these, and so does a load's table of them.
+namespace keyword {
+inline constexpr const char* Plain = "NRL";
+inline constexpr const char* TrueFalse = "TF";
+inline constexpr const char* Choice = "MCQ";
+inline constexpr const char* Complete = "COM";
+inline constexpr const char* Connect = "MCH";
+inline constexpr const char* Trace = "TRC";
+inline constexpr const char* Video = "VID";
+}  // namespace keyword
+
 struct LessonStep {
   std::string text;                  // cleaned "Text" + N; the "no text" keyword when it has none
   std::string animation;             // cleaned "TextAnimation" + N, read by nothing

@@ -24,9 +24,10 @@ struct LessonLoadSettings {
   int letterTiles = 0;
   // The "Type" keyword of each kind; any other keyword is StepKind::Other.
   std::vector<std::pair<std::string, StepKind>> kindKeywords = {
-      {"NRL", StepKind::Plain},    {"TF", StepKind::TrueFalse}, {"MCQ", StepKind::Choice},
-      {"COM", StepKind::Complete}, {"MCH", StepKind::Connect},  {"TRC", StepKind::Trace},
-      {"VID", StepKind::Video}};
+      {keyword::Plain, StepKind::Plain},     {keyword::TrueFalse, StepKind::TrueFalse},
+      {keyword::Choice, StepKind::Choice},   {keyword::Complete, StepKind::Complete},
+      {keyword::Connect, StepKind::Connect}, {keyword::Trace, StepKind::Trace},
+      {keyword::Video, StepKind::Video}};
   std::string separator = "_SBR_";
 
   StepKind kindOf(const std::string& type) const;

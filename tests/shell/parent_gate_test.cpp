@@ -56,16 +56,6 @@ class ParentGate : public testing_support::AppScenesFixture {
     frames(2);
     return *SceneManager::current();
   }
-  SceneObject& object(const std::string& name) {
-    SceneObject* o = SceneManager::current()->find(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  Point centreOf(const std::string& name) {
-    SceneObject& o = object(name);
-    const Rect r = Canvas::of(o)->rectToWindow(o.getComponent<LayoutRect>()->worldRect());
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
   // A finger down on the control for `frameCount` frames (60 a second), still down.
   void hold(const std::string& name, int frameCount) {
     Input::pressPointer(centreOf(name));

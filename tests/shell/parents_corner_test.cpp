@@ -70,16 +70,6 @@ class ParentsCornerTest : public testing_support::AppScenesFixture {
     ASSERT_TRUE(SceneManager::loadSceneNow("ParentsCorner"));
     frames(2);
   }
-  SceneObject& object(const std::string& name) {
-    SceneObject* o = SceneManager::current()->find(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  Point centreOf(const std::string& name) {
-    SceneObject& o = object(name);
-    const Rect r = Canvas::of(o)->rectToWindow(o.getComponent<LayoutRect>()->worldRect());
-    return {r.x + r.width / 2, r.y + r.height / 2};
-  }
   // A finger on the control for `frameCount` frames (60 a second), then lifted.
   void press(const std::string& name, int frameCount = 1) {
     const Point at = centreOf(name);
