@@ -129,10 +129,8 @@ void Ebook::CountAllPages() {
     if (engine::pictureExists(page)) ++count;
   totalPagesCounter = count;
   UpdateTextPageCounter();
-  HideSoundPlayer();
-  // Counting stops the player in the first frame; the page shown keeps its sound, so the cover's
-  // letter is heard without turning away and back.
-  tryToLoadSound();
+  // The player is left as the page shown set it: stopping it here cut the cover's sound in the
+  // first frame, and loading it again would read the same sound twice.
 }
 
 int Ebook::clampToBook(int page) const {
