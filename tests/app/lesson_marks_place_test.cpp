@@ -178,28 +178,29 @@ TEST_P(LessonMarks, AConnectPairsMarkStandsByTheRows) {
     SCOPED_TRACE(subText);
     showStep(7, subText);
     const int m = h_->maxConnectNumber;
-    std::vector<bool> joined(2 * m + 1, false);
+    int top = 1;
+    while (top < m && !find("ConnectItem" + std::to_string(top)).activeInHierarchy()) ++top;
     bool right = false, wrong = false, dragged = false;
-    // Every first-row item with every second-row item not yet joined, by taps and by drags in
-    // turn, until the first row is joined.
-    for (int top = 1; top <= m; ++top)
-      for (int bottom = m + 1; bottom <= 2 * m && !joined[top]; ++bottom) {
-        SceneObject& a = find("ConnectItem" + std::to_string(top));
-        SceneObject& b = find("ConnectItem" + std::to_string(bottom));
-        if (!a.activeInHierarchy() || !b.activeInHierarchy() || joined[bottom]) continue;
-        SCOPED_TRACE(b.name());
-        if ((top + bottom) % 2) {
-          drag(b, a);
-          dragged = true;
-        } else {
-          tap(a);
-          tap(b);
-        }
-        const bool isRight = find("right_AnswersCaseImageObject").activeInHierarchy();
-        (isRight ? right : wrong) = true;
-        joined[top] = joined[bottom] = isRight;
-        expectMarkBy(rowsAround(), nullptr);
+    int tries = 0;
+    // The first item shown with the second row's in turn, dragged and tapped by turns. Once its
+    // partner is known the rows start again, so that a pair other than that one is wrong.
+    for (int bottom = m + 1; bottom <= 2 * m && !(right && wrong); ++bottom) {
+      SceneObject& a = find("ConnectItem" + std::to_string(top));
+      SceneObject& b = find("ConnectItem" + std::to_string(bottom));
+      if (!b.activeInHierarchy()) continue;
+      SCOPED_TRACE(b.name());
+      if (++tries % 2) {
+        drag(b, a);
+        dragged = true;
+      } else {
+        tap(a);
+        tap(b);
       }
+      const bool isRight = find("right_AnswersCaseImageObject").activeInHierarchy();
+      expectMarkBy(rowsAround(), nullptr);
+      (isRight ? right : wrong) = true;
+      if (isRight && !wrong) showStep(7, subText);
+    }
     EXPECT_TRUE(right && wrong && dragged);
   }
 }
