@@ -172,7 +172,8 @@ TEST_P(LessonMarks, ATypedAnswersMarkStandsByTheFieldOnNoControl) {
 }
 
 // A connect pair's mark stood at the window's left edge, far from the rows. After a wrong and a
-// right pair, tapped and dragged, the mark stands by the rows and covers no item or control.
+// right pair, tapped and dragged, the mark stands by the rows and covers no item or control, also
+// after the window turns round.
 TEST_P(LessonMarks, AConnectPairsMarkStandsByTheRows) {
   for (int subText : {0, 1}) {
     SCOPED_TRACE(subText);
@@ -203,6 +204,10 @@ TEST_P(LessonMarks, AConnectPairsMarkStandsByTheRows) {
     }
     EXPECT_TRUE(right && wrong && dragged);
   }
+  // And again where the window turned round puts the rows.
+  backend_->resizeWindow(GetParam().height, GetParam().width, false);
+  frames(3);
+  expectMarkBy(rowsAround(), nullptr);
 }
 
 // A picture item showed its white background in strips beside the picture. Each picture item is
