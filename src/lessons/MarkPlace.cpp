@@ -1,5 +1,5 @@
-// Where the right or wrong mark stands: by the answer it judges, where the child looks, and on
-// none of the screen's controls.
+// Where the right or wrong mark stands: by the answer it judges, where the child looks, and off
+// the controls around that answer.
 
 #include <algorithm>
 #include <optional>
