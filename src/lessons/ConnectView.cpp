@@ -10,7 +10,10 @@ namespace {
 class ConnectView final : public StepView {
  public:
   void show(LessonHanderl& h) const override { h.ShowConnectQuestion(); }
-  void layOut(LessonHanderl& h) const override { h.drawConnectLines(); }
+  void layOut(LessonHanderl& h) const override {
+    h.fitConnectPlaces();
+    h.drawConnectLines();
+  }
   void hide(LessonHanderl& h) const override { h.hideConnectQuestion(); }
   bool asks(const LessonStep&) const override { return true; }
   // A right pair is part of the answer; the question is answered when the last one is joined.

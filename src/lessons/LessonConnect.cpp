@@ -6,6 +6,8 @@
 // An answer part is an item's text, or "IS_IMAGE" for the picture P_p_s_C, or "IS_SOUND" for the
 // sound S_p_s_C, C being the part's number in the answer.
 
+#include <algorithm>
+
 #include "catalog/ContentPaths.h"
 #include "lessons/LessonHanderl.h"
 #include "lessons/LessonText.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -68,6 +71,7 @@ void LessonHanderl::hideConnectQuestion() {
   for (engine::LineWidget* line : ConnectLinesArray)
     if (line) line->clearPoints();
   EndConnectDrag();
+  fitConnectPlaces();
   connectParts_.assign(2 * maxConnectNumber, -1);
   connectJoined_.assign(2 * maxConnectNumber, false);
   connectSelected_ = 0;
@@ -91,6 +95,7 @@ void LessonHanderl::ShowConnectQuestion() {
   GenerateConnectTexter(false, true, m, answers, step->connectSecondRow);
   for (int id = 1; id <= maxConnectNumber; ++id)
     if (connectParts_[id - 1] >= 0) ++connectPairCount_;
+  fitConnectPlaces();
 }
 
 void LessonHanderl::GenerateConnectTexter(bool AddToFirstRaw, bool AddToSecondRaw,
@@ -143,8 +148,12 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
       }
     if (engine::SceneObject* pictureObject = place->find("Picture")) {
       show(pictureObject, picture);
-      if (auto* raw = pictureObject->getComponent<engine::RawImage>())
+      if (auto* raw = pictureObject->getComponent<engine::RawImage>()) {
         raw->texture = picture ? engine::loadPicture(path) : nullptr;
+        if (auto* fitter = pictureObject->getComponent<engine::AspectRatioFitter>();
+            fitter && raw->texture)
+          fitter->aspectRatio = static_cast<float>(raw->texture->width) / raw->texture->height;
+      }
     }
     if (picture) Trace(cat("Connect image path: ", path));
     if (sound) Trace(cat("Connect sound path: ", path));
@@ -152,6 +161,37 @@ void LessonHanderl::AddConnectText(bool AddToFirstRaw, bool AddToSecondRaw,
                        picture ? ImageConnectColoer : TextConnectColoer);
   }
   centreRow(firstID + shift, m);
+}
+
+// A picture fills its place, and the place takes the picture's shape inside the room the scene
+// gave it, so that no strip of the place's own background shows beside the picture.
+void LessonHanderl::fitConnectPlaces() {
+  if (static_cast<int>(connectPlaceWidths_.size()) != 2 * maxConnectNumber) {
+    connectPlaceWidths_.clear();
+    for (int id = 1; id <= 2 * maxConnectNumber; ++id) {
+      engine::SceneObject* place = connectPlace(id);
+      auto* rect = place ? place->getComponent<engine::LayoutRect>() : nullptr;
+      connectPlaceWidths_.push_back(rect ? rect->sizeDelta().x : 0);
+    }
+  }
+  for (int id = 1; id <= 2 * maxConnectNumber; ++id) {
+    engine::SceneObject* place = connectPlace(id);
+    auto* rect = place ? place->getComponent<engine::LayoutRect>() : nullptr;
+    auto* row =
+        place && place->parent() ? place->parent()->getComponent<engine::LayoutRect>() : nullptr;
+    if (!rect || !row) continue;
+    engine::Vec2 size{connectPlaceWidths_[id - 1], row->sizeDelta().y};
+    engine::SceneObject* pictureObject = place->find("Picture");
+    auto* raw = pictureObject && pictureObject->activeSelf()
+                    ? pictureObject->getComponent<engine::RawImage>()
+                    : nullptr;
+    if (raw && raw->texture && raw->texture->width > 0 && raw->texture->height > 0) {
+      const float aspect = static_cast<float>(raw->texture->width) / raw->texture->height;
+      size.x = std::min(size.x, size.y * aspect);
+      size.y = size.x / aspect;
+    }
+    rect->setSizeDelta(size);
+  }
 }
 
 // A short row takes the middle places; when they cannot lie in the middle (an odd number of places
@@ -203,7 +243,8 @@ void LessonHanderl::ClickOnConnectBoutton(int OrginalClickID) {
   const bool right = connectParts_[top - 1] + m == connectParts_[bottom - 1];
   Trace(right ? "Right Answer" : "Wrong Answer");
   RecordFirstAnswer(right, connectParts_[connectSelected_ - 1] % m + 1);  // the pair tried
-  if (right) ++connectedPairs_;  // counted first: the last pair answers the question
+  if (right) ++connectedPairs_;        // counted first: the last pair answers the question
+  chosenAnswer_ = ConnectPanel.get();  // the marks stand beside the rows
   AnswersEffect(right);
   HideAllConnectOutLine();
   connectSelected_ = 0;

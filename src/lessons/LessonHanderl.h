@@ -6,6 +6,7 @@
 // LessonTrace.cpp) and hands each step's sounds to the SoundPlayer (LessonSounds.cpp).
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -274,6 +275,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // Draws the line of a pair between its two places; false when they make no pair.
   bool placeConnectLine(int Object1_ID, int Object2_ID);
   void drawConnectLines();
+  // Each place as wide as the scene made it and as tall as its row, a picture's shrunk to the
+  // picture's shape.
+  void fitConnectPlaces();
   int ConnectedPairsCount() const { return connectedPairs_; }
   bool AllPairsConnected() const { return connectedPairs_ >= connectPairCount_; }
   // The rows emptied and hidden, nothing chosen or joined.
@@ -347,6 +351,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool moveGuardOpen();
   engine::SceneObject* connectPlace(int placeID) const;
   void centreRow(int firstPlaceID, int count);
+  std::vector<float> connectPlaceWidths_;  // as the scene made them, taken the first time
   // The answer part shown at each place (index placeID − 1), −1 for an empty place; whether the
   // place is joined by a right line; the selected place, 0 for none; the pairs joined so far.
   std::vector<int> connectParts_;
@@ -378,6 +383,10 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   std::vector<bool> choicePressed_;
   // The answer the learner chose, for the marks to stand beside; where the screen put them.
   void placeMarks(engine::SceneObject* chosen);
+  // The marks' centre for the answer chosen (the connect panel for a pair), inside `area`.
+  std::optional<engine::Vec2> markCentre(engine::SceneObject* chosen, engine::Vec2 size,
+                                         const engine::Rect& area) const;
+  std::optional<engine::Vec2> markBesideRows(engine::Vec2 size, const engine::Rect& area) const;
   engine::SceneObject* chosenAnswer_ = nullptr;
   engine::Handle<engine::SceneObject> markedAnswer_;  // where the marks stand now
   engine::Vec2 markHome_{};

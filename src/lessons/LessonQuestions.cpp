@@ -340,35 +340,6 @@ void LessonHanderl::AnswersEffect(bool RightAnswer) {
   if (clip) right_wrong_SoundEffectAudioSource->play();
 }
 
-// The right or wrong mark stands on the top left corner of the chosen answer, where the child
-// looks; without one (a connect pair) it goes back where the screen put it.
-void LessonHanderl::placeMarks(engine::SceneObject* chosen) {
-  markedAnswer_ = chosen;
-  auto* at = chosen ? chosen->getComponent<engine::LayoutRect>() : nullptr;
-  for (engine::SceneObject* mark :
-       {right_AnswersCaseImageObject.get(), wrog_AnswersCaseImageObject.get()}) {
-    auto* rect = mark ? mark->getComponent<engine::LayoutRect>() : nullptr;
-    if (!rect) continue;
-    if (!markHomeKnown_) markHome_ = rect->localPosition();
-    if (at)
-      rect->setPosition({at->worldRect().left() + 12 + (rect->pivot.x - 0.5f) * rect->width(),
-                         at->worldRect().top() - 12 + (rect->pivot.y - 0.5f) * rect->height()});
-    else
-      rect->setLocalPosition(markHome_);
-    // Whole on the screen: an answer or the screen's corner for it at the window's edge would
-    // leave half the mark outside.
-    if (auto* screen =
-            mark->parent() ? mark->parent()->getComponent<engine::LayoutRect>() : nullptr) {
-      const engine::Rect area = screen->worldRect(), box = rect->worldRect();
-      const engine::Vec2 into{
-          std::clamp(box.left(), area.left(), area.right() - box.width) - box.left(),
-          std::clamp(box.bottom(), area.bottom(), area.top() - box.height) - box.bottom()};
-      rect->setPosition(rect->position() + into);
-    }
-  }
-  markHomeKnown_ = true;
-}
-
 void LessonHanderl::ChangeBouttonColor(engine::Button* BTN, engine::Color clr) {
   if (!BTN) return;
   engine::ColorBlock colors = BTN->colors;

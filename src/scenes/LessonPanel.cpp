@@ -50,8 +50,8 @@ constexpr float TileGap = (ColumnWidth - (TileCount + 1) * MainTouch) / TileCoun
 // Captions keep clear of their button's edges, so that a long answer wraps inside its button.
 constexpr Vec2 CaptionMargin = {6, 4};
 
-// An answer mark: a round badge with a sign. It stands on the chosen answer; without one (a
-// connect pair) on the top left corner of the answers (LessonScreenLayout puts it there).
+// An answer mark: a round badge with a sign. It stands by the chosen answer (MarkPlace.cpp);
+// without one on the top left corner of the answers (LessonScreenLayout puts it there).
 SceneObject& mark(SceneObject& parent, std::string name, Color color, std::string sign) {
   SceneObject& o = placed(parent, std::move(name), {0.5f, 1}, {84, 84});
   box(o, color, 42).raycastTarget = false;
@@ -211,7 +211,8 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
       auto& outline = item.addComponent<Outline>();
       outline.effectColor = Ink;
       outline.effectDistance = {0, 0};
-      SceneObject& picture = panel(item, "Picture", 8, 8, 8, 8);
+      // A picture fills its item, which takes the picture's shape (LessonConnect.cpp).
+      SceneObject& picture = panel(item, "Picture");
       picture.addComponent<RawImage>().raycastTarget = false;
       picture.addComponent<AspectRatioFitter>().aspectMode =
           AspectRatioFitter::AspectMode::FitInParent;

@@ -126,12 +126,16 @@ TEST_F(Tiles, TypeTheAnswerWithTilesAloneDeleteAndCheck) {
   tap(h, "ب");
   h.CheckMyAnsweButton->press();
   EXPECT_TRUE(shown("right_AnswersCaseImageObject"));
-  // The mark stands on the field the answer was typed in.
+  // The mark stands in the field the answer was typed in, at its left end, clear of the controls
+  // beside it.
   const engine::Rect field =
       h.CompleteInputTextField->object().getComponent<engine::LayoutRect>()->worldRect();
   const engine::Rect mark =
       find("right_AnswersCaseImageObject")->getComponent<engine::LayoutRect>()->worldRect();
-  EXPECT_NEAR(mark.center().x, field.left() + 12, 0.5f);
+  EXPECT_GE(mark.left(), field.left());
+  EXPECT_LE(mark.top(), field.top());
+  EXPECT_GE(mark.bottom(), field.bottom());
+  EXPECT_LT(mark.center().x, field.center().x);
 }
 
 TEST_F(Tiles, TheFieldHoldsAtMostSixtyFourLetters) {
