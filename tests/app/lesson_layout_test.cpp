@@ -103,13 +103,23 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
   const Rect nav = window("NavBar");
 
-  // A plain step with its picture.
+  // A plain step with its picture. In landscape its text stands beside it, on its left (the
+  // picture was held to the height under the text's band: a fifth of a wide phone's width), and
+  // the picture takes a good share of the window's width either way.
   showParagraph(0);
   const Rect plain = window("ImageContainer");
+  const Rect plainText = window("ParegraphSubTextObject");
   EXPECT_TRUE(inside(plain, screen));
+  EXPECT_TRUE(inside(plainText, screen)) << textOf(plainText);
   EXPECT_TRUE(apart(plain, nav)) << textOf(plain) << " " << textOf(nav);
-  EXPECT_TRUE(apart(plain, window("ParegraphSubTextObject")))
-      << textOf(plain) << " " << textOf(window("ParegraphSubTextObject"));
+  EXPECT_TRUE(apart(plain, plainText)) << textOf(plain) << " " << textOf(plainText);
+  if (size.width > size.height) {
+    EXPECT_LE(plainText.x + plainText.width, plain.x + 0.5f) << textOf(plainText);
+    EXPECT_LT(plainText.y, plain.y + plain.height) << textOf(plainText);
+    EXPECT_GE(plain.width / screen.width, 0.3f) << textOf(plain);
+  } else {
+    EXPECT_GE(plain.width / screen.width, 0.9f) << textOf(plain);
+  }
 
   // A tracing step shows only its letter, which grows over the sub-text's place, but no wider
   // than the window: the letter's card and its start points stay whole.
@@ -117,6 +127,7 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   const Rect letter = window("ImageContainer");
   EXPECT_TRUE(inside(letter, screen)) << textOf(letter);
   EXPECT_TRUE(apart(letter, nav)) << textOf(letter) << " " << textOf(nav);
+  EXPECT_NEAR(letter.x + letter.width / 2, screen.width / 2, 1) << textOf(letter);
 
   // The mark of an answer stands whole in the window, on the traced letter as beside the pairs
   // of a connect step, which have no one answer to stand on.
