@@ -145,21 +145,19 @@ const Arrangement Arrangements[] = {
     {{}, answersOnTheLeft},
 };
 
-// Beside the picture the text keeps room for a few words a line, and no more than a column's
-// width: the two stand together in the middle of a wide screen.
-constexpr float NarrowestTextBeside = ColumnWidth / 2;
-
+// A screen is wide enough for a plain step's text beside its picture when the text keeps its
+// column's width there, the picture as tall as the room under the header; the two stand together
+// in the middle.
 StepLayout::SideBySide sideBySide(Vec2 screen, float bottom) {
   const float row = screen.x - 2 * Margin;
-  const float height = std::max(SmallestPicture, bottom - SubTextTop);
-  const float pictureWidth =
-      std::max(SmallestPicture, std::min(height * 4 / 3, row - NarrowestTextBeside - Margin));
-  const float text = std::min(ColumnWidth, row - pictureWidth - Margin);
-  const float pair = pictureWidth + Margin + text;
+  const float height = bottom - SubTextTop;
+  const float pictureWidth = height * 4 / 3;
+  const float pair = pictureWidth + Margin + ColumnWidth;
+  if (height < SmallestPicture || pair > row) return {};
   return {.width = row,
-          .text = text,
-          .textX = (text - pair) / 2,
-          .picture = {pictureWidth, std::min(height, pictureWidth * 3 / 4)},
+          .text = ColumnWidth,
+          .textX = (ColumnWidth - pair) / 2,
+          .picture = {pictureWidth, height},
           .pictureX = (pair - pictureWidth) / 2,
           .top = SubTextTop,
           .height = height};
@@ -173,7 +171,7 @@ StepLayout stepLayoutFor(Vec2 screen) {
   for (const Arrangement& a : Arrangements)
     if (a.shape.holdsFor(screen)) {
       StepLayout layout = a.lay(screen, bottom);
-      if (screen.x >= screen.y) layout.beside = sideBySide(screen, bottom);
+      layout.beside = sideBySide(screen, bottom);
       return layout;
     }
   return answersOnTheLeft(screen, bottom);  // a screen of no size
@@ -251,11 +249,11 @@ void placeSideBySide(LessonHanderl& h, const StepLayout& layout) {
                   .pictureSize = b.picture};
 }
 
-// The bar's row as wide as the screen allows: the next and previous step keep their width (the
-// main actions), and the paragraph jumps and the counter give up theirs, the jumps no narrower
-// than a finger's 48 dp.
+// The bar's row as wide as the screen allows, its ends as far from the sides as the top bar's
+// controls: the next and previous step keep their width (the main actions), and the paragraph
+// jumps and the counter give up theirs, the jumps no narrower than a finger's 48 dp.
 void placeNavigation(LessonHanderl& h, float screenWidth, float unitsPerDp) {
-  constexpr float CounterGap = 2, JumpGap = 9, Inset = 8;
+  constexpr float CounterGap = 2, JumpGap = 9, Inset = 6;
   constexpr float Fixed = 2 * NavButtonWidth + 2 * CounterGap + 2 * JumpGap;
   constexpr float Full = Fixed + 2 * NavButtonWidth + NavCounterWidth;
   const float row = std::min(Full, screenWidth - 2 * Inset);

@@ -48,11 +48,11 @@ struct StepLayout {
   // The connect question's insets from the screen's sides and top (it reaches down to the
   // navigation bar).
   float connectLeft, connectRight, connectTop;
-  // A plain step on a landscape screen: its text beside its picture, both as tall as the room
-  // under the header, the picture on the right (where the answers' steps have it too, so that it
-  // stays put from step to step, and where a right-to-left reader begins: a child who cannot read
-  // yet looks at it first and hears the text as its caption). Centres from the screen's centre;
-  // no width on a portrait screen, where the text stands over the picture.
+  // A plain step on a wide screen: its text beside its picture, both as tall as the room under
+  // the header, the picture on the right (where the answers' steps have it too, so that it stays
+  // put from step to step, and where a right-to-left reader begins: a child who cannot read yet
+  // looks at it first and hears the text as its caption). Centres from the screen's centre; no
+  // width where the screen has no room for the two, and the text stands over the picture.
   struct SideBySide {
     float width = 0;  // the row, which the text or the picture takes alone
     float text = 0, textX = 0;

@@ -103,9 +103,22 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
   const Rect nav = window("NavBar");
 
-  // A plain step with its picture. In landscape its text stands beside it, on its left (the
-  // picture was held to the height under the text's band: a fifth of a wide phone's width), and
-  // the picture takes a good share of the window's width either way.
+  // A plain step with its picture: on a wide phone in landscape its text stands beside it, on
+  // its left, and the picture takes the height under the header (it was held to the height under
+  // the text's band, a quarter of the window's width); elsewhere the text stands over it.
+  struct PlainCase {
+    int width, height;
+    bool textBeside;
+    float widthShare;  // the picture's least share of the window's width
+  };
+  const PlainCase plainCases[] = {{720, 1280, false, 0.9f},
+                                  {1280, 720, false, 0.3f},
+                                  {2400, 1080, true, 0.3f},
+                                  {1080, 2400, false, 0.9f}};
+  const auto* plainCase = std::find_if(std::begin(plainCases), std::end(plainCases), [&](auto& c) {
+    return c.width == size.width && c.height == size.height;
+  });
+  ASSERT_NE(plainCase, std::end(plainCases));
   showParagraph(0);
   const Rect plain = window("ImageContainer");
   const Rect plainText = window("ParegraphSubTextObject");
@@ -113,13 +126,9 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   EXPECT_TRUE(inside(plainText, screen)) << textOf(plainText);
   EXPECT_TRUE(apart(plain, nav)) << textOf(plain) << " " << textOf(nav);
   EXPECT_TRUE(apart(plain, plainText)) << textOf(plain) << " " << textOf(plainText);
-  if (size.width > size.height) {
-    EXPECT_LE(plainText.x + plainText.width, plain.x + 0.5f) << textOf(plainText);
-    EXPECT_LT(plainText.y, plain.y + plain.height) << textOf(plainText);
-    EXPECT_GE(plain.width / screen.width, 0.3f) << textOf(plain);
-  } else {
-    EXPECT_GE(plain.width / screen.width, 0.9f) << textOf(plain);
-  }
+  EXPECT_EQ(plainText.x + plainText.width <= plain.x + 0.5f, plainCase->textBeside)
+      << textOf(plainText) << " " << textOf(plain);
+  EXPECT_GE(plain.width / screen.width, plainCase->widthShare) << textOf(plain);
 
   // A tracing step shows only its letter, which grows over the sub-text's place, but no wider
   // than the window: the letter's card and its start points stay whole.
