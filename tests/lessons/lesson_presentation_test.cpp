@@ -132,9 +132,9 @@ TEST_F(Presentation, SubTextAndPictureSizes) {
 }
 
 // On a wide phone in landscape a plain step's text stands beside its picture, on its left, and
-// the picture is as tall as the room under the header; a picture alone stands in the middle, as
-// tall, and a text alone takes the whole row. The step after, a question, has its text back over
-// the picture at the measured sizes.
+// the picture is as tall as the room under the header, also after the window was resized; a
+// picture alone stands in the middle, as tall, and a text alone takes the whole row. The step
+// after, a question, has its text back over the picture at the measured sizes.
 TEST_F(Presentation, AWideScreenStandsAPlainStepsTextBesideItsPicture) {
   backend_->resizeWindow(2400, 1080, false);
   addPicture("P_1_1");
@@ -155,6 +155,18 @@ TEST_F(Presentation, AWideScreenStandsAPlainStepsTextBesideItsPicture) {
   EXPECT_LE(besideText.right(), besidePicture.x);
   EXPECT_NEAR(besideText.height, besidePicture.height, 0.5f);
   EXPECT_NEAR(besidePicture.width / besidePicture.height, 4.f / 3, 0.01f);
+  // The window resized to a desktop's and back: over the picture, then beside it again.
+  backend_->resizeWindow(1280, 720, false);
+  frames(2);
+  EXPECT_GE(text().bottom(), picture().top());
+  backend_->resizeWindow(2400, 1080, false);
+  frames(2);
+  for (const auto& [now, before] : {std::pair{text(), besideText}, {picture(), besidePicture}}) {
+    EXPECT_NEAR(now.x, before.x, 0.5f);
+    EXPECT_NEAR(now.y, before.y, 0.5f);
+    EXPECT_NEAR(now.width, before.width, 0.5f);
+    EXPECT_NEAR(now.height, before.height, 0.5f);
+  }
 
   openGuard();
   h.NextParagraph();  // the picture alone
