@@ -101,6 +101,15 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // The tracing step: the board over the step's picture of the letter, and the stars it earns.
   engine::Handle<TraceBoard> LetterTraceBoard;
   engine::Handle<engine::Text> TraceStarsText;
+  // Where a plain step stands its text beside its picture, on a screen wide enough for the two
+  // side by side (the scene's layout sets it; a row of no width: the text over the picture).
+  // Anchored at the screen's top centre, the text by its top centre and the picture by its bottom
+  // centre; the picture's size is its largest. A step with only one of them has the whole row.
+  struct SideBySidePlaces {
+    float width = 0;
+    engine::Vec2 textAt{}, textSize{};
+    engine::Vec2 pictureAt{}, pictureSize{};
+  } SideBySide;
 
   // --- Found or measured when the screen starts.
   engine::Handle<engine::RawImage> ImageContainerComponent;
@@ -409,6 +418,9 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   engine::Color captionInk_{};
   bool captionInkKnown_ = false;
   engine::Vec2 pictureHome_{};
+  engine::Vec2 subTextHome_{};
+  // A plain step on a screen that has its text and picture side by side.
+  bool textBesidePicture() const;
   bool answersBesidePicture_ = false;
   bool answersBesideText_ = false;
 };

@@ -89,6 +89,7 @@ void LessonHanderl::MeasureScreen() {
   if (text) {
     OrigianlSubTextHeight = text->height();
     OrigianlSubTextWidth = text->width();
+    subTextHome_ = text->anchoredPosition();
   }
   if (auto* rect = ImageContainer->getComponent<engine::LayoutRect>()) {
     OrignalPicHight = rect->height();
@@ -224,27 +225,37 @@ void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
     return;
   }
   const float under = lessons::stepView(currentKind()).roomUnderPicture(*this);
-  placePicture(asksWithAnswers(), under);
-  const float pictureHeight = OrignalPicHight - under;
-  const float h = static_cast<float>(picture->height);
-  const float w = static_cast<float>(picture->width);
+  const bool alone = CurntSubtext == Null_text_Xml_KeyWord;
   engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
-  engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp;
-  if (rect && fitter) {
+  // Beside its text the picture has its side of the row; alone, the whole row, in the middle.
+  const bool beside = textBesidePicture();
+  float pictureHeight = OrignalPicHight - under;
+  float widest = static_cast<float>(main_Refrence_width);
+  if (beside) {
+    pictureHeight = (alone ? SideBySide.textSize.y : SideBySide.pictureSize.y) - under;
+    widest = alone ? SideBySide.width : SideBySide.pictureSize.x;
+    if (rect)
+      rect->setAnchoredPosition((alone
+                                     ? engine::Vec2{0, SideBySide.textAt.y - SideBySide.textSize.y}
+                                     : SideBySide.pictureAt) +
+                                engine::Vec2{0, under});
+  } else {
+    placePicture(asksWithAnswers(), under);
+    if (alone) pictureHeight += OrigianlSubTextHeight;
     // No wider than the column of the sub-text: a step of a picture alone grows its height over
     // the sub-text's place, and in a portrait window its width would follow past the window's.
-    const float widest =
-        OrigianlSubTextWidth > 0
-            ? std::min(static_cast<float>(main_Refrence_width), OrigianlSubTextWidth)
-            : static_cast<float>(main_Refrence_width);
+    if (OrigianlSubTextWidth > 0) widest = std::min(widest, OrigianlSubTextWidth);
+  }
+  const float h = static_cast<float>(picture->height);
+  const float w = static_cast<float>(picture->width);
+  engine::AspectRatioFitter* fitter = Image_ASpecRatFilterComp;
+  if (rect && fitter) {
     // A picture as wide as the column, give or take the rounding of its sizes, is not wider: taken
     // for wider, its width would come from the picture file's pixels.
     auto wider = [&] { return rect->width() > widest + 0.5f; };
     fitter->aspectMode = wider() ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
                                  : engine::AspectRatioFitter::AspectMode::HeightControlsWidth;
-    rect->setSizeDelta({w, CurntSubtext == Null_text_Xml_KeyWord
-                               ? OrigianlSubTextHeight + pictureHeight
-                               : pictureHeight});
+    rect->setSizeDelta({w, pictureHeight});
     fitter->aspectRatio = w / h;
     fitter->apply();
     if (wider()) {
@@ -263,9 +274,18 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
   // choice or complete-the-answer step's answers move up into it: no empty gap either way.
   // Answers that stand beside the text as well keep their place, and the text grows.
   const bool question = noPic && asksWithAnswers() && !answersBesideText_;
-  if (auto* rect = ParegraphSubTextObject->rect())
-    rect->setSizeDelta({OrigianlSubTextWidth,
-                        OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
+  if (auto* rect = ParegraphSubTextObject->rect()) {
+    if (textBesidePicture()) {
+      // Beside its picture, or across the whole row without one.
+      rect->setSizeDelta(noPic ? engine::Vec2{SideBySide.width, SideBySide.textSize.y}
+                               : SideBySide.textSize);
+      rect->setAnchoredPosition(noPic ? engine::Vec2{0, SideBySide.textAt.y} : SideBySide.textAt);
+    } else {
+      rect->setSizeDelta({OrigianlSubTextWidth,
+                          OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});
+      rect->setAnchoredPosition(subTextHome_);
+    }
+  }
   if (auto* rect = questionArea()) {
     // Under the picture they move up into its place; beside it, to the middle of the screen.
     // Moved up, they take the picture's room as well as their own.
@@ -280,6 +300,10 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
     rect->setAnchoredPosition(at);
     rect->setSizeDelta(size);
   }
+}
+
+bool LessonHanderl::textBesidePicture() const {
+  return SideBySide.width > 0 && lessons::stepView(currentKind()).textBesidePicture();
 }
 
 bool LessonHanderl::asksWithAnswers() const {

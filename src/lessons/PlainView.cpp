@@ -9,6 +9,7 @@ namespace {
 class PlainView final : public StepView {
  public:
   bool textTakesPicturePlace() const override { return true; }
+  bool textBesidePicture() const override { return true; }
   bool autoPlays() const override { return true; }
 };
 

@@ -5,6 +5,7 @@
 
 #include "lessons/LessonHanderl.h"
 #include "lessons/PraisePopup.h"
+#include "lessons/TraceBoard.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -28,8 +29,9 @@ void busyRects(const engine::SceneObject& o, std::vector<engine::Rect>& out) {
 }  // namespace
 
 // Where the screen put the praise, unless that covers an answer (a step without a picture has
-// its answers in the picture's place, a connect step its rows): then the highest place under the
-// question's text, where the screen put it, in the middle or at either side, that covers none.
+// its answers in the picture's place, a connect step its rows) or a traced letter: then the
+// highest place under the question's text, where the screen put it, in the middle or at either
+// side, that covers none.
 void LessonHanderl::placePraise() {
   constexpr float Margin = 20;
   auto* rect = Praise->object().getComponent<engine::LayoutRect>();
@@ -42,6 +44,12 @@ void LessonHanderl::placePraise() {
   std::vector<engine::Rect> busy;
   if (engine::SceneObject* area = TF_Panel->parent()) busyRects(*area, busy);
   busyRects(*ConnectPanel, busy);
+  // A traced letter stays the child's to look at, with the stars it earns under it.
+  if (LetterTraceBoard->object().activeInHierarchy())
+    for (const engine::SceneObject* traced :
+         {&LetterTraceBoard->object(), &TraceStarsText->object()})
+      if (auto* tracedRect = traced->getComponent<engine::LayoutRect>())
+        busy.push_back(tracedRect->worldRect());
   for (engine::SceneObject* mark :
        {right_AnswersCaseImageObject.get(), wrog_AnswersCaseImageObject.get()})
     if (mark->activeInHierarchy())

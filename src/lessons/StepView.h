@@ -27,6 +27,8 @@ class StepView {
   virtual bool hasAnswerArea() const { return false; }
   // A step without picture whose text grows over the picture's place.
   virtual bool textTakesPicturePlace() const { return false; }
+  // A step whose text stands beside its picture where the screen has the two side by side.
+  virtual bool textBesidePicture() const { return false; }
   // What the step shows under its picture, which the picture leaves room for.
   virtual float roomUnderPicture(const LessonHanderl&) const { return 0; }
   // The end of the step's sounds lets auto-play move on.

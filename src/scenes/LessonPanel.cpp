@@ -230,21 +230,22 @@ constexpr float ArrowInset = 28;
 
 void buildNavigation(SceneObject& lessonPanel, LessonHanderl& h) {
   SceneObject& bar = bottomBand(lessonPanel, "NavBar", NavHeight);
-  // Forward is to the left for a right-to-left reader.
   // The next and previous step are the main actions; the paragraph jumps are smaller.
-  const float w = 136, y = 0;
-  h.PrevParagraphButton = &button(bar, "PrevParagraphButton", {0.5f, 0.5f}, {w, Touch}, {285, y},
-                                  Sky, {">>", 36, CaptionMargin});
+  // LessonScreenLayout lays out the row for the screen's width, forward on the left for a
+  // right-to-left reader.
+  const float w = NavButtonWidth;
+  h.PrevParagraphButton = &button(bar, "PrevParagraphButton", {0.5f, 0.5f}, {w, Touch}, {}, Sky,
+                                  {">>", 36, CaptionMargin});
   // The single steps show arrows drawn as pictures, each pointing where it goes: a text arrow
   // is mirrored in a right-to-left line and would point back.
-  h.PrevButton = &iconButton(bar, "PrevButton", {0.5f, 0.5f}, {w, MainTouch}, {140, y}, Sky,
+  h.PrevButton = &iconButton(bar, "PrevButton", {0.5f, 0.5f}, {w, MainTouch}, {}, Sky,
                              "icons/Previous", captionInk(Sky), ArrowInset);
-  h.NextButton = &iconButton(bar, "NextButton", {0.5f, 0.5f}, {w, MainTouch}, {-140, y}, Go,
-                             "icons/Next", captionInk(Go), ArrowInset);
-  h.NextParagraphButton = &button(bar, "NextParagraphButton", {0.5f, 0.5f}, {w, Touch}, {-285, y},
-                                  Go, {"<<", 36, CaptionMargin});
-  h.CurentStepText =
-      &arabicText(placed(bar, "CurentStepText", {0.5f, 0.5f}, {140, MainTouch}), 30, Ink, true);
+  h.NextButton = &iconButton(bar, "NextButton", {0.5f, 0.5f}, {w, MainTouch}, {}, Go, "icons/Next",
+                             captionInk(Go), ArrowInset);
+  h.NextParagraphButton = &button(bar, "NextParagraphButton", {0.5f, 0.5f}, {w, Touch}, {}, Go,
+                                  {"<<", 36, CaptionMargin});
+  h.CurentStepText = &arabicText(
+      placed(bar, "CurentStepText", {0.5f, 0.5f}, {NavCounterWidth, MainTouch}), 30, Ink, true);
 }
 
 // The closing step: a card with the stars of this run and praise, and the ways on.

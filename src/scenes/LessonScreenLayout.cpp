@@ -145,13 +145,35 @@ const Arrangement Arrangements[] = {
     {{}, answersOnTheLeft},
 };
 
+// A screen is wide enough for a plain step's text beside its picture when the text keeps its
+// column's width there, the picture as tall as the room under the header; the two stand together
+// in the middle.
+StepLayout::SideBySide sideBySide(Vec2 screen, float bottom) {
+  const float row = screen.x - 2 * Margin;
+  const float height = bottom - SubTextTop;
+  const float pictureWidth = height * 4 / 3;
+  const float pair = pictureWidth + Margin + ColumnWidth;
+  if (height < SmallestPicture || pair > row) return {};
+  return {.width = row,
+          .text = ColumnWidth,
+          .textX = (ColumnWidth - pair) / 2,
+          .picture = {pictureWidth, height},
+          .pictureX = (pair - pictureWidth) / 2,
+          .top = SubTextTop,
+          .height = height};
+}
+
 }  // namespace
 
 StepLayout stepLayoutFor(Vec2 screen) {
   // Nothing reaches under the navigation bar.
   const float bottom = screen.y - NavHeight - Gap;
   for (const Arrangement& a : Arrangements)
-    if (a.shape.holdsFor(screen)) return a.lay(screen, bottom);
+    if (a.shape.holdsFor(screen)) {
+      StepLayout layout = a.lay(screen, bottom);
+      layout.beside = sideBySide(screen, bottom);
+      return layout;
+    }
   return answersOnTheLeft(screen, bottom);  // a screen of no size
 }
 
@@ -214,6 +236,47 @@ void placeTextAndPicture(LessonHanderl& h, const StepLayout& layout) {
     rect->setSizeDelta({layout.pictureHeight * 4 / 3, layout.pictureHeight});
     rect->setAnchoredPosition({layout.pictureX, -layout.pictureBottom});
   }
+}
+
+// Where a plain step's text and picture stand side by side, for the lesson screen to place them
+// when it shows one.
+void placeSideBySide(LessonHanderl& h, const StepLayout& layout) {
+  const StepLayout::SideBySide& b = layout.beside;
+  h.SideBySide = {.width = b.width,
+                  .textAt = {b.textX, -b.top},
+                  .textSize = {b.text, b.height},
+                  .pictureAt = {b.pictureX, -(b.top + (b.height + b.picture.y) / 2)},
+                  .pictureSize = b.picture};
+}
+
+// The bar's row as wide as the screen allows, its ends as far from the sides as the top bar's
+// controls: the next and previous step keep their width (the main actions), and the paragraph
+// jumps and the counter give up theirs, the jumps no narrower than a finger's 48 dp.
+void placeNavigation(LessonHanderl& h, float screenWidth, float unitsPerDp) {
+  constexpr float CounterGap = 2, JumpGap = 9, Inset = 6;
+  constexpr float Fixed = 2 * NavButtonWidth + 2 * CounterGap + 2 * JumpGap;
+  constexpr float Full = Fixed + 2 * NavButtonWidth + NavCounterWidth;
+  const float row = std::min(Full, screenWidth - 2 * Inset);
+  const float share = std::clamp((row - Fixed) / (Full - Fixed), 0.f, 1.f);
+  const float jump = std::max(NavButtonWidth * share, 48 * unitsPerDp);
+  const float counter = NavCounterWidth * share;
+  const float stepX = counter / 2 + CounterGap + NavButtonWidth / 2;
+  const float jumpX = stepX + NavButtonWidth / 2 + JumpGap + jump / 2;
+  // Forward is to the left for a right-to-left reader.
+  struct Piece {
+    engine::SceneObject* object;
+    Vec2 size;
+    float x;
+  };
+  const Piece pieces[] = {
+      {&h.PrevParagraphButton->object(), {jump, Touch}, jumpX},
+      {&h.PrevButton->object(), {NavButtonWidth, MainTouch}, stepX},
+      {&h.CurentStepText->object(), {counter, MainTouch}, 0},
+      {&h.NextButton->object(), {NavButtonWidth, MainTouch}, -stepX},
+      {&h.NextParagraphButton->object(), {jump, Touch}, -jumpX},
+  };
+  for (const Piece& p : pieces)
+    if (LayoutRect* rect = rectOf(p.object)) rect->place({0.5f, 0.5f}, p.size, {p.x, 0});
 }
 
 // The answers' area, and in it the rows of true/false, of text choices and of picture choices:
@@ -327,11 +390,13 @@ void LessonScreenLayout::apply(Vec2 screen) {
   if (!h) return;
   const StepLayout layout = stepLayoutFor(screen);
   const Canvas* canvas = Canvas::of(object());
+  const float unitsPerDp = canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2;
   placeTextAndPicture(*h, layout);
+  placeSideBySide(*h, layout);
   placeAnswerRows(*h, layout);
   placeFieldAndTiles(*h, layout);
-  placeConnectRows(*h, layout, screen.y,
-                   canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2);
+  placeConnectRows(*h, layout, screen.y, unitsPerDp);
+  placeNavigation(*h, screen.x, unitsPerDp);
   placePraiseAndMarks(*h, layout);
 }
 

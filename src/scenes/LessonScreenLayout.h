@@ -23,6 +23,9 @@ inline constexpr float HeaderTop = 110, HeaderHeight = 50;
 inline constexpr float SubTextTop = 162;
 inline constexpr float RowGap = 8;
 inline constexpr float NavHeight = 128 + 12;
+// The navigation bar's row at its full width: the paragraph jumps at the ends, the next and
+// previous step inside them, the step counter in the middle.
+inline constexpr float NavButtonWidth = 136, NavCounterWidth = 140;
 inline constexpr int ChoiceCount = 4;
 // The places of a connect question's two rows, as tall as this where the screen has the room.
 inline constexpr float ConnectItemHeight = 124;
@@ -45,6 +48,18 @@ struct StepLayout {
   // The connect question's insets from the screen's sides and top (it reaches down to the
   // navigation bar).
   float connectLeft, connectRight, connectTop;
+  // A plain step on a wide screen: its text beside its picture, both as tall as the room under
+  // the header, the picture on the right (where the answers' steps have it too, so that it stays
+  // put from step to step, and where a right-to-left reader begins: a child who cannot read yet
+  // looks at it first and hears the text as its caption). Centres from the screen's centre; no
+  // width where the screen has no room for the two, and the text stands over the picture.
+  struct SideBySide {
+    float width = 0;  // the row, which the text or the picture takes alone
+    float text = 0, textX = 0;
+    engine::Vec2 picture{};  // the largest: its side of the row
+    float pictureX = 0;
+    float top = 0, height = 0;
+  } beside{};
 };
 
 StepLayout stepLayoutFor(engine::Vec2 screen);

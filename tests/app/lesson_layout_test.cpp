@@ -103,13 +103,32 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
   const Rect nav = window("NavBar");
 
-  // A plain step with its picture.
+  // A plain step with its picture: on a wide phone in landscape its text stands beside it, on
+  // its left, and the picture takes the height under the header (it was held to the height under
+  // the text's band, a quarter of the window's width); elsewhere the text stands over it.
+  struct PlainCase {
+    int width, height;
+    bool textBeside;
+    float widthShare;  // the picture's least share of the window's width
+  };
+  const PlainCase plainCases[] = {{720, 1280, false, 0.9f},
+                                  {1280, 720, false, 0.3f},
+                                  {2400, 1080, true, 0.3f},
+                                  {1080, 2400, false, 0.9f}};
+  const auto* plainCase = std::find_if(std::begin(plainCases), std::end(plainCases), [&](auto& c) {
+    return c.width == size.width && c.height == size.height;
+  });
+  ASSERT_NE(plainCase, std::end(plainCases));
   showParagraph(0);
   const Rect plain = window("ImageContainer");
+  const Rect plainText = window("ParegraphSubTextObject");
   EXPECT_TRUE(inside(plain, screen));
+  EXPECT_TRUE(inside(plainText, screen)) << textOf(plainText);
   EXPECT_TRUE(apart(plain, nav)) << textOf(plain) << " " << textOf(nav);
-  EXPECT_TRUE(apart(plain, window("ParegraphSubTextObject")))
-      << textOf(plain) << " " << textOf(window("ParegraphSubTextObject"));
+  EXPECT_TRUE(apart(plain, plainText)) << textOf(plain) << " " << textOf(plainText);
+  EXPECT_EQ(plainText.x + plainText.width <= plain.x + 0.5f, plainCase->textBeside)
+      << textOf(plainText) << " " << textOf(plain);
+  EXPECT_GE(plain.width / screen.width, plainCase->widthShare) << textOf(plain);
 
   // A tracing step shows only its letter, which grows over the sub-text's place, but no wider
   // than the window: the letter's card and its start points stay whole.
@@ -117,6 +136,7 @@ TEST_P(LessonLayout, PictureAndAnswersUseTheWindowWithoutOverlapping) {
   const Rect letter = window("ImageContainer");
   EXPECT_TRUE(inside(letter, screen)) << textOf(letter);
   EXPECT_TRUE(apart(letter, nav)) << textOf(letter) << " " << textOf(nav);
+  EXPECT_NEAR(letter.x + letter.width / 2, screen.width / 2, 1) << textOf(letter);
 
   // The mark of an answer stands whole in the window, on the traced letter as beside the pairs
   // of a connect step, which have no one answer to stand on.

@@ -1,12 +1,13 @@
 // What a child sees on the lesson screen, at the window sizes of a phone in portrait, a desktop
-// window and a wide phone in landscape: letters large enough to tell apart, a line that follows the
-// dragging finger, arrows that point where they go, no blank or unjoined words when a step
-// changes, readable answers in every state, marks that go with a new try, and praise and stars
-// that cover nothing the child still needs.
+// window and a wide phone in landscape and in portrait: letters large enough to tell apart, a line
+// that follows the dragging finger, arrows that point where they go, no blank or unjoined words
+// when a step changes, readable answers in every state, marks that go with a new try, praise and
+// stars that cover nothing the child still needs, and a navigation bar inside the window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -337,36 +338,20 @@ TEST_P(LessonView, ANewTryTakesTheWrongMarkAway) {
 }
 
 // Issue 28: the praise covered the question's text and the header for its 1.6 s, and the stars of
-// a traced letter sat on the navigation bar. After a right answer to every kind of question the
-// praise, grown, keeps off the title, the header, the text, the answers and the mark; the stars
-// stand whole above the navigation bar.
+// a traced letter sat on the navigation bar; later it covered a third of the traced letter's card.
+// After a right answer to every kind of question the praise, grown, keeps off the title, the
+// header, the text, the answers, the mark and the traced letter; the stars stand whole above the
+// navigation bar.
 TEST_P(LessonView, PraiseAndStarsCoverNothingTheChildNeeds) {
-  const std::vector<std::string> answers = {"TrueButton",
-                                            "FalseButton",
-                                            "ChoiceButton1",
-                                            "ChoiceButton2",
-                                            "ChoiceButton3",
-                                            "ChoiceButton4",
-                                            "ImageChoice1",
-                                            "ImageChoice2",
-                                            "ImageChoice3",
-                                            "ImageChoice4",
-                                            "CompleteInputTextField",
-                                            "CheckMyAnsweButton",
-                                            "ShowMyAnsweButton",
-                                            "LetterTile1",
-                                            "LetterTile2",
-                                            "LetterTile3",
-                                            "LetterTile4",
-                                            "DeleteTileButton",
-                                            "ConnectItem1",
-                                            "ConnectItem2",
-                                            "ConnectItem3",
-                                            "ConnectItem4",
-                                            "ConnectItem5",
-                                            "ConnectItem6",
-                                            "ConnectItem7",
-                                            "ConnectItem8"};
+  const std::vector<std::string> answers = {
+      "TrueButton", "FalseButton", "ChoiceButton1", "ChoiceButton2", "ChoiceButton3",
+      "ChoiceButton4", "ImageChoice1", "ImageChoice2", "ImageChoice3", "ImageChoice4",
+      "CompleteInputTextField", "CheckMyAnsweButton", "ShowMyAnsweButton", "LetterTile1",
+      "LetterTile2", "LetterTile3", "LetterTile4", "DeleteTileButton", "ConnectItem1",
+      "ConnectItem2", "ConnectItem3", "ConnectItem4", "ConnectItem5", "ConnectItem6",
+      "ConnectItem7", "ConnectItem8",
+      // the traced letter's card, and its stars
+      "TraceBoard", "TraceStarsText"};
   for (int paragraph : {3, 4, 5, 6, 7, 8}) {
     SCOPED_TRACE(paragraph);
     showStep(paragraph);
@@ -389,9 +374,38 @@ TEST_P(LessonView, PraiseAndStarsCoverNothingTheChildNeeds) {
   EXPECT_TRUE(apart(stars, window("NavBar")));
 }
 
+// The navigation bar ran past both sides of a tall phone's window, its outer buttons cut. Every
+// control of the bar lies whole in the window, clear of the others and of the step counter, in
+// reading order (forward on the left), each at least 48 dp, the next and previous step 64 dp.
+TEST_P(LessonView, TheNavigationBarFitsTheWindow) {
+  showStep(0);
+  struct Control {
+    const char* name;
+    float dp;
+  };
+  // From left to right.
+  const Control bar[] = {{"NextParagraphButton", 48},
+                         {"NextButton", 64},
+                         {"CurentStepText", 0},
+                         {"PrevButton", 64},
+                         {"PrevParagraphButton", 48}};
+  std::optional<Rect> left;
+  for (const Control& c : bar) {
+    SCOPED_TRACE(c.name);
+    const Rect r = window(c.name);
+    EXPECT_TRUE(inside(r, screen())) << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), c.dp);
+    if (left) {
+      EXPECT_TRUE(apart(r, *left));
+      EXPECT_GT(r.x, left->x);
+    }
+    left = r;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LessonView,
                          testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
-                                         WindowCase{2400, 1080}),
+                                         WindowCase{2400, 1080}, WindowCase{1080, 2400}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height);

@@ -131,6 +131,66 @@ TEST_F(Presentation, SubTextAndPictureSizes) {
   EXPECT_EQ(subSize(), (engine::Vec2{textW, textH}));
 }
 
+// On a wide phone in landscape a plain step's text stands beside its picture, on its left, and
+// the picture is as tall as the room under the header, also after the window was resized; a
+// picture alone stands in the middle, as tall, and a text alone takes the whole row. The step
+// after, a question, has its text back over the picture at the measured sizes.
+TEST_F(Presentation, AWideScreenStandsAPlainStepsTextBesideItsPicture) {
+  backend_->resizeWindow(2400, 1080, false);
+  addPicture("P_1_1");
+  addPicture("P_1_2");
+  addPicture("P_2_1");
+  LessonHanderl& h = startLesson(lesson({
+      paragraph("NRL", "h", {{"beside"}, {"NULLTEXT"}, {"no picture"}}),
+      paragraph("TF", "h", {{"question", "YES"}}),
+  }));
+  auto world = [](engine::SceneObject& o) {
+    return o.getComponent<engine::LayoutRect>()->worldRect();
+  };
+  const engine::Rect screen = world(*panel_);
+  auto text = [&] { return world(h.ParegraphSubTextObject->object()); };
+  auto picture = [&] { return world(*h.ImageContainer); };
+  frames(2);
+  const engine::Rect besideText = text(), besidePicture = picture();
+  EXPECT_LE(besideText.right(), besidePicture.x);
+  EXPECT_NEAR(besideText.height, besidePicture.height, 0.5f);
+  EXPECT_NEAR(besidePicture.width / besidePicture.height, 4.f / 3, 0.01f);
+  // The window resized to a desktop's and back: over the picture, then beside it again.
+  backend_->resizeWindow(1280, 720, false);
+  frames(2);
+  EXPECT_GE(text().bottom(), picture().top());
+  backend_->resizeWindow(2400, 1080, false);
+  frames(2);
+  for (const auto& [now, before] : {std::pair{text(), besideText}, {picture(), besidePicture}}) {
+    EXPECT_NEAR(now.x, before.x, 0.5f);
+    EXPECT_NEAR(now.y, before.y, 0.5f);
+    EXPECT_NEAR(now.width, before.width, 0.5f);
+    EXPECT_NEAR(now.height, before.height, 0.5f);
+  }
+
+  openGuard();
+  h.NextParagraph();  // the picture alone
+  frames(2);
+  EXPECT_NEAR(picture().center().x, screen.center().x, 0.5f);
+  EXPECT_NEAR(picture().height, besidePicture.height, 0.5f);
+  EXPECT_NEAR(picture().bottom(), besidePicture.bottom(), 0.5f);
+
+  openGuard();
+  h.NextParagraph();  // the text alone
+  frames(2);
+  EXPECT_FALSE(shown("ImageContainer"));
+  EXPECT_NEAR(text().center().x, screen.center().x, 0.5f);
+  EXPECT_GT(text().width, besideText.width + besidePicture.width);
+
+  openGuard();
+  h.NextParagraph();  // the question
+  frames(2);
+  EXPECT_EQ(h.ParegraphSubTextObject->rect()->sizeDelta(),
+            (engine::Vec2{h.OrigianlSubTextWidth, h.OrigianlSubTextHeight}));
+  EXPECT_GE(text().bottom(), picture().top());
+  EXPECT_FLOAT_EQ(picture().height, h.OrignalPicHight);
+}
+
 // The fitter, left to size the width from the height, undid the cap on the next layout pass and a
 // very wide picture overflowed the screen (issue 12). The cap is the reference width, or the
 // sub-text's column where that is narrower (the window's width less its margins).
