@@ -154,7 +154,7 @@ void buildMainScene(Scene& scene) {
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
   // Right to left: the previous unit, the title's place, the reset of every lesson's stars (behind
-  // the parent's gate) and the next unit.
+  // the parent's gate), the next unit and the review.
   SceneObject& titleButtons = panel(titleBar, "TitleButtons");
   auto& titleRow = titleButtons.addComponent<BoxLayout>();
   titleRow.direction = BoxLayout::Direction::RightToLeft;
@@ -338,16 +338,6 @@ void buildMainScene(Scene& scene) {
   main.BackBTN = &iconButton(canvas, "BackBTN", {1, 1}, {Touch, Touch}, {}, Stop, BackArrow,
                              captionInk(Stop), ArrowInset, [&main] { main.ShowUnitPanel(); })
                       .object();
-  // The buttons along the top of both views, in as many rows as the window's width asks for; the
-  // title bar, and with it the lessons, below them.
-  auto& corners = canvas.addComponent<CornerButtonsFit>();
-  for (SceneObject* o : {main.CloseBTN.get(), &qualityBtn.object(), &drawBoard.object(),
-                         &book.object(), &parentsCorner.object()})
-    corners.fromLeft.push_back(o->getComponent<LayoutRect>());
-  for (SceneObject* o : {main.BackBTN.get(), main.mainScreenAdsBtn.get(), main.TarvelButton.get()})
-    corners.fromRight.push_back(o->getComponent<LayoutRect>());
-  corners.below = titleBar.getComponent<LayoutRect>();
-  corners.update();
 
   // The lesson screen, over the video view.
   SceneObject& lessonPanel = buildLessonPanel(canvas);
@@ -420,6 +410,19 @@ void buildMainScene(Scene& scene) {
   adsController.statusText = &status;
   adsController.showFpsMeter = AppSettings::current().showFpsMeter;
   meter.setActive(adsController.showFpsMeter);
+
+  // The buttons along the top of both views, in as many rows as the window's width asks for; the
+  // title bar, and with it the lessons, below them. After the canvas's other components, which
+  // show and hide them in their per-frame work; placed now too, since a button shown by a routine
+  // (ads switched on) stands where it was placed last until the next frame's pass.
+  auto& corners = canvas.addComponent<CornerButtonsFit>();
+  for (SceneObject* o : {main.CloseBTN.get(), &qualityBtn.object(), &drawBoard.object(),
+                         &book.object(), &parentsCorner.object()})
+    corners.fromLeft.push_back(o->getComponent<LayoutRect>());
+  for (SceneObject* o : {main.BackBTN.get(), main.mainScreenAdsBtn.get(), main.TarvelButton.get()})
+    corners.fromRight.push_back(o->getComponent<LayoutRect>());
+  corners.below = titleBar.getComponent<LayoutRect>();
+  corners.update();
 }
 
 }  // namespace scenes

@@ -16,10 +16,6 @@ namespace scenes {
 using engine::LayoutRect;
 using engine::Rect;
 
-void TitleBarFit::start() {
-  if (title) fontSize_ = title->fontSize;
-}
-
 void TitleBarFit::update() { apply(); }
 
 void TitleBarFit::apply() {

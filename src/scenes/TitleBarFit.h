@@ -24,13 +24,12 @@ class TitleBarFit : public engine::CloneableComponent<TitleBarFit> {
   float rowHeight = 110;  // the bar with the title in its row
   float belowGap = 30;
 
-  void start() override;
   void update() override;
   // Places the title and the buttons now, as update() does.
   void apply();
 
  private:
-  int fontSize_ = 0;  // the title's own size
+  int fontSize_ = 0;  // the title's own size, taken when first placed
 };
 
 }  // namespace scenes
