@@ -50,9 +50,12 @@ void TitleBarFit::apply() {
   titleRect->offsetMin = {place.x - parent.x, place.y - parent.y};
   titleRect->offsetMax = {place.right() - parent.x, place.top() - parent.y};
 
-  const int size = width > place.width
-                       ? std::max(1, static_cast<int>(std::floor(fontSize_ * place.width / width)))
-                       : fontSize_;
+  int size = fontSize_;
+  if (width > place.width) {
+    // Glyphs do not scale quite in proportion: from the proportional size down to one that fits.
+    size = std::max(1, static_cast<int>(std::floor(fontSize_ * place.width / width)));
+    while (size > 1 && measure.width(oneLine, size) > place.width) --size;
+  }
   if (size != title->fontSize) {
     title->fontSize = size;
     title->markChanged();

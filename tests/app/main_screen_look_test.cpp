@@ -235,13 +235,21 @@ TEST_P(MainScreenLook, NoButtonOfTheListCoversAnother) {
 
 // The unit's title stands on one line inside its bar, clear of the bar's buttons, in both units:
 // it broke into two lines cut by the bar where the bar's row left it too little room (the
-// taller phone's narrower canvas, or the review button at the row's end).
+// taller phone's narrower canvas, or the review button at the row's end). A title too long even
+// for a line of its own (another catalog's) is made smaller, on one line still.
 TEST_P(MainScreenLook, TheUnitTitleFitsItsBarOnOneLine) {
   Scene& scene = openMain();
   auto& main = *scene.findComponent<MainHandeler>();
-  for (int unit = 0; unit < 2; ++unit) {
-    SCOPED_TRACE(unit);
-    if (unit == 1) main.NextUnit();
+  const auto units = iStaticVars::units;
+  const std::string longTitle =
+      "حروف الهجاء العربية كلها من حرف الألف إلى حرف الياء مع كلماتها وصورها وأصواتها";
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step < 2 ? "unit " + std::to_string(step) : "a long title");
+    if (step == 1) main.NextUnit();
+    if (step == 2) {
+      iStaticVars::units.at(iStaticVars::CurrentUnitID) = longTitle;
+      main.setCurrentUnit();
+    }
     frames(2);
     Text& title = *main.UnitTitle;
     const auto lines = title.updateLayout();
@@ -260,6 +268,7 @@ TEST_P(MainScreenLook, TheUnitTitleFitsItsBarOnOneLine) {
       if (button.activeInHierarchy()) EXPECT_FALSE(overlap(box, windowRect(button))) << name;
     }
   }
+  iStaticVars::units = units;
 }
 
 // The phones' portrait windows, with ads on as on a phone and a review due, where the list's
