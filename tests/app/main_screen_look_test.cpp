@@ -209,15 +209,24 @@ TEST_P(MainScreenLook, NoControlOfTheVideoBarCoversAnother) {
       }
 }
 
-// Every shown control of the list keeps off every other, stays in the window and keeps its size
-// for a finger: on a phone in portrait with ads on, the travel and ad buttons covered the parent's
-// corner button, and in the taller phone's narrower canvas the book's too.
+// Every shown control of the list keeps off every other and off the banner, stays in the window
+// and keeps its size for a finger: on a phone in portrait with ads on, the travel and ad buttons
+// covered the parent's corner button, in the taller phone's narrower canvas the book's too, and
+// the banner the last row of lessons.
 TEST_P(MainScreenLook, NoButtonOfTheListCoversAnother) {
   Scene& scene = openMain();
   ASSERT_TRUE(scene.find("ParentsCornerBTN")->activeInHierarchy());
   ASSERT_EQ(scene.find("TarvelButton")->activeInHierarchy(), GetParam().adsOnAndroid);
   ASSERT_EQ(scene.find("mainScreenAdsBtn")->activeInHierarchy(), GetParam().adsOnAndroid);
   ASSERT_EQ(scene.find("ReviewBTN")->activeInHierarchy(), GetParam().reviewDue);
+  Rect banner{};
+  if (GetParam().adsOnAndroid) {
+    ASSERT_TRUE(framesUntil([&] {
+      SceneObject* strip = scene.find("AdBanner");
+      return strip && strip->activeInHierarchy();
+    }));
+    banner = windowRect(*scene.find("AdBanner"));
+  }
   std::vector<const SceneObject*> controls;
   shownControls(scene.root(), controls);
   const float pxPerDp = Canvas::pixelsPerDp();
@@ -228,6 +237,7 @@ TEST_P(MainScreenLook, NoButtonOfTheListCoversAnother) {
               a->name().starts_with("LessonButton") ? 64 : 48);
     EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= GetParam().width + 0.5f &&
                 r.y + r.height <= GetParam().height + 0.5f);
+    EXPECT_FALSE(overlap(r, banner)) << "under the banner";
     for (const SceneObject* b : controls)
       if (a < b) EXPECT_FALSE(overlap(r, windowRect(*b))) << "under " << pathOf(*b);
   }
