@@ -18,10 +18,12 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "scenes/CornerButtonsFit.h"
 #include "scenes/LessonGridFit.h"
 #include "scenes/LessonPanel.h"
 #include "scenes/PartButtonsFit.h"
 #include "scenes/SceneKit.h"
+#include "scenes/TitleBarFit.h"
 #include "shell/AutoHiddenUI.h"
 #include "shell/BackHandeler.h"
 #include "shell/HideAfter.h"
@@ -148,12 +150,13 @@ void buildMainScene(Scene& scene) {
   // The list view.
   SceneObject& unitPanel = panel(canvas, "UnitPanel");
   main.UnitPanel = &unitPanel;
-  // Below the row of corner buttons, across the whole width, so it holds on a narrow phone too.
+  // Below the rows of corner buttons, across the whole width, so it holds on a narrow phone too.
   SceneObject& titleBar = topBand(unitPanel, "TitleBar", 24, 140, 110);
   box(titleBar, Card, 40);
-  // Right to left: the previous unit, the title, the reset of every lesson's stars (behind the
-  // parent's gate) and the next unit.
-  auto& titleRow = titleBar.addComponent<BoxLayout>();
+  // Right to left: the previous unit, the title's place, the reset of every lesson's stars (behind
+  // the parent's gate), the next unit and the review.
+  SceneObject& titleButtons = panel(titleBar, "TitleButtons");
+  auto& titleRow = titleButtons.addComponent<BoxLayout>();
   titleRow.direction = BoxLayout::Direction::RightToLeft;
   titleRow.padding = {12, 0, 12, 0};
   titleRow.spacing = 12;
@@ -163,30 +166,35 @@ void buildMainScene(Scene& scene) {
   };
   // Arrows are pictures: a text arrow is mirrored in a right-to-left line and points the wrong way.
   main.PrevUnitButton =
-      &inRow(iconButton(titleBar, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, BackArrow,
+      &inRow(iconButton(titleButtons, "PrevUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, BackArrow,
                         captionInk(Sky), ArrowInset, [&main] { main.PrevUnit(); }));
-  SceneObject& unitTitle = panel(titleBar, "UnitTitle");
-  main.UnitTitle = &arabicText(unitTitle, 54, Ink, true);
-  auto& titleItem = unitTitle.addComponent<BoxItem>();
+  SceneObject& titleRoom = panel(titleButtons, "UnitTitleRoom");
+  auto& titleItem = titleRoom.addComponent<BoxItem>();
   titleItem.length = 0;
   titleItem.stretch = 1;
   titleItem.margins = {12, 0, 6, 0};
-  parentsGate(inRow(iconButton(titleBar, "ResetProgressBTN", {1, 0.5f}, {Touch, Touch}, {}, Grape,
-                               "icons/ResetStars", Card, 14)),
+  parentsGate(inRow(iconButton(titleButtons, "ResetProgressBTN", {1, 0.5f}, {Touch, Touch}, {},
+                               Grape, "icons/ResetStars", Card, 14)),
               [&main] { main.ResetProgress(); });
   main.NextUnitButton =
-      &inRow(iconButton(titleBar, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, OnArrow,
+      &inRow(iconButton(titleButtons, "NextUnitBTN", {1, 0.5f}, {Touch, Touch}, {}, Sky, OnArrow,
                         captionInk(Sky), ArrowInset, [&main] { main.NextUnit(); }));
   // The review, at the row's end while something played is due again.
   auto& review = canvas.addComponent<ReviewHandeler>();
   review.mainHandeler = &main;
-  review.ReviewBTN =
-      &inRow(iconButton(titleBar, "ReviewBTN", {1, 0.5f}, {Touch, Touch}, {}, Go, "icons/Review",
-                        captionInk(Go), 14, [&review] { review.StartReviewRound(); }))
-           .object();
+  review.ReviewBTN = &inRow(iconButton(titleButtons, "ReviewBTN", {1, 0.5f}, {Touch, Touch}, {}, Go,
+                                       "icons/Review", captionInk(Go), 14,
+                                       [&review] { review.StartReviewRound(); }))
+                          .object();
   review.ReviewBTN->setActive(false);
+  SceneObject& unitTitle = panel(titleBar, "UnitTitle");
+  main.UnitTitle = &arabicText(unitTitle, 54, Ink, true);
+  auto& titleFit = titleBar.addComponent<TitleBarFit>();
+  titleFit.title = main.UnitTitle;
+  titleFit.buttons = titleButtons.getComponent<LayoutRect>();
+  titleFit.room = titleRoom.getComponent<LayoutRect>();
   // Placed now, as the title's text is laid out for its width before the first frame.
-  titleRow.apply();
+  titleFit.apply();
 
   // Fourteen lessons in two rows of seven in a landscape window, each button 64 dp tall or more.
   SceneObject& lessons = panel(unitPanel, "LessonBTNPanel", 24, 24, 24, 280);
@@ -194,38 +202,39 @@ void buildMainScene(Scene& scene) {
   grid.spacing = {16, 16};
   grid.rightToLeft = true;
   lessons.addComponent<LessonGridFit>().aspect = 1.2f;
+  titleFit.below = lessons.getComponent<LayoutRect>();
   main.LessonBTNPanel = &lessons;
   main.LessonBTNPrefApp = Templates::load(LessonButtonTemplatePath);
 
   // Corner buttons of the list view; what a parent does (quit, the video quality, ads) is behind
-  // the parent's gate.
+  // the parent's gate. Their fit places them.
   main.CloseBTN =
-      &parentsGate(button(canvas, "CloseBTN", {0, 1}, {Touch, Touch}, {24, -32}, Stop, {"X", 44}),
+      &parentsGate(button(canvas, "CloseBTN", {0, 1}, {Touch, Touch}, {}, Stop, {"X", 44}),
                    [&main] { main.CloseApp(); })
            .object();
   Button& qualityBtn =
-      button(canvas, "ChangeQuiltyBTN", {0, 1}, {Touch, Touch}, {132, -32}, Sky, {"HD", 34});
+      button(canvas, "ChangeQuiltyBTN", {0, 1}, {Touch, Touch}, {}, Sky, {"HD", 34});
   main._ChangeQuiltyBTN = &qualityBtn.object();
-  main.mainScreenAdsBtn = &parentsGate(button(canvas, "mainScreenAdsBtn", {1, 1}, {Touch, Touch},
-                                              {-24, -32}, Sun, {"★", 44}),
-                                       [&main] { main.SwitchAdsOffForTheRun(); })
-                               .object();
+  main.mainScreenAdsBtn =
+      &parentsGate(button(canvas, "mainScreenAdsBtn", {1, 1}, {Touch, Touch}, {}, Sun, {"★", 44}),
+                   [&main] { main.SwitchAdsOffForTheRun(); })
+           .object();
   // Shown while ads are on: it travels to the book, removing the banner on the way out.
   main.TarvelButton =
-      &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {-132, -32}, Go, {"✈", 44}, [&main] {
+      &button(canvas, "TarvelButton", {1, 1}, {Touch, Touch}, {}, Go, {"✈", 44}, [&main] {
          main.BackToMainScene("Ebook");
        }).object();
   // The drawing board, a scene of its own, opens from the list view.
-  iconButton(unitPanel, "DrawBoardBTN", {0, 1}, {Touch, Touch}, {240, -32}, BenchOrange,
-             "DrawBoard/icons/Palette", captionInk(BenchOrange), 14,
-             [&main] { main.BackToMainScene("DrawBoard"); });
+  Button& drawBoard = iconButton(unitPanel, "DrawBoardBTN", {0, 1}, {Touch, Touch}, {}, BenchOrange,
+                                 "DrawBoard/icons/Palette", captionInk(BenchOrange), 14,
+                                 [&main] { main.BackToMainScene("DrawBoard"); });
   // The book of the letters, beside it.
-  iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {348, -32}, Grape, "ebook0/Book", Card,
-             14, [&main] { main.BackToMainScene("Ebook"); });
+  Button& book = iconButton(unitPanel, "EbookBTN", {0, 1}, {Touch, Touch}, {}, Grape, "ebook0/Book",
+                            Card, 14, [&main] { main.BackToMainScene("Ebook"); });
   // The parent's corner, a parent's scene: behind the gate.
-  parentsGate(iconButton(unitPanel, "ParentsCornerBTN", {0, 1}, {Touch, Touch}, {456, -32}, Ink,
-                         "icons/Parent", Card, 14),
-              [&main] { main.BackToMainScene("ParentsCorner"); });
+  Button& parentsCorner = parentsGate(iconButton(unitPanel, "ParentsCornerBTN", {0, 1},
+                                                 {Touch, Touch}, {}, Ink, "icons/Parent", Card, 14),
+                                      [&main] { main.BackToMainScene("ParentsCorner"); });
 
   // The video view.
   SceneObject& video = panel(canvas, "YoutubePlayerContainer");
@@ -326,7 +335,7 @@ void buildMainScene(Scene& scene) {
   parts.PleaseUpdateApp = &pleaseUpdate;
 
   // Back to the list: back points right, where a right-to-left reader came from.
-  main.BackBTN = &iconButton(canvas, "BackBTN", {1, 1}, {Touch, Touch}, {-24, -32}, Stop, BackArrow,
+  main.BackBTN = &iconButton(canvas, "BackBTN", {1, 1}, {Touch, Touch}, {}, Stop, BackArrow,
                              captionInk(Stop), ArrowInset, [&main] { main.ShowUnitPanel(); })
                       .object();
 
@@ -401,6 +410,19 @@ void buildMainScene(Scene& scene) {
   adsController.statusText = &status;
   adsController.showFpsMeter = AppSettings::current().showFpsMeter;
   meter.setActive(adsController.showFpsMeter);
+
+  // The buttons along the top of both views, in as many rows as the window's width asks for; the
+  // title bar, and with it the lessons, below them. After the canvas's other components, which
+  // show and hide them in their per-frame work; placed now too, since a button shown by a routine
+  // (ads switched on) stands where it was placed last until the next frame's pass.
+  auto& corners = canvas.addComponent<CornerButtonsFit>();
+  for (SceneObject* o : {main.CloseBTN.get(), &qualityBtn.object(), &drawBoard.object(),
+                         &book.object(), &parentsCorner.object()})
+    corners.fromLeft.push_back(o->getComponent<LayoutRect>());
+  for (SceneObject* o : {main.BackBTN.get(), main.mainScreenAdsBtn.get(), main.TarvelButton.get()})
+    corners.fromRight.push_back(o->getComponent<LayoutRect>());
+  corners.below = titleBar.getComponent<LayoutRect>();
+  corners.update();
 }
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "shell/MainHandeler.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ads/AdsCanShow.h"
@@ -376,6 +377,12 @@ void MainHandeler::IsAdsEnable() {
   RectTransformExtensions::SetBottom(VedioImageRectTransform, bottom);
   RectTransformExtensions::SetBottom(ScreenControls, bottom);
   RectTransformExtensions::SetBottom(AllLessonsPannel->getComponent<engine::LayoutRect>(), bottom);
+  // The list's lessons keep clear of the banner too; their own margin stands in its strip, so that
+  // a landscape window keeps the height for two rows of them.
+  if (engine::LayoutRect* list = LessonBTNPanel->getComponent<engine::LayoutRect>()) {
+    if (listBottom_ < 0) listBottom_ = list->offsetMin.y;
+    RectTransformExtensions::SetBottom(list, std::max(listBottom_, bottom));
+  }
 }
 
 void MainHandeler::EnableAds() {

@@ -114,6 +114,8 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void showLoadingSign(int LessonID);
 
   int lessonTaps_ = 0;
+  // The lesson list's own margin from the bottom, as built; below 0 until first laid out.
+  float listBottom_ = -1;
   // The list's stars were shown since it was built: a change from now on is one just earned.
   bool progressShown_ = false;
   // The tap whose check runs and that acts when it answers, 0 for none: the latest tap wins over

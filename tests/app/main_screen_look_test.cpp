@@ -1,24 +1,35 @@
-// What a child sees on the main screen and the video view, at a phone's portrait window, a desktop
-// window and a wide phone in landscape: arrows drawn as pictures that point where they go, lesson
-// numbers that do not look like a letter, stars a child notices, the video address clear of the
-// controls, and the developer's meter shown only when asked for.
+// What a child sees on the main screen and the video view, at phones' portrait windows, a desktop
+// window and a wide phone in landscape, with ads on as on a phone and a review due or not: arrows
+// drawn as pictures that point where they go, lesson numbers that do not look like a letter, stars
+// a child notices, no button over another, the unit's title on one line in its bar, the video
+// address clear of the controls, and the developer's meter shown only when asked for.
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "AppScenesFixture.h"
 #include "catalog/AppSettings.h"
+#include "catalog/iStaticVars.h"
 #include "lessons/LessonProgress.h"
+#include "lessons/ReviewDay.h"
+#include "platform/backend/FontMeasure.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Trace.h"
 #include "platform/media/Picture.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMeasure.h"
 #include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
 #include "shell/Pop.h"
@@ -31,21 +42,38 @@ using namespace engine;
 
 struct WindowCase {
   int width, height;
+  // As on a phone, where the ad button shows, with ads switched on (the travel button too).
+  bool adsOnAndroid = false;
+  // A question answered wrong today: the review button ends the title's bar.
+  bool reviewDue = false;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height << (c.adsOnAndroid ? ", ads on as on a phone" : "")
+       << (c.reviewDue ? ", a review due" : "");
+}
 
 class MainScreenLook : public testing_support::AppScenesFixture,
                        public testing::WithParamInterface<WindowCase> {
  protected:
   void SetUp() override {
     AppScenesFixture::SetUp();
+    installFontMeasure();  // words measured as the screen draws them
     backend_->resizeWindow(GetParam().width, GetParam().height, false);
     data_ = testing_support::makeTempDir("huroof-main-look-");
     saved_ = DataFolder::path();
     DataFolder::setPath(data_);
     lessons::LessonProgress::load();
+    if (GetParam().reviewDue)
+      lessons::LessonProgress::recordAnswer(
+          {{"ب", lessons::AnswerKind::TrueFalse, "u1l2p4s1"}, false, lessons::today()});
+    if (GetParam().adsOnAndroid) Application::setPlatform(Platform::Android);
   }
   void TearDown() override {
+    iStaticVars::ShowAds = false;
+    Application::setPlatform(Platform::Other);
     lessons::LessonProgress::reset();
+    TextMeasure::install(nullptr);
     DataFolder::setPath(saved_);
     std::filesystem::remove_all(data_);
     AppScenesFixture::TearDown();
@@ -53,7 +81,12 @@ class MainScreenLook : public testing_support::AppScenesFixture,
   Scene& openMain() {
     EXPECT_TRUE(SceneManager::loadSceneNow("Main"));
     frames(2);
-    return *SceneManager::current();
+    Scene& scene = *SceneManager::current();
+    if (GetParam().adsOnAndroid) {
+      scene.findComponent<MainHandeler>()->EnableAds();
+      frames(2);
+    }
+    return scene;
   }
   static Rect windowRect(const SceneObject& o) {
     return Canvas::of(o)->rectToWindow(o.getComponent<LayoutRect>()->worldRect());
@@ -64,6 +97,18 @@ class MainScreenLook : public testing_support::AppScenesFixture,
   }
   std::filesystem::path data_, saved_;
 };
+
+std::string pathOf(const SceneObject& o) {
+  std::string path = o.name();
+  for (const SceneObject* p = o.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+void shownControls(const SceneObject& o, std::vector<const SceneObject*>& out) {
+  if (!o.activeSelf()) return;
+  if (o.getComponent<Selectable>()) out.push_back(&o);
+  for (const auto& child : o.children()) shownControls(*child, out);
+}
 
 // Every arrow is a packaged picture, on (pointing left) or back (pointing right), and no caption
 // of a text arrow, which a right-to-left line mirrors.
@@ -164,9 +209,92 @@ TEST_P(MainScreenLook, NoControlOfTheVideoBarCoversAnother) {
       }
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, MainScreenLook,
-                         testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
-                                         WindowCase{2400, 1080}));
+// Every shown control of the list keeps off every other and off the banner, stays in the window
+// and keeps its size for a finger: on a phone in portrait with ads on, the travel and ad buttons
+// covered the parent's corner button, in the taller phone's narrower canvas the book's too, and
+// the banner the last row of lessons.
+TEST_P(MainScreenLook, NoButtonOfTheListCoversAnother) {
+  Scene& scene = openMain();
+  ASSERT_TRUE(scene.find("ParentsCornerBTN")->activeInHierarchy());
+  ASSERT_EQ(scene.find("TarvelButton")->activeInHierarchy(), GetParam().adsOnAndroid);
+  ASSERT_EQ(scene.find("mainScreenAdsBtn")->activeInHierarchy(), GetParam().adsOnAndroid);
+  ASSERT_EQ(scene.find("ReviewBTN")->activeInHierarchy(), GetParam().reviewDue);
+  Rect banner{};
+  if (GetParam().adsOnAndroid) {
+    ASSERT_TRUE(framesUntil([&] {
+      SceneObject* strip = scene.find("AdBanner");
+      return strip && strip->activeInHierarchy();
+    }));
+    banner = windowRect(*scene.find("AdBanner"));
+  }
+  std::vector<const SceneObject*> controls;
+  shownControls(scene.root(), controls);
+  const float pxPerDp = Canvas::pixelsPerDp();
+  for (const SceneObject* a : controls) {
+    const Rect r = windowRect(*a);
+    SCOPED_TRACE(cat(pathOf(*a), " at ", r.x, ",", r.y, " ", r.width, "x", r.height));
+    EXPECT_GE(std::min(r.width, r.height) / pxPerDp,
+              a->name().starts_with("LessonButton") ? 64 : 48);
+    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.x + r.width <= GetParam().width + 0.5f &&
+                r.y + r.height <= GetParam().height + 0.5f);
+    EXPECT_FALSE(overlap(r, banner)) << "under the banner";
+    for (const SceneObject* b : controls)
+      if (a < b) EXPECT_FALSE(overlap(r, windowRect(*b))) << "under " << pathOf(*b);
+  }
+}
+
+// The unit's title stands on one line inside its bar, clear of the bar's buttons, in both units:
+// it broke into two lines cut by the bar where the bar's row left it too little room (the
+// taller phone's narrower canvas, or the review button at the row's end). A title too long even
+// for a line of its own (another catalog's) is made smaller, on one line still.
+TEST_P(MainScreenLook, TheUnitTitleFitsItsBarOnOneLine) {
+  Scene& scene = openMain();
+  auto& main = *scene.findComponent<MainHandeler>();
+  const auto units = iStaticVars::units;
+  const std::string longTitle =
+      "حروف الهجاء العربية كلها من حرف الألف إلى حرف الياء مع كلماتها وصورها وأصواتها";
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step < 2 ? "unit " + std::to_string(step) : "a long title");
+    if (step == 1) main.NextUnit();
+    if (step == 2) {
+      iStaticVars::units.at(iStaticVars::CurrentUnitID) = longTitle;
+      main.setCurrentUnit();
+    }
+    frames(2);
+    Text& title = *main.UnitTitle;
+    const auto lines = title.updateLayout();
+    ASSERT_EQ(lines.size(), 1u) << title.text();
+    EXPECT_LE(lines[0].width, title.rect()->width());
+    EXPECT_LE(title.lineHeight(), title.rect()->height());
+    const Rect box = windowRect(title.object());
+    const Rect bar = windowRect(*scene.find("TitleBar"));
+    EXPECT_TRUE(box.x >= bar.x - 0.5f && box.y >= bar.y - 0.5f &&
+                box.x + box.width <= bar.x + bar.width + 0.5f &&
+                box.y + box.height <= bar.y + bar.height + 0.5f)
+        << "the title at " << box.x << "," << box.y << " " << box.width << "x" << box.height
+        << ", its bar at " << bar.x << "," << bar.y << " " << bar.width << "x" << bar.height;
+    for (const char* name : {"PrevUnitBTN", "ResetProgressBTN", "NextUnitBTN", "ReviewBTN"}) {
+      const SceneObject& button = *scene.find(name);
+      if (button.activeInHierarchy()) EXPECT_FALSE(overlap(box, windowRect(button))) << name;
+    }
+  }
+  iStaticVars::units = units;
+}
+
+// The phones' portrait windows, with ads on as on a phone and a review due, where the list's
+// buttons and title ran into each other.
+INSTANTIATE_TEST_SUITE_P(
+    PhoneAndDesktopSizes, MainScreenLook,
+    testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720}, WindowCase{2400, 1080},
+                    WindowCase{1080, 2400}, WindowCase{720, 1280, true, false},
+                    WindowCase{720, 1280, true, true}, WindowCase{1080, 2400, true, true},
+                    WindowCase{1080, 2400, false, true}, WindowCase{1280, 720, true, true},
+                    WindowCase{2400, 1080, true, true}),
+    [](const auto& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+             (info.param.adsOnAndroid ? "_AdsOnAndroid" : "") +
+             (info.param.reviewDue ? "_ReviewDue" : "");
+    });
 
 // The ad controller's frame-rate meter and status line are on the main screen, hidden unless the
 // setting asks for them; the status goes to the trace either way.
