@@ -253,14 +253,13 @@ void VideoDecoder::Session::pushSound(const AVFrame& frame) {
         av_rescale_q(frame.best_effort_timestamp, audioBase, frameTime(decoder_.info_.frameRate));
     if (videoFrame < skipBefore_) return;
   }
-  samples_.clear();
-  converter_->convert(&frame, samples_);
+  const int room = converter_->maxFramesOf(&frame);
+  soundBlock_.reserve(static_cast<std::size_t>(room) * audio::Channels);
+  soundBlock_.size =
+      static_cast<std::size_t>(converter_->convert(&frame, soundBlock_.samples.get(), room)) *
+      audio::Channels;
   auto guard = mediaHost().lockMixer();
-  std::deque<float>& queued = decoder_.sound_->queued;
-  queued.insert(queued.end(), samples_.begin(), samples_.end());
-  if (queued.size() > MaxQueuedSamples)
-    queued.erase(queued.begin(),
-                 queued.begin() + static_cast<std::ptrdiff_t>(queued.size() - MaxQueuedSamples));
+  soundBlock_ = decoder_.sound_->queued.push(std::move(soundBlock_), MaxQueuedSamples);
 }
 
 void runVideoDecoder(VideoDecoder& decoder) { VideoDecoder::Session(decoder).run(); }

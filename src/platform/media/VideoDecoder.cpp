@@ -12,6 +12,7 @@ VideoDecoder::VideoDecoder(Source source, bool withSound, std::chrono::milliseco
       withSound_(withSound),
       webTimeout_(webTimeout),
       sound_(Mixer::addStreamedVoice()) {
+  queue_.reserve(QueuedFrames);
   thread_ = std::thread([this] {
     // The first video may have to wait here for the codecs module, off the main thread.
     auto codecs = mediaCodecs();
@@ -61,11 +62,12 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
   std::unique_lock guard(mutex_);
   std::optional<VideoFrame> latest;
   for (;;) {
-    while (!queue_.empty() && queue_.front().index <= target && !seekTo_) {
+    auto due = queue_.begin();
+    for (; due != queue_.end() && due->index <= target && !seekTo_; ++due) {
       if (latest) spare_.push_back(std::move(latest->pixels));
-      latest = std::move(queue_.front());
-      queue_.pop_front();
+      latest = std::move(*due);
     }
+    queue_.erase(queue_.begin(), due);
     // The decoder refills the queue once it is down to one frame, in one go.
     if (decoderWaiting_ && queue_.size() <= 1) changed_.notify_all();
     if (!wait || hasFailed() || (latest && latest->index >= target)) break;
