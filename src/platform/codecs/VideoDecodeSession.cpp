@@ -212,11 +212,12 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
     return;
   }
   std::unique_lock guard(decoder_.mutex_);
-  decoder_.decoderWaiting_ = true;
-  decoder_.changed_.wait(guard, [&] {
-    return decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_ ||
-           decoder_.queue_.size() < QueuedFrames;
-  });
+  // The player clears the flag as it wakes this thread: it is set again for every wait.
+  while (!decoder_.stopping_ && !decoder_.seekTo_ && generation_ == decoder_.generation_ &&
+         decoder_.queue_.size() >= QueuedFrames) {
+    decoder_.decoderWaiting_ = true;
+    decoder_.changed_.wait(guard);
+  }
   decoder_.decoderWaiting_ = false;
   if (decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_) return;
   decoder_.queue_.push_back({index, std::move(pixels), frame.width, frame.height});
@@ -225,7 +226,11 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
   // for a web stream at most a time is woken by the frame it waits for.
   const bool wanted = decoder_.queue_.size() == QueuedFrames ||
                       (decoder_.takerBounded_ && index >= decoder_.takerTarget_);
-  if (decoder_.takerWaiting_ && wanted) decoder_.changed_.notify_all();
+  if (!decoder_.takerWaiting_ || !wanted) return;
+  // Woken once, with the lock let go, so that the player does not wait for the lock next.
+  decoder_.takerWaiting_ = false;
+  guard.unlock();
+  decoder_.changed_.notify_all();
 }
 
 Result<void> VideoDecoder::Session::toRgba(const AVFrame& frame,

@@ -1,6 +1,7 @@
 #include "platform/media/VideoDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/media/MediaCodecs.h"
 #include "platform/media/Mixer.h"
@@ -61,6 +62,7 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
       std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
   std::unique_lock guard(mutex_);
   std::optional<VideoFrame> latest;
+  bool wakeDecoder = false;
   for (;;) {
     auto due = queue_.begin();
     for (; due != queue_.end() && due->index <= target && !seekTo_; ++due) {
@@ -68,11 +70,21 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
       latest = std::move(*due);
     }
     queue_.erase(queue_.begin(), due);
-    // The decoder refills the queue once it is down to one frame, in one go.
-    if (decoderWaiting_ && queue_.size() <= 1) changed_.notify_all();
+    // The decoder refills the queue once it is down to one frame, in one go. It is woken once,
+    // with the lock let go, so that it does not wait for the lock next.
+    if (decoderWaiting_ && queue_.size() <= 1) {
+      decoderWaiting_ = false;
+      wakeDecoder = true;
+    }
     if (!wait || hasFailed() || (latest && latest->index >= target)) break;
     if (!queue_.empty() && !seekTo_) break;  // the next frame is later than the target
     if (ended_ && !seekTo_) break;
+    if (std::exchange(wakeDecoder, false)) {
+      guard.unlock();
+      changed_.notify_all();
+      guard.lock();
+      continue;  // the queue may have grown meanwhile
+    }
     takerWaiting_ = true;
     takerBounded_ = limit.has_value();
     takerTarget_ = target;
@@ -84,6 +96,8 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
     }
     takerWaiting_ = false;
   }
+  guard.unlock();
+  if (wakeDecoder) changed_.notify_all();
   return latest;
 }
 
