@@ -1,12 +1,14 @@
 // Decoding a packaged lesson clip with the video player, as fast as the decoder goes, against
-// the same work done plainly in this process: libavformat and libavcodec on one thread, as the
-// player decodes a clip of its size, and swscale to RGBA with the player's point sampling into
-// one reused picture. ffmpeg's command line stays beside them, timed by the real time it reports
-// for its decoding alone; its RGBA conversion goes through the filter graph and costs far more
-// than the player's, so only the in-process anchor does the same work. Each also counts the CPU
-// time of all its threads per decoding ("cpu_ms"): what playing the clip costs the machine, which
-// the clock hides when decoding spreads over many cores, and which a busy machine disturbs less
-// than the clock.
+// the same work done plainly in this process on one thread: libavformat and libavcodec decoding
+// the pictures, swscale converting each to RGBA with the player's point sampling into one reused
+// picture, and the sound track decoded too and resampled by libswresample to the mixer's format
+// into one reused buffer, as the player must to play the clip. The older anchor, pictures only,
+// stays beside it. ffmpeg's command line stays too, timed by the real time it reports for its
+// decoding alone; its RGBA conversion goes through the filter graph and costs far more than the
+// player's, so only the in-process anchors do the same work. Each also counts the CPU time of all
+// its threads per decoding ("cpu_ms"): what playing the clip costs the machine, which the clock
+// hides when decoding spreads over many cores, and which a busy machine disturbs less than the
+// clock.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -14,6 +16,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -28,6 +31,7 @@ extern "C" {
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/media/AudioFormat.h"
 #include "platform/media/Mixer.h"
 #include "platform/media/VideoPlayer.h"
 
@@ -71,22 +75,67 @@ void BM_VideoPlayerDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_VideoPlayerDecode)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
 
-// The anchor: open, decode every frame on one thread, convert each to RGBA into one picture.
-// The frame count, or -1 when the clip could not be decoded.
-std::int64_t decodeToRgbaOneThread() {
+using CodecPtr = std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)>;
+
+CodecPtr openOneThreadDecoder(const AVFormatContext& format, int index) {
+  CodecPtr context(nullptr, [](AVCodecContext* c) { avcodec_free_context(&c); });
+  const AVCodecParameters& parameters = *format.streams[index]->codecpar;
+  const AVCodec* codec = avcodec_find_decoder(parameters.codec_id);
+  if (!codec) return context;
+  context.reset(avcodec_alloc_context3(codec));
+  avcodec_parameters_to_context(context.get(), &parameters);
+  context->thread_count = 1;
+  if (avcodec_open2(context.get(), codec, nullptr) < 0) context.reset();
+  return context;
+}
+
+// The sound track resampled to the mixer's format (AudioFormat.h) into one reused buffer.
+struct SoundAnchor {
+  CodecPtr decoder{nullptr, [](AVCodecContext* c) { avcodec_free_context(&c); }};
+  SwrContext* resampler = nullptr;
+  std::vector<float> samples;
+
+  ~SoundAnchor() { swr_free(&resampler); }
+
+  bool open(const AVFormatContext& format, int index) {
+    decoder = openOneThreadDecoder(format, index);
+    if (!decoder) return false;
+    AVChannelLayout out{};
+    av_channel_layout_default(&out, audio::Channels);
+    const int code = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_FLT, audio::SampleRate,
+                                         &decoder->ch_layout, decoder->sample_fmt,
+                                         decoder->sample_rate, 0, nullptr);
+    return code >= 0 && swr_init(resampler) >= 0;
+  }
+
+  void resample(const AVFrame& frame) {
+    const int room = swr_get_out_samples(resampler, frame.nb_samples);
+    if (room <= 0) return;
+    if (samples.size() < static_cast<std::size_t>(room) * audio::Channels)
+      samples.resize(static_cast<std::size_t>(room) * audio::Channels);
+    auto* out = reinterpret_cast<std::uint8_t*>(samples.data());
+    swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame.extended_data),
+                frame.nb_samples);
+  }
+};
+
+// An anchor: open, decode every picture on one thread and convert each to RGBA into one picture,
+// and with `withSound` decode the sound track and resample it as well. The picture count, or -1
+// when the clip could not be decoded.
+std::int64_t decodeOneThread(bool withSound) {
   AVFormatContext* format = nullptr;
   if (avformat_open_input(&format, Clip.c_str(), nullptr, nullptr) < 0) return -1;
   std::unique_ptr<AVFormatContext*, void (*)(AVFormatContext**)> closeFormat(&format,
                                                                              avformat_close_input);
   if (avformat_find_stream_info(format, nullptr) < 0) return -1;
-  const AVCodec* codec = nullptr;
-  const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (index < 0) return -1;
-  std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> context(
-      avcodec_alloc_context3(codec), [](AVCodecContext* c) { avcodec_free_context(&c); });
-  avcodec_parameters_to_context(context.get(), format->streams[index]->codecpar);
-  context->thread_count = 1;
-  if (avcodec_open2(context.get(), codec, nullptr) < 0) return -1;
+  CodecPtr context = openOneThreadDecoder(*format, index);
+  if (!context) return -1;
+  SoundAnchor sound;
+  const int soundIndex =
+      withSound ? av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, index, nullptr, 0) : -1;
+  if (withSound && (soundIndex < 0 || !sound.open(*format, soundIndex))) return -1;
   std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(),
                                                         [](AVPacket* p) { av_packet_free(&p); });
   std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame(av_frame_alloc(),
@@ -107,22 +156,34 @@ std::int64_t decodeToRgbaOneThread() {
       ++frames;
     }
   };
+  auto drainSound = [&] {
+    while (avcodec_receive_frame(sound.decoder.get(), frame.get()) == 0) sound.resample(*frame);
+  };
   while (av_read_frame(format, packet.get()) >= 0) {
-    if (packet->stream_index == index) avcodec_send_packet(context.get(), packet.get());
+    if (packet->stream_index == index) {
+      avcodec_send_packet(context.get(), packet.get());
+      drain();
+    } else if (packet->stream_index == soundIndex) {
+      avcodec_send_packet(sound.decoder.get(), packet.get());
+      drainSound();
+    }
     av_packet_unref(packet.get());
-    drain();
   }
   avcodec_send_packet(context.get(), nullptr);
   drain();
+  if (withSound) {
+    avcodec_send_packet(sound.decoder.get(), nullptr);
+    drainSound();
+  }
   sws_freeContext(scaler);
   return frames;
 }
 
-void BM_LibavDecodeToRgbaOneThread(benchmark::State& state) {
+void libavDecodeOneThread(benchmark::State& state, bool withSound) {
   std::int64_t frames = 0;
   const double cpuBefore = processCpuMs();
   for (auto _ : state) {
-    frames = decodeToRgbaOneThread();
+    frames = decodeOneThread(withSound);
     if (frames < 0) {
       state.SkipWithError("the clip could not be decoded");
       break;
@@ -132,7 +193,17 @@ void BM_LibavDecodeToRgbaOneThread(benchmark::State& state) {
   state.counters["cpu_ms"] =
       benchmark::Counter(processCpuMs() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
+
+void BM_LibavDecodeToRgbaOneThread(benchmark::State& state) { libavDecodeOneThread(state, false); }
 BENCHMARK(BM_LibavDecodeToRgbaOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1);
+
+void BM_LibavDecodeToRgbaWithSoundOneThread(benchmark::State& state) {
+  libavDecodeOneThread(state, true);
+}
+BENCHMARK(BM_LibavDecodeToRgbaWithSoundOneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(1);
 
 struct FfmpegTimes {
   double realSeconds = -1;  // negative when ffmpeg failed

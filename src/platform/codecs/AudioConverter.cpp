@@ -1,5 +1,7 @@
 #include "platform/codecs/AudioConverter.h"
 
+#include <algorithm>
+
 #include "platform/codecs/MediaInput.h"
 #include "platform/media/AudioFormat.h"
 
@@ -25,17 +27,25 @@ Result<std::shared_ptr<AudioConverter>> AudioConverter::forDecoder(const AVCodec
 
 AudioConverter::~AudioConverter() { swr_free(&swr_); }
 
+int AudioConverter::maxFramesOf(const AVFrame* frame) const {
+  return std::max(swr_get_out_samples(swr_, frame ? frame->nb_samples : 0), 0);
+}
+
+int AudioConverter::convert(const AVFrame* frame, float* out, int room) {
+  if (room <= 0) return 0;
+  auto* target = reinterpret_cast<std::uint8_t*>(out);
+  const int made = swr_convert(
+      swr_, &target, room, frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
+      frame ? frame->nb_samples : 0);
+  return std::max(made, 0);
+}
+
 void AudioConverter::convert(const AVFrame* frame, std::vector<float>& out) {
-  int inSamples = frame ? frame->nb_samples : 0;
-  int room = swr_get_out_samples(swr_, inSamples);
-  if (room <= 0) return;
-  std::size_t used = out.size();
+  const int room = maxFramesOf(frame);
+  const std::size_t used = out.size();
   out.resize(used + static_cast<std::size_t>(room) * audio::Channels);
-  auto* target = reinterpret_cast<std::uint8_t*>(out.data() + used);
-  int made = swr_convert(swr_, &target, room,
-                         frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr,
-                         inSamples);
-  out.resize(used + static_cast<std::size_t>(std::max(made, 0)) * audio::Channels);
+  const int made = convert(frame, out.data() + used, room);
+  out.resize(used + static_cast<std::size_t>(made) * audio::Channels);
 }
 
 void AudioConverter::reset() {

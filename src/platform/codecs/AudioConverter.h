@@ -21,8 +21,12 @@ class AudioConverter {
   AudioConverter& operator=(const AudioConverter&) = delete;
   ~AudioConverter();
 
-  // Appends the converted samples of `frame`, or those still held by the resampler when `frame`
-  // is null (end of stream).
+  // The most frames that converting `frame` (null: the end of the stream) can make.
+  int maxFramesOf(const AVFrame* frame) const;
+  // Writes the converted samples of `frame`, or those still held by the resampler when `frame` is
+  // null (end of stream), into `out`, which has room for `room` frames; the frames written.
+  int convert(const AVFrame* frame, float* out, int room);
+  // The same, appended to `out`.
   void convert(const AVFrame* frame, std::vector<float>& out);
   // Forgets the delayed samples, after a seek.
   void reset();

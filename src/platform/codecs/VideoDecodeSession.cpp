@@ -212,11 +212,12 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
     return;
   }
   std::unique_lock guard(decoder_.mutex_);
-  decoder_.decoderWaiting_ = true;
-  decoder_.changed_.wait(guard, [&] {
-    return decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_ ||
-           decoder_.queue_.size() < QueuedFrames;
-  });
+  // The player clears the flag as it wakes this thread: it is set again for every wait.
+  while (!decoder_.stopping_ && !decoder_.seekTo_ && generation_ == decoder_.generation_ &&
+         decoder_.queue_.size() >= QueuedFrames) {
+    decoder_.decoderWaiting_ = true;
+    decoder_.changed_.wait(guard);
+  }
   decoder_.decoderWaiting_ = false;
   if (decoder_.stopping_ || decoder_.seekTo_ || generation_ != decoder_.generation_) return;
   decoder_.queue_.push_back({index, std::move(pixels), frame.width, frame.height});
@@ -225,7 +226,11 @@ void VideoDecoder::Session::pushPicture(const AVFrame& frame) {
   // for a web stream at most a time is woken by the frame it waits for.
   const bool wanted = decoder_.queue_.size() == QueuedFrames ||
                       (decoder_.takerBounded_ && index >= decoder_.takerTarget_);
-  if (decoder_.takerWaiting_ && wanted) decoder_.changed_.notify_all();
+  if (!decoder_.takerWaiting_ || !wanted) return;
+  // Woken once, with the lock let go, so that the player does not wait for the lock next.
+  decoder_.takerWaiting_ = false;
+  guard.unlock();
+  decoder_.changed_.notify_all();
 }
 
 Result<void> VideoDecoder::Session::toRgba(const AVFrame& frame,
@@ -253,14 +258,13 @@ void VideoDecoder::Session::pushSound(const AVFrame& frame) {
         av_rescale_q(frame.best_effort_timestamp, audioBase, frameTime(decoder_.info_.frameRate));
     if (videoFrame < skipBefore_) return;
   }
-  samples_.clear();
-  converter_->convert(&frame, samples_);
+  const int room = converter_->maxFramesOf(&frame);
+  soundBlock_.reserve(static_cast<std::size_t>(room) * audio::Channels);
+  soundBlock_.size =
+      static_cast<std::size_t>(converter_->convert(&frame, soundBlock_.samples.get(), room)) *
+      audio::Channels;
   auto guard = mediaHost().lockMixer();
-  std::deque<float>& queued = decoder_.sound_->queued;
-  queued.insert(queued.end(), samples_.begin(), samples_.end());
-  if (queued.size() > MaxQueuedSamples)
-    queued.erase(queued.begin(),
-                 queued.begin() + static_cast<std::ptrdiff_t>(queued.size() - MaxQueuedSamples));
+  soundBlock_ = decoder_.sound_->queued.push(std::move(soundBlock_), MaxQueuedSamples);
 }
 
 void runVideoDecoder(VideoDecoder& decoder) { VideoDecoder::Session(decoder).run(); }

@@ -16,6 +16,7 @@ extern "C" {
 #include "platform/codecs/AudioConverter.h"
 #include "platform/codecs/MediaInput.h"
 #include "platform/engine/Result.h"
+#include "platform/media/SampleQueue.h"
 #include "platform/media/VideoDecoder.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ class VideoDecoder::Session {
 
   PacketPtr packet_;
   FramePtr frame_;
-  std::vector<float> samples_;
+  SampleBlock soundBlock_;  // filled here, then swapped into the voice's queue
 };
 
 }  // namespace engine

@@ -35,11 +35,7 @@ MixerState& state() { return Context::current().part<MixerState>(); }
 void mixVoice(Voice& v, float* out, std::int64_t frames, float master) {
   const float volume = v.volume * master;
   if (v.streamed) {
-    auto samples = static_cast<std::size_t>(frames * audio::Channels);
-    std::size_t n = std::min(samples, v.queued.size());
-    if (out)
-      for (std::size_t i = 0; i < n; ++i) out[i] += v.queued[i] * volume;
-    v.queued.erase(v.queued.begin(), v.queued.begin() + static_cast<std::ptrdiff_t>(n));
+    v.queued.take(out, static_cast<std::size_t>(frames * audio::Channels), volume);
     return;
   }
   if (!v.samples) {

@@ -11,11 +11,11 @@
 // while holding Mixer::lock().
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 
 #include "platform/media/AudioClip.h"
+#include "platform/media/SampleQueue.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ struct Voice {
   bool loop = false;
   // A streamed voice (a video's sound track) plays samples a decoder queues instead.
   bool streamed = false;
-  std::deque<float> queued;
+  SampleQueue queued;
 
   bool playing = false;
   float volume = 1.0f;

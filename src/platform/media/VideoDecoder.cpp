@@ -1,6 +1,7 @@
 #include "platform/media/VideoDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/media/MediaCodecs.h"
 #include "platform/media/Mixer.h"
@@ -12,6 +13,7 @@ VideoDecoder::VideoDecoder(Source source, bool withSound, std::chrono::milliseco
       withSound_(withSound),
       webTimeout_(webTimeout),
       sound_(Mixer::addStreamedVoice()) {
+  queue_.reserve(QueuedFrames);
   thread_ = std::thread([this] {
     // The first video may have to wait here for the codecs module, off the main thread.
     auto codecs = mediaCodecs();
@@ -60,17 +62,29 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
       std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds(0));
   std::unique_lock guard(mutex_);
   std::optional<VideoFrame> latest;
+  bool wakeDecoder = false;
   for (;;) {
-    while (!queue_.empty() && queue_.front().index <= target && !seekTo_) {
+    auto due = queue_.begin();
+    for (; due != queue_.end() && due->index <= target && !seekTo_; ++due) {
       if (latest) spare_.push_back(std::move(latest->pixels));
-      latest = std::move(queue_.front());
-      queue_.pop_front();
+      latest = std::move(*due);
     }
-    // The decoder refills the queue once it is down to one frame, in one go.
-    if (decoderWaiting_ && queue_.size() <= 1) changed_.notify_all();
+    queue_.erase(queue_.begin(), due);
+    // The decoder refills the queue once it is down to one frame, in one go. It is woken once,
+    // with the lock let go, so that it does not wait for the lock next.
+    if (decoderWaiting_ && queue_.size() <= 1) {
+      decoderWaiting_ = false;
+      wakeDecoder = true;
+    }
     if (!wait || hasFailed() || (latest && latest->index >= target)) break;
     if (!queue_.empty() && !seekTo_) break;  // the next frame is later than the target
     if (ended_ && !seekTo_) break;
+    if (std::exchange(wakeDecoder, false)) {
+      guard.unlock();
+      changed_.notify_all();
+      guard.lock();
+      continue;  // the queue may have grown meanwhile
+    }
     takerWaiting_ = true;
     takerBounded_ = limit.has_value();
     takerTarget_ = target;
@@ -82,6 +96,8 @@ std::optional<VideoFrame> VideoDecoder::takeUpTo(std::int64_t target, bool wait,
     }
     takerWaiting_ = false;
   }
+  guard.unlock();
+  if (wakeDecoder) changed_.notify_all();
   return latest;
 }
 

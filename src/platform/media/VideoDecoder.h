@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -100,7 +99,7 @@ class VideoDecoder {
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   State state_ = State::Opening;
-  std::deque<VideoFrame> queue_;
+  std::vector<VideoFrame> queue_;  // reserved for QueuedFrames: a deque allocates as it moves on
   std::vector<std::vector<std::uint8_t>> spare_;
   // Each side wakes the other only when that one waits and there is enough to take or room
   // enough to fill: a futex wake and a thread switch a frame cost more than a frame's decoding.

@@ -222,7 +222,10 @@ void VideoPlayer::present(std::int64_t nanoseconds) {
 
 void VideoPlayer::presentAll() {
   const auto nanos = std::llround(Time::unscaledDeltaTime() * NanosPerSecond);
-  for (VideoPlayer* player : std::vector(players())) player->present(nanos);
+  // From a copy, in case presenting changes the list; kept, so that a frame allocates nothing.
+  static std::vector<VideoPlayer*> presented;
+  presented.assign(players().begin(), players().end());
+  for (VideoPlayer* player : presented) player->present(nanos);
 }
 
 void VideoPlayer::bind(ClassBinder<VideoPlayer>& b) {

@@ -35,6 +35,10 @@ void make(const std::filesystem::path& root) {
           "/broken/cut_long.wav && rm " + r + "/broken/long.wav");
   runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i sine=f=440:d=3 " +
           "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/clip.mp4");
+  runTool(ff +
+          "-f lavfi -i testsrc=size=320x240:rate=30:duration=3 -f lavfi -i "
+          "\"aevalsrc=if(gt(t\\,1.5)\\,0.8*sin(2*PI*440*t)\\,0):d=3\" " +
+          "-c:v libx264 -pix_fmt yuv420p -g 30 -c:a aac -shortest " + r + "/videos/late_tone.mp4");
   // Half a second at 320 x 240, then half a second at 160 x 96, in one stream of JPEG pictures.
   runTool(ff + "-f lavfi -i testsrc=size=320x240:rate=30:duration=0.5 -c:v mjpeg " + r +
           "/videos/big.mkv");

@@ -9,6 +9,7 @@
 //                         decoded before its clip is handed out
 //   broken/cut_long.wav   the same as 16-bit PCM, cut after 40 % of its bytes
 //   videos/clip.mp4       3 s of 320x240 at 30 fps (90 frames) with a sound track
+//   videos/late_tone.mp4  the same, its sound track silent for 1.5 s, then a tone
 //   videos/no_rgba.mkv    10 raw frames in a pixel format (uyyvyy411) that has no converter to
 //                         RGBA
 //   pictures/pic.png, pictures/pic.jpg   64x48

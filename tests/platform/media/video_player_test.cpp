@@ -1,7 +1,12 @@
-// The video player headless: frames follow the engine's fixed step, seeking, the end of a clip,
-// refused addresses and sources that do not open.
+// The video player headless: frames follow the engine's fixed step, its sound track follows its
+// pictures, seeking, the end of a clip, refused addresses and sources that do not open.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 #include "MediaFixtures.h"
 #include "platform/media/Mixer.h"
@@ -85,6 +90,46 @@ TEST_F(VideoPlayerTest, SeekShowsTheFrameAskedForAndPlaysOnFromThere) {
   player->setFrame(30);
   frames(21);
   EXPECT_EQ(player->frame(), 40);
+}
+
+// The loudest of the next 10 ms of the mix, which they leave played.
+float loudestOfTheNextMix() {
+  std::vector<float> out(480 * 2, 0.0f);
+  auto guard = Mixer::lock();
+  Mixer::mix(out.data(), 480);
+  float loudest = 0;
+  for (float sample : out) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+// The clip's sound is silent for 1.5 s, then a tone: what plays is where its picture is.
+TEST_F(VideoPlayerTest, TheSoundTrackPlaysWithThePicturesThroughSeeksAndPauses) {
+  player->setClip(loadVideoClip("videos/late_tone"));
+  player->play();
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    bool heard;
+  } cases[] = {
+      {"playing from the start", [&] { frames(30); }, false},
+      {"a seek into the tone", [&] { player->setFrame(60), frames(2); }, true},
+      {"playing on in it", [&] { frames(20); }, true},
+      {"a seek back before it", [&] { player->setFrame(10), frames(2); }, false},
+      {"paused in the tone", [&] { player->setFrame(60), frames(2), player->pause(), frames(2); },
+       false},
+      {"resumed", [&] { player->play(), frames(2); }, true},
+      {"past the end", [&] { frames(120); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.act();
+    const float loudest = loudestOfTheNextMix();
+    if (c.heard)
+      EXPECT_GT(loudest, 0.3f);
+    else
+      EXPECT_LT(loudest, 0.01f);
+  }
+  EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(VideoPlayerTest, SeekBeyondTheEndIsClampedAndPausedPlayerShowsTheSoughtFrame) {
