@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "drawing/FreehandStroke.h"
 #include "drawing/MouseOverDetector.h"
 #include "drawing/PickerHandler.h"
 #include "drawing/SizeHandeler.h"
@@ -160,8 +161,21 @@ void DrawShape::StartNew_Drawing_Shape() {
   Currnt_Circle_pointer = nullptr;
   Currnt_Shape_pointer_image = nullptr;
   Currnt_Shape_pointer_RectTransorm = nullptr;
-  auto* rect = NewShape->getComponent<engine::LayoutRect>();
-  if (DrawModID == FreeDraw || DrawModID == Line) {
+  currentStroke_ = nullptr;
+  // Not asked of a segment, which has none: the object would keep the answer.
+  auto* rect = DrawModID == FreeDraw ? nullptr : NewShape->getComponent<engine::LayoutRect>();
+  if (DrawModID == FreeDraw) {
+    auto* stroke = FreeDrawNewParentShape->getComponent<FreehandStroke>();
+    // Sibling position 0 for the whole stroke on the first press of a visit, else the last.
+    stroke->begin(CurrentShapeSorting == 0);
+    currentStroke_ = stroke;
+    ChangeEndOfDraw();
+    UpdateOutLineThikns();
+    FreehandStroke::Segment& segment = *stroke->newest();
+    segment.color = CurActiveColor;
+    segment.thickness = static_cast<float>(outLineThikns);
+    moveToSiblingPosition(*NewShape, -CurrentShapeSorting);
+  } else if (DrawModID == Line) {
     auto& line = NewShape->addComponent<engine::LineWidget>();
     Currnt_lineRenderer_pointer = &line;
     ChangeEndOfDraw();
@@ -207,17 +221,21 @@ void DrawShape::CreateNewFreeDrawParentShape(const std::string& name) {
   image.color = {0, 0, 0, 0};
   // Only the segments take the pointer: a tap on any of them reaches the container's button.
   image.raycastTarget = false;
+  // After the image, which stays the graphic that the button tints.
+  container.addComponent<FreehandStroke>();
   addDeleteButton(container);
 }
 
 void DrawShape::createNewShape(const std::string& name) {
   engine::SceneObject* parent = DrawModID == FreeDraw ? FreeDrawNewParentShape : DrawBoard;
   engine::SceneObject& shape = parent->addChild(cat(name, " @ ", CurrentShapeSorting));
+  NewShape = &shape;
+  // A segment lies where its stroke lies, and its line is the stroke's record of it.
+  if (DrawModID == FreeDraw) return;
   // Made empty: a picture shape shows nothing until its first update gives it a size.
   auto& rect = shape.addComponent<engine::LayoutRect>();
   rect.offsetMin = rect.offsetMax = {0, 0};
   rect.setPosition(flat(startPoint));
-  NewShape = &shape;
 }
 
 void DrawShape::addDeleteButton(engine::SceneObject& shape) {
@@ -233,7 +251,15 @@ void DrawShape::addDeleteButton(engine::SceneObject& shape) {
 
 void DrawShape::ChangeEndOfDraw() {
   SetOnRealeasPoint();
-  if (DrawModID == FreeDraw || DrawModID == Line) {
+  if (DrawModID == FreeDraw) {
+    auto* segment = currentStroke_ ? currentStroke_->newest() : nullptr;
+    if (!segment) return;
+    // Measured from the stroke's pivot, as they were from the segment's own place (its press's
+    // world point): both lie at the world origin, so the offset is nought, but it says so.
+    Vec2 offset = flat(startPoint) - currentStroke_->rect()->position();
+    segment->points = {Vec2{start_Local.x, start_Local.y} + offset,
+                       Vec2{end_Local.x, end_Local.y} + offset};
+  } else if (DrawModID == Line) {
     Line_ClearPoints();
     if (Currnt_lineRenderer_pointer)
       Currnt_lineRenderer_pointer->setPoints(

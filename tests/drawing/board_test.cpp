@@ -24,13 +24,17 @@ TEST_F(BoardFixture, AFreehandStrokeIsJoinedSegmentsUnderThePointersPath) {
   // Points are pointer pixels, y up from the bottom; each segment ends where the next begins.
   // (Made on the first press of the visit, each segment asks for sibling position 0, so the
   // newest comes first.)
+  // Each segment's line is the stroke's record of it, in the order of the segments.
+  auto* line = stroke.getComponent<FreehandStroke>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->segments().size(), stroke.childCount());
   std::vector<std::vector<Vec2>> segments, expected;
   for (std::size_t i = 0; i < stroke.childCount(); ++i) {
-    auto* line = stroke.child(i).getComponent<engine::LineWidget>();
-    ASSERT_NE(line, nullptr);
+    const FreehandStroke::Segment& segment = line->segments()[i];
     EXPECT_EQ(stroke.child(i).name(), "FreeDraw @ 0");
-    EXPECT_EQ(line->thickness, 8);
-    segments.insert(segments.begin(), line->points);
+    EXPECT_EQ(segment.thickness, 8);
+    EXPECT_EQ(bytes(segment.color), Red);
+    segments.insert(segments.begin(), {segment.points.begin(), segment.points.end()});
     std::size_t to = std::min(i + 1, path.size() - 1);
     expected.push_back({{path[i].x, 720 - path[i].y}, {path[to].x, 720 - path[to].y}});
   }
