@@ -170,9 +170,9 @@ void DrawShape::StartNew_Drawing_Shape() {
     stroke->begin(CurrentShapeSorting == 0);
     currentStroke_ = stroke;
     ChangeEndOfDraw();
-    UpdateOutLineThikns();
     FreehandStroke::Segment& segment = *stroke->newest();
     segment.color = CurActiveColor;
+    UpdateOutLineThikns();
     segment.thickness = static_cast<float>(outLineThikns);
     moveToSiblingPosition(*NewShape, -CurrentShapeSorting);
   } else if (DrawModID == Line) {
@@ -251,19 +251,19 @@ void DrawShape::addDeleteButton(engine::SceneObject& shape) {
 
 void DrawShape::ChangeEndOfDraw() {
   SetOnRealeasPoint();
-  if (DrawModID == FreeDraw) {
-    auto* segment = currentStroke_ ? currentStroke_->newest() : nullptr;
-    if (!segment) return;
-    // Measured from the stroke's pivot, as they were from the segment's own place (its press's
-    // world point): both lie at the world origin, so the offset is nought, but it says so.
-    Vec2 offset = flat(startPoint) - currentStroke_->rect()->position();
-    segment->points = {Vec2{start_Local.x, start_Local.y} + offset,
-                       Vec2{end_Local.x, end_Local.y} + offset};
-  } else if (DrawModID == Line) {
+  if (DrawModID == FreeDraw || DrawModID == Line) {
+    // Whichever of the two modes is on, the line being drawn follows: a line's widget, or the
+    // newest segment of a stroke (one of the two is set).
     Line_ClearPoints();
-    if (Currnt_lineRenderer_pointer)
-      Currnt_lineRenderer_pointer->setPoints(
-          {{start_Local.x, start_Local.y}, {end_Local.x, end_Local.y}});
+    Vec2 from{start_Local.x, start_Local.y}, to{end_Local.x, end_Local.y};
+    if (Currnt_lineRenderer_pointer) {
+      Currnt_lineRenderer_pointer->setPoints({from, to});
+    } else if (auto* segment = currentStroke_ ? currentStroke_->newest() : nullptr) {
+      // Measured from the stroke's pivot, as a line's points are from its own place (its press's
+      // world point); both lie at the world origin, so the offset is nought.
+      Vec2 offset = flat(startPoint) - currentStroke_->rect()->position();
+      segment->points = {from + offset, to + offset};
+    }
   } else {
     UpdateShapeWidthHight();
     SetShape_XY();
