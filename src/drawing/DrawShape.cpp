@@ -162,8 +162,7 @@ void DrawShape::StartNew_Drawing_Shape() {
   Currnt_Shape_pointer_image = nullptr;
   Currnt_Shape_pointer_RectTransorm = nullptr;
   currentStroke_ = nullptr;
-  // Not asked of a segment, which has none: the object would keep the answer.
-  auto* rect = DrawModID == FreeDraw ? nullptr : NewShape->getComponent<engine::LayoutRect>();
+  auto* rect = NewShape->getComponent<engine::LayoutRect>();
   if (DrawModID == FreeDraw) {
     auto* stroke = FreeDrawNewParentShape->getComponent<FreehandStroke>();
     // Sibling position 0 for the whole stroke on the first press of a visit, else the last.
@@ -219,9 +218,9 @@ void DrawShape::CreateNewFreeDrawParentShape(const std::string& name) {
   AllShapesList.push_back(&container);
   auto& image = container.addComponent<engine::Image>();
   image.color = {0, 0, 0, 0};
-  // Only the segments take the pointer: a tap on any of them reaches the container's button.
+  // Only the segments take the pointer, through the stroke's line: a tap on any of them lands on
+  // the container's button. The line comes after the image, which stays the button's graphic.
   image.raycastTarget = false;
-  // After the image, which stays the graphic that the button tints.
   container.addComponent<FreehandStroke>();
   addDeleteButton(container);
 }
