@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drawing/FreehandStroke.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
@@ -76,6 +77,25 @@ json objectJson(const engine::SceneObject& o) {
   if (auto* gate = o.getComponent<PressAndHold>()) j["hold"] = widen(gate->holdSeconds);
   json children = json::array();
   for (const auto& child : o.children()) children.push_back(objectJson(*child));
+  // A freehand segment's line is its stroke's record of it, in the order of the segments: shown
+  // on the segment, as a line widget's is.
+  if (auto* stroke = o.getComponent<FreehandStroke>()) {
+    auto* rect = o.getComponent<engine::LayoutRect>();
+    auto* canvas = canvasOf(o);
+    auto segments = stroke->segments();
+    for (std::size_t i = 0; i < segments.size() && i < children.size(); ++i) {
+      json& j = children[i];
+      j["color"] = colorJson(segments[i].color);
+      j["thickness"] = widen(segments[i].thickness);
+      json points = json::array();
+      for (engine::Vec2 p : segments[i].points)
+        if (rect && canvas) {
+          engine::Vec2 w = canvas->canvasToWindow(rect->position() + p);
+          points.push_back(json::array({widen(w.x), widen(w.y)}));
+        }
+      j["points"] = std::move(points);
+    }
+  }
   j["children"] = std::move(children);
   return j;
 }

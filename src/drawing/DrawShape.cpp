@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "drawing/FreehandStroke.h"
 #include "drawing/MouseOverDetector.h"
 #include "drawing/PickerHandler.h"
 #include "drawing/SizeHandeler.h"
@@ -160,8 +161,20 @@ void DrawShape::StartNew_Drawing_Shape() {
   Currnt_Circle_pointer = nullptr;
   Currnt_Shape_pointer_image = nullptr;
   Currnt_Shape_pointer_RectTransorm = nullptr;
+  currentStroke_ = nullptr;
   auto* rect = NewShape->getComponent<engine::LayoutRect>();
-  if (DrawModID == FreeDraw || DrawModID == Line) {
+  if (DrawModID == FreeDraw) {
+    auto* stroke = FreeDrawNewParentShape->getComponent<FreehandStroke>();
+    // Sibling position 0 for the whole stroke on the first press of a visit, else the last.
+    stroke->begin(CurrentShapeSorting == 0);
+    currentStroke_ = stroke;
+    ChangeEndOfDraw();
+    FreehandStroke::Segment& segment = *stroke->newest();
+    segment.color = CurActiveColor;
+    UpdateOutLineThikns();
+    segment.thickness = static_cast<float>(outLineThikns);
+    moveToSiblingPosition(*NewShape, -CurrentShapeSorting);
+  } else if (DrawModID == Line) {
     auto& line = NewShape->addComponent<engine::LineWidget>();
     Currnt_lineRenderer_pointer = &line;
     ChangeEndOfDraw();
@@ -205,19 +218,23 @@ void DrawShape::CreateNewFreeDrawParentShape(const std::string& name) {
   AllShapesList.push_back(&container);
   auto& image = container.addComponent<engine::Image>();
   image.color = {0, 0, 0, 0};
-  // Only the segments take the pointer: a tap on any of them reaches the container's button.
+  // Only the segments take the pointer, through the stroke's line: a tap on any of them lands on
+  // the container's button. The line comes after the image, which stays the button's graphic.
   image.raycastTarget = false;
+  container.addComponent<FreehandStroke>();
   addDeleteButton(container);
 }
 
 void DrawShape::createNewShape(const std::string& name) {
   engine::SceneObject* parent = DrawModID == FreeDraw ? FreeDrawNewParentShape : DrawBoard;
   engine::SceneObject& shape = parent->addChild(cat(name, " @ ", CurrentShapeSorting));
+  NewShape = &shape;
+  // A segment lies where its stroke lies, and its line is the stroke's record of it.
+  if (DrawModID == FreeDraw) return;
   // Made empty: a picture shape shows nothing until its first update gives it a size.
   auto& rect = shape.addComponent<engine::LayoutRect>();
   rect.offsetMin = rect.offsetMax = {0, 0};
   rect.setPosition(flat(startPoint));
-  NewShape = &shape;
 }
 
 void DrawShape::addDeleteButton(engine::SceneObject& shape) {
@@ -234,10 +251,18 @@ void DrawShape::addDeleteButton(engine::SceneObject& shape) {
 void DrawShape::ChangeEndOfDraw() {
   SetOnRealeasPoint();
   if (DrawModID == FreeDraw || DrawModID == Line) {
+    // Whichever of the two modes is on, the line being drawn follows: a line's widget, or the
+    // newest segment of a stroke (one of the two is set).
     Line_ClearPoints();
-    if (Currnt_lineRenderer_pointer)
-      Currnt_lineRenderer_pointer->setPoints(
-          {{start_Local.x, start_Local.y}, {end_Local.x, end_Local.y}});
+    Vec2 from{start_Local.x, start_Local.y}, to{end_Local.x, end_Local.y};
+    if (Currnt_lineRenderer_pointer) {
+      Currnt_lineRenderer_pointer->setPoints({from, to});
+    } else if (auto* segment = currentStroke_ ? currentStroke_->newest() : nullptr) {
+      // Measured from the stroke's pivot, as a line's points are from its own place (its press's
+      // world point); both lie at the world origin, so the offset is nought.
+      Vec2 offset = flat(startPoint) - currentStroke_->rect()->position();
+      segment->points = {from + offset, to + offset};
+    }
   } else {
     UpdateShapeWidthHight();
     SetShape_XY();

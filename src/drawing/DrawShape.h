@@ -31,6 +31,7 @@ class LayoutRect;
 class LineWidget;
 }  // namespace engine
 
+class FreehandStroke;
 class MouseOverDetector;
 class PickerHandler;
 class SizeHandeler;
@@ -105,4 +106,6 @@ class DrawShape : public engine::CloneableComponent<DrawShape> {
   // What the bin cleared, newest last: hidden, not destroyed, so that the undo button brings a
   // board back when a child taps the bin by chance.
   std::vector<std::vector<engine::Handle<engine::SceneObject>>> clearedBoards_;
+  // The stroke whose newest segment a freehand drag moves; empty while another kind is drawn.
+  engine::Handle<FreehandStroke> currentStroke_;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing/DrawShape.h"
+#include "drawing/FreehandStroke.h"
 #include "drawing/MouseOverDetector.h"
 #include "drawing/PickerHandler.h"
 #include "drawing/SizeHandeler.h"

@@ -24,13 +24,17 @@ TEST_F(BoardFixture, AFreehandStrokeIsJoinedSegmentsUnderThePointersPath) {
   // Points are pointer pixels, y up from the bottom; each segment ends where the next begins.
   // (Made on the first press of the visit, each segment asks for sibling position 0, so the
   // newest comes first.)
+  // Each segment's line is the stroke's record of it, in the order of the segments.
+  auto* line = stroke.getComponent<FreehandStroke>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->segments().size(), stroke.childCount());
   std::vector<std::vector<Vec2>> segments, expected;
   for (std::size_t i = 0; i < stroke.childCount(); ++i) {
-    auto* line = stroke.child(i).getComponent<engine::LineWidget>();
-    ASSERT_NE(line, nullptr);
+    const FreehandStroke::Segment& segment = line->segments()[i];
     EXPECT_EQ(stroke.child(i).name(), "FreeDraw @ 0");
-    EXPECT_EQ(line->thickness, 8);
-    segments.insert(segments.begin(), line->points);
+    EXPECT_EQ(segment.thickness, 8);
+    EXPECT_EQ(bytes(segment.color), Red);
+    segments.insert(segments.begin(), {segment.points.begin(), segment.points.end()});
     std::size_t to = std::min(i + 1, path.size() - 1);
     expected.push_back({{path[i].x, 720 - path[i].y}, {path[to].x, 720 - path[to].y}});
   }
@@ -357,6 +361,88 @@ TEST_F(BoardFixture, ThePickerIsClosedAtStartAndItsLabelOpensAndClosesIt) {
   tap(1150, 168);
   EXPECT_FALSE(picker->OpenCase);
   EXPECT_FALSE(find("HSVField")->activeInHierarchy());
+}
+
+// A stroke's segments are hit along their lines alone, whether the stroke is the newest (looked
+// into each time) or an older one (looked into only where it can be hit), and never inside the
+// box around a bent stroke.
+TEST_F(BoardFixture, TheEraserTakesAStrokeByATapOnItsLineAndNotBesideIt) {
+  auto stroke = [&](float y) {
+    press(300, y);
+    move(400, y + 100);
+    move(500, y);
+    release(500, y);
+  };
+  stroke(200);  // a V from (300, 200) down to (400, 300) and up to (500, 200)
+  stroke(400);
+  ASSERT_EQ(shapeNames(), (std::vector<std::string>{"FreeDraw @ 0", "FreeDraw @ 1"}));
+  mode(13);
+  struct Case {
+    float x, y;
+    std::vector<std::string> left;
+  };
+  const std::vector<Case> cases = {
+      {400, 410, {"FreeDraw @ 0", "FreeDraw @ 1"}},  // inside the newest V, far from its line
+      {400, 210, {"FreeDraw @ 0", "FreeDraw @ 1"}},  // inside the older V
+      {400, 490, {"FreeDraw @ 0"}},                  // on the newest, ten pixels off its corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    tap(c.x, c.y);
+    EXPECT_EQ(shapeNames(), c.left);
+  }
+  mode(0);
+  stroke(500);  // the older stroke is now behind a newer one
+  mode(13);
+  tap(350, 260);  // on the older V's first segment, ten pixels beside it
+  EXPECT_EQ(shapeNames(), std::vector<std::string>{"FreeDraw @ 5"});
+  draw();
+  EXPECT_EQ(pixel(350, 250), Paper);
+  EXPECT_EQ(pixel(350, 550), Red);
+}
+
+// The bin hides a stroke and the undo button brings it back, drawn and erasable as before.
+TEST_F(BoardFixture, ABinnedStrokeComesBackDrawnAndErasable) {
+  press(300, 300);
+  move(400, 350);
+  move(500, 300);
+  release(500, 300);
+  tap(1226, 662);  // the bin
+  draw();
+  EXPECT_EQ(pixel(400, 350), Paper);
+  auto centre =
+      find("DeleteLastShapeBTN")->getComponent<engine::LayoutRect>()->worldRect().center();
+  tap(centre.x, 720 - centre.y);
+  ASSERT_EQ(shapeNames(), std::vector<std::string>{"FreeDraw @ 0"});
+  draw();
+  EXPECT_EQ(pixel(400, 350), Red);
+  EXPECT_EQ(pixel(450, 325), Red);
+  mode(13);
+  tap(450, 325);
+  EXPECT_TRUE(board->AllShapesList.empty());
+  draw();
+  EXPECT_EQ(pixel(400, 350), Paper);
+}
+
+// The outline size changed in the middle of a stroke: the segments begun before keep theirs.
+TEST_F(BoardFixture, EachSegmentKeepsTheThicknessItBeganWith) {
+  press(300, 300);
+  move(400, 300);
+  setScrollbar("OutlineSize", 0.3f);
+  move(500, 300);
+  move(600, 300);
+  release(600, 300);
+  const int thin = board->outLineThikns;
+  ASSERT_LT(thin, 8);
+  auto segments = board->AllShapesList[0]->getComponent<FreehandStroke>()->segments();
+  std::vector<float> thickness;
+  for (const auto& s : segments) thickness.push_back(s.thickness);
+  // The newest first, made on the first press of the visit: the two begun after the change.
+  EXPECT_EQ(thickness, (std::vector<float>{float(thin), float(thin), 8, 8}));
+  draw();
+  EXPECT_EQ(pixel(450, 303), Red);  // within the second segment's 8 pixels
+  EXPECT_EQ(pixel(550, 303), Paper);
+  EXPECT_EQ(pixel(550, 300), Red);
 }
 
 }  // namespace

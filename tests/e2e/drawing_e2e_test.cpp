@@ -149,7 +149,15 @@ TEST_P(DrawingE2E, EveryModeDrawsWhereThePointerWentAndTheBackKeyGoesHome) {
   json board = json::parse(readFile(out_ / "board.json"));
   const json* stroke = findNamed(board, "FreeDraw @ 0");
   ASSERT_NE(stroke, nullptr);
-  EXPECT_EQ((*stroke)["children"].size(), 41u);
+  const json& segments = (*stroke)["children"];
+  ASSERT_EQ(segments.size(), 41u);
+  // Drawn on the first press of the visit, the newest segment comes first.
+  const json& first = segments.back();
+  EXPECT_EQ(first.at("color"), segments.front().at("color"));
+  EXPECT_NEAR(first.at("points").at(0).at(0).get<double>(), 240 * s, 1);
+  EXPECT_NEAR(first.at("points").at(0).at(1).get<double>(), 90 * s, 1);
+  for (std::size_t i = 0; i + 1 < segments.size(); ++i)
+    EXPECT_EQ(segments[i].at("points").at(0), segments[i + 1].at("points").at(1)) << i;
   const json* square = findNamed(board, "Square @ 3");
   ASSERT_NE(square, nullptr);
   const json rect = (*square)["rect"];

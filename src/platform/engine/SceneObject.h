@@ -140,13 +140,14 @@ template <typename T>
 T* SceneObject::getComponent() const {
   const std::type_info* type = &typeid(T);
   // Most often the kind asked for is the first component (an element's rectangle): found by its
-  // type's address, it needs no answer kept, so an object of a few components (a stroke's
-  // segment) keeps none.
+  // type's address, it needs no answer kept, so an object of a few components keeps none.
   if constexpr (std::is_final_v<T>)
     if (!components_.empty() && isExactlyByAddress<T>(*components_.front()))
       return static_cast<T*>(components_.front().get());
   for (const Lookup& lookup : lookups_)
     if (lookup.type == type) return static_cast<T*>(lookup.found);
+  // An object of no components (a stroke's segment) has nothing to find and keeps no answers.
+  if (components_.empty()) return nullptr;
   T* found = nullptr;
   // A final class is found by its exact type, which is much cheaper than a cast that searches the
   // class tree.

@@ -7,7 +7,6 @@
 #include "platform/ui/LayoutRect.h"
 
 namespace engine {
-namespace {
 
 float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a, ap = p - a;
@@ -16,8 +15,6 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 nearest = a + ab * t;
   return std::hypot(p.x - nearest.x, p.y - nearest.y);
 }
-
-}  // namespace
 
 bool LineWidget::hitsPoint(Vec2 canvasPoint) const {
   auto* r = rect();

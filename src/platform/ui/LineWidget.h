@@ -10,6 +10,9 @@
 
 namespace engine {
 
+// The distance from a point to the segment from a to b (a point when a and b are the same).
+float distanceToSegment(Vec2 p, Vec2 a, Vec2 b);
+
 class LineWidget : public CloneableComponent<LineWidget, Graphic> {
  public:
   std::vector<Vec2> points;
