@@ -96,7 +96,7 @@ Text& label(SceneObject& parent, std::string name, std::string words, int size, 
 
 Image& pictureIn(SceneObject& o, const std::string& picture, Color ink) {
   Image& icon = box(o, ink);
-  icon.sprite = loadPicture(picture);
+  icon.sprite = findPicture(picture);
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   return icon;

@@ -16,19 +16,34 @@ Rect fitted(const Rect& area, int w, int h) {
 
 }  // namespace
 
+const TextureRef& Sprite::texture() const {
+  if (picture_) {
+    texture_ = picture_.texture();
+    picture_ = {};
+  }
+  return texture_;
+}
+
+// A picture shown from the start decodes while the rest of the scene starts and its first frame
+// is laid out.
+void Image::start() {
+  if (object().activeInHierarchy()) sprite.decodeAhead();
+}
+
 void Image::emit(DrawList& out, const DrawPlacement& at, Color c) {
   const float fill = type == Type::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;
   Rect area = at.window;
-  if (!isDrawable(sprite)) {
+  const TextureRef& picture = sprite.texture();
+  if (!isDrawable(picture)) {
     area.width *= fill;
     out.push_back(draw::Fill{area, c, cornerRadius * at.scale});
     return;
   }
-  if (preserveAspect) area = fitted(area, sprite->width, sprite->height);
-  const int sourceWidth = static_cast<int>(std::lround(sprite->width * fill));
+  if (preserveAspect) area = fitted(area, picture->width, picture->height);
+  const int sourceWidth = static_cast<int>(std::lround(picture->width * fill));
   area.width *= fill;
   if (sourceWidth <= 0 || area.width <= 0) return;
-  out.push_back(draw::Picture{&sprite, 0, 0, sourceWidth, sprite->height, area, c});
+  out.push_back(draw::Picture{&picture, 0, 0, sourceWidth, picture->height, area, c});
 }
 
 void RawImage::emit(DrawList& out, const DrawPlacement& at, Color c) {

@@ -11,7 +11,10 @@
 #include <iterator>
 
 #include "MediaFixtures.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
+#include "platform/media/PictureCodecs.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -215,6 +218,46 @@ TEST_F(PictureTest, FoundPicturesCountAgainstTheTotalBound) {
   pixels.reset();
   EXPECT_TRUE(findPicture("pictures/pic"));
   maxLoadedPictureBytes = bound;
+}
+
+// An image's packaged picture is read when the image is first drawn or looked at, not when it is
+// given: a screen builds all its panels at once and shows few of them. Copies of the image share
+// the one decoding.
+TEST_F(PictureTest, AnImagesPictureIsReadWhenFirstDrawnOrLookedAt) {
+  const auto folder = media_test::mediaFolder() / "later";
+  std::filesystem::create_directories(folder);
+  auto paint = [&](std::uint8_t red) {
+    std::vector<std::uint8_t> rgba(64 * 48 * 4, 255);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) rgba[i] = red;
+    ASSERT_TRUE(writePng(folder / "pic.png", rgba.data(), 64, 48, 64 * 4));
+  };
+  for (bool drawn : {false, true}) {
+    SCOPED_TRACE(drawn ? "drawn" : "looked at");
+    paint(10);
+    SceneObject o("o");
+    Image& image = o.addComponent<Image>();
+    image.sprite = findPicture("later/pic");
+    const Sprite copy = image.sprite;
+    paint(200);
+    const Texture* shown = nullptr;
+    if (drawn) {
+      DrawList list;
+      image.emit(list, {nullptr, 1, {0, 0, 64, 48}, {}}, {1, 1, 1, 1});
+      ASSERT_EQ(list.size(), 1u);
+      const auto* picture = std::get_if<draw::Picture>(&list.front());
+      ASSERT_NE(picture, nullptr);
+      shown = picture->texture->get();
+    } else {
+      ASSERT_TRUE(image.sprite);
+      shown = image.sprite.texture().get();
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->pixels[0], 200) << "decoded when given";
+    EXPECT_EQ(copy.texture().get(), shown);
+  }
+  const TextureRef given = loadPicture("pictures/pic");
+  EXPECT_EQ(Sprite(given).texture(), given);
+  EXPECT_FALSE(Sprite(findPicture("pictures/none")));
 }
 
 TEST_F(PictureTest, AHeaderWithoutPictureDataFailsToDecode) {
