@@ -115,6 +115,9 @@ void DrawShape::stampOrDropTap() {
 }
 
 void DrawShape::SetActiveDrawMod(int id) {
+  // A mode chosen while a finger still draws (a second finger on the mode bar) ends that shape as
+  // it is; the new mode starts with the next press, not on the old one's half-made shape.
+  if (IsDrawing) endShape();
   DrawModID = id;
   trace(cat("Change current draw mod: ", id));
 }

@@ -446,3 +446,35 @@ TEST_F(BoardFixture, EachSegmentKeepsTheThicknessItBeganWith) {
 }
 
 }  // namespace
+
+// A second finger can choose a mode while the first still draws: the shape being drawn ends
+// there as it is, and the drag goes on without drawing until the next press, in the new mode.
+TEST_F(BoardFixture, AModeChosenWhileDrawingEndsTheShapeBeingDrawn) {
+  for (int from : {1, 2, 0}) {
+    for (int to : {0, 1, 4}) {
+      if (from == to) continue;
+      SCOPED_TRACE(testing::Message() << "from mode " << from << " to " << to);
+      board->DeleteAllShapes();
+      board->AllShapesList.clear();
+      mode(from);
+      press(600, 300);
+      frames(6);
+      move(700, 350);
+      ASSERT_TRUE(board->IsDrawing);
+      mode(to);
+      EXPECT_FALSE(board->IsDrawing);
+      move(800, 400);
+      move(820, 420);
+      release(820, 420);
+      ASSERT_EQ(board->AllShapesList.size(), 1u);
+      // The next press draws in the new mode.
+      press(300, 300);
+      frames(6);
+      move(400, 350);
+      release(400, 350);
+      EXPECT_EQ(board->AllShapesList.size(), 2u);
+      EXPECT_EQ(board->AllShapesList.back()->name().rfind(board->ShapesNames[to], 0), 0u)
+          << board->AllShapesList.back()->name();
+    }
+  }
+}
