@@ -7,6 +7,7 @@
 #include "platform/backend/Fonts.h"
 #include "platform/backend/Renderer.h"
 #include "platform/backend/Screenshot.h"
+#include "platform/backend/SdlHost.h"
 #include "platform/backend/SoftwareGlProbe.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -89,6 +90,7 @@ void SdlBackend::resized(int width, int height) {
 }
 
 void SdlBackend::resizeWindow(int width, int height, bool fullScreen) {
+  if (!sdlHostShapesWindow()) return;
   SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowSize(window_, width, height);
   if (fullScreen) {
@@ -111,6 +113,8 @@ void SdlBackend::keepAwake(bool awake) {
 void SdlBackend::openURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) traceError(cat("cannot open ", url, ": ", SDL_GetError()));
 }
+
+std::string_view SdlBackend::name() const { return sdlHostName(); }
 
 std::int64_t SdlBackend::frameNanoseconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
@@ -141,7 +145,7 @@ void SdlBackend::pollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = e.window.data1, h = e.window.data2;
           WindowSize shape = Screen::shapeFor({w, h});
-          if (shape != WindowSize{w, h}) {
+          if (sdlHostShapesWindow() && shape != WindowSize{w, h}) {
             SDL_SetWindowSize(window_, shape.width, shape.height);
             break;
           }
@@ -214,10 +218,7 @@ void SdlBackend::render(Scene& scene) {
     drewLastFrame_ = false;
   }
   redraw_ = false;
-  // Frames are paced to about 60 a second rather than spinning a core without vertical sync.
-  double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                 SDL_GetPerformanceFrequency();
-  if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+  sdlHostPaceFrame(lastCounter_);
 }
 
 void SdlBackend::waitForEvents(std::int64_t nanoseconds) {

@@ -26,7 +26,7 @@ class SdlBackend : public Backend {
   static Result<std::unique_ptr<SdlBackend>> open(int width, int height);
   ~SdlBackend() override;
 
-  std::string_view name() const override { return "desktop"; }
+  std::string_view name() const override;
   void pollEvents() override;
   std::int64_t frameNanoseconds() override;
   void render(Scene& scene) override;

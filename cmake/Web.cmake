@@ -1,0 +1,52 @@
+# The browser build (emscripten): the libraries come built for it from one prefix,
+# HUROOF_WEB_DEPS (include/, lib/*.a, lib/pkgconfig), static and with threads like the program.
+set(HUROOF_WEB_DEPS "$ENV{HUROOF_WEB_DEPS}" CACHE PATH "Prefix of the libraries built with emscripten")
+if(NOT HUROOF_WEB_DEPS)
+  set(HUROOF_WEB_DEPS "${CMAKE_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH "" FORCE)
+endif()
+if(NOT EXISTS "${HUROOF_WEB_DEPS}/lib/pkgconfig")
+  message(FATAL_ERROR "no web libraries at ${HUROOF_WEB_DEPS} (set HUROOF_WEB_DEPS)")
+endif()
+# SDL2_ttf's CMake build installs no pkg-config file of its own: one is written beside the
+# prefix's when it lacks it.
+set(web_pkgconfig ${CMAKE_BINARY_DIR}/web-pkgconfig)
+if(NOT EXISTS "${HUROOF_WEB_DEPS}/lib/pkgconfig/SDL2_ttf.pc")
+  file(WRITE ${web_pkgconfig}/SDL2_ttf.pc "prefix=${HUROOF_WEB_DEPS}
+Name: SDL2_ttf
+Description: TrueType fonts for SDL2
+Version: 2.20.1
+Requires: sdl2
+Requires.private: freetype2 harfbuzz
+Libs: -L\${prefix}/lib -lSDL2_ttf
+Cflags: -I\${prefix}/include/SDL2
+")
+endif()
+set(ENV{PKG_CONFIG_LIBDIR} "${HUROOF_WEB_DEPS}/lib/pkgconfig:${web_pkgconfig}")
+set(ENV{PKG_CONFIG_PATH} "")
+# Static libraries: each library's own dependencies are linked too.
+set(PKG_CONFIG_ARGN --static)
+list(APPEND CMAKE_FIND_ROOT_PATH "${HUROOF_WEB_DEPS}")
+
+# Threads everywhere: the app's task pool, sound decoding, the video decoder and the ads' delivery
+# are threads, as on the desktop.
+add_compile_options(-pthread -fwasm-exceptions)
+add_link_options(-pthread -fwasm-exceptions)
+# What libc++ of emscripten 3.1.6 lacks of C++20 (web-compat/).
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-compat)
+
+# Header-only libraries are the same for every target: Debian's, seen through a folder of their
+# own so that no other host header is.
+set(web_headers ${CMAKE_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${web_headers})
+foreach(folder CLI nlohmann)
+  file(CREATE_LINK /usr/include/${folder} ${web_headers}/${folder} SYMBOLIC)
+endforeach()
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+# Desktop builds find them in /usr/include, whether a module names them or not.
+include_directories(SYSTEM ${web_headers})
+add_library(Threads::Threads INTERFACE IMPORTED)
+
+# Wasm exceptions cannot share a function with setjmp: libjpeg's error exit jumps back into the
+# picture decoder, which throws nothing.
+set_source_files_properties(src/platform/media/PictureCodecs.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)

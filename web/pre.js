@@ -1,0 +1,41 @@
+// Before main, on the page's thread: the data folder is IndexedDB's, read in before the app
+// starts; packaged pictures and sounds are the app's to decode, not the browser's.
+if (!ENVIRONMENT_IS_PTHREAD) {
+  Module.noImageDecoding = true;
+  Module.noAudioDecoding = true;
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    FS.mkdir("/data");
+    FS.mount(IDBFS, {}, "/data");
+    addRunDependency("data folder");
+    FS.syncfs(true, (error) => {
+      if (error) console.error("data folder: cannot read IndexedDB: " + error);
+      removeRunDependency("data folder");
+    });
+  });
+
+  // The packages that arrive on demand (ResourceGroups.web.cpp): a folder of the resources is
+  // its package's; the package's loader (file_packager's) is fetched when the folder is first
+  // asked for, and the folder is there once its data is written into the file system.
+  Module.resourcePackages = @HUROOF_PACKAGES@;
+  Module.packageState = {};
+  const removeDependency = Module.removeRunDependency;
+  Module.removeRunDependency = (id) => {
+    const m = /^datafile_packages\/(.+)\.data$/.exec(id);
+    if (m && Module.packageState[m[1]]) Module.packageState[m[1]].ready = true;
+    removeDependency(id);
+  };
+  Module.packageProgress = (name) => {
+    let state = Module.packageState[name];
+    if (!state) {
+      state = Module.packageState[name] = { ready: false };
+      const script = document.createElement("script");
+      script.src = "packages/" + name + ".js";
+      script.onerror = () => { delete Module.packageState[name]; };
+      document.body.appendChild(script);
+    }
+    if (state.ready) return 1;
+    const download = (Module.dataFileDownloads || {})["packages/" + name + ".data"];
+    return download && download.total ? 0.99 * download.loaded / download.total : 0;
+  };
+}
