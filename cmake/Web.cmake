@@ -29,8 +29,10 @@ list(APPEND CMAKE_FIND_ROOT_PATH "${HUROOF_WEB_DEPS}")
 
 # Threads everywhere: the app's task pool, sound decoding, the video decoder and the ads' delivery
 # are threads, as on the desktop.
-add_compile_options(-pthread -fwasm-exceptions)
-add_link_options(-pthread -fwasm-exceptions)
+# Exceptions are emscripten's JavaScript ones: with wasm exceptions, the unwinding by which the
+# browser's main loop takes over from main (FrameLoopRun.web.cpp) would run main's destructors.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
 # What libc++ of emscripten 3.1.6 lacks of C++20 (web-compat/).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-compat)
 
@@ -47,6 +49,3 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 include_directories(SYSTEM ${web_headers})
 add_library(Threads::Threads INTERFACE IMPORTED)
 
-# Wasm exceptions cannot share a function with setjmp: libjpeg's error exit jumps back into the
-# picture decoder, which throws nothing.
-set_source_files_properties(src/platform/media/PictureCodecs.cpp PROPERTIES COMPILE_OPTIONS -fno-exceptions)

@@ -80,8 +80,11 @@ target_link_options(huroof PRIVATE
   -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sENVIRONMENT=web,worker
+  # What SDL's browser code calls in the runtime (emscripten's own SDL port asks for the same),
+  # from a file: a "$" on the command line is the shell's.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/runtime-functions.json
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile
-  --pre-js ${CMAKE_BINARY_DIR}/pre.js)
+   --pre-js ${CMAKE_BINARY_DIR}/pre.js)
 set_property(TARGET huroof APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/pre.js)
 
 # The page, the manifest and the icons, as they are.

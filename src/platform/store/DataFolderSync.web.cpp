@@ -8,6 +8,7 @@
 
 namespace engine {
 
+// clang-format off
 void dataFolderChanged() {
   MAIN_THREAD_ASYNC_EM_ASM({
     if (Module.dataFolderSyncing) {
@@ -15,19 +16,20 @@ void dataFolderChanged() {
       return;
     }
     Module.dataFolderSyncing = true;
-    const copyOut = () = > FS.syncfs(
-                               false, (error) = > {
-                                 if (error)
-                                   console.error("data folder: cannot save to IndexedDB: " + error);
-                                 if (Module.dataFolderChangedAgain) {
-                                   Module.dataFolderChangedAgain = false;
-                                   copyOut();
-                                 } else {
-                                   Module.dataFolderSyncing = false;
-                                 }
-                               });
+    function copyOut() {
+      FS.syncfs(false, function(error) {
+        if (error) console.error("data folder: cannot save to IndexedDB: " + error);
+        if (Module.dataFolderChangedAgain) {
+          Module.dataFolderChangedAgain = false;
+          copyOut();
+        } else {
+          Module.dataFolderSyncing = false;
+        }
+      });
+    }
     copyOut();
   });
 }
+// clang-format on
 
 }  // namespace engine
