@@ -84,7 +84,7 @@ target_link_options(huroof PRIVATE
   # from a file: a "$" on the command line is the shell's.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/runtime-functions.json
   -sEXPORTED_RUNTIME_METHODS=callMain,FS,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile
-   --pre-js ${CMAKE_BINARY_DIR}/pre.js)
+  --pre-js ${CMAKE_BINARY_DIR}/pre.js)
 set_property(TARGET huroof APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/pre.js)
 
 # The page, the manifest and the icons, as they are.

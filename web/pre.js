@@ -19,15 +19,19 @@ if (!ENVIRONMENT_IS_PTHREAD) {
   // asked for, and the folder is there once its data is written into the file system.
   Module.resourcePackages = @HUROOF_PACKAGES@;
   Module.packageState = {};
-  const removeDependency = Module.removeRunDependency;
-  Module.removeRunDependency = (id) => {
-    const m = /^datafile_packages\/(.+)\.data$/.exec(id);
-    if (m && Module.packageState[m[1]]) Module.packageState[m[1]].ready = true;
-    removeDependency(id);
-  };
   Module.packageProgress = (name) => {
     let state = Module.packageState[name];
     if (!state) {
+      // A loader ends by removing its run dependency, once its files are written.
+      if (!Module.packageWatched) {
+        Module.packageWatched = true;
+        const removeDependency = Module.removeRunDependency;
+        Module.removeRunDependency = (id) => {
+          const m = /^datafile_packages\/(.+)\.data$/.exec(id);
+          if (m && Module.packageState[m[1]]) Module.packageState[m[1]].ready = true;
+          removeDependency(id);
+        };
+      }
       state = Module.packageState[name] = { ready: false };
       const script = document.createElement("script");
       script.src = "packages/" + name + ".js";

@@ -5,6 +5,7 @@
 #include "ads/AdsCanShow.h"
 #include "ads/GoogleAdMobController.h"
 #include "arabic/ArabicDigits.h"
+#include "catalog/ContentPaths.h"
 #include "catalog/LessonLetter.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/store/ResourceGroups.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
@@ -167,6 +169,13 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
     engine::traceError(cat("No lesson ", LessonID, " in unit ", u));
     return;
   }
+  // Where a lesson's videos and pages arrive on demand (a browser), the tap waits for them.
+  const std::vector<std::string> resources{catalog::videoPart(u + 1, LessonID + 1, 1),
+                                           lessonDataPath(u, LessonID)};
+  if (!engine::ResourceGroups::arrived(resources)) {
+    startRoutine(playOnceArrived(LessonID, resources));
+    return;
+  }
   iStaticVars::CurrentLessonID = LessonID;
   trace(cat("try load unit: ", u, " lesson:", LessonID));
   trace(cat("URL: ", partListText(lessons[LessonID])));
@@ -174,6 +183,12 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   // The video opens while the network check runs, rather than in the frame that shows it.
   _UpdateYoutubeURL->PreloadFirstPart(u + 1, LessonID + 1);
   startRoutine(playAfterNetworkCheck(u, LessonID));
+}
+
+engine::Routine MainHandeler::playOnceArrived(int LessonID, std::vector<std::string> resources) {
+  const int u = iStaticVars::CurrentUnitID;
+  co_await engine::WaitUntil{[&resources] { return engine::ResourceGroups::arrived(resources); }};
+  if (u == iStaticVars::CurrentUnitID) setVedioAndPlay(LessonID);
 }
 
 // The window keeps drawing while the probe runs on a worker thread; the tap goes on when the probe
@@ -273,7 +288,7 @@ void MainHandeler::HideYouTubePlayer() {
   show(_ChangeQuiltyBTN, true);
   // Where no ad can ever show, a parent has no ads to switch off.
   show(mainScreenAdsBtn, adsCanShowHere());
-  show(CloseBTN, true);
+  show(CloseBTN, engine::Application::canQuit());
   if (iStaticVars::ShowAds) googleAdMobController->RequestAndLoadInterstitialAd();
 }
 

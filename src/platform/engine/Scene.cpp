@@ -84,8 +84,14 @@ void Scene::startComponent(Component& component) {
              [&component] { component.runStart(); });
 }
 
-void SceneManager::registerScene(std::string name, Builder builder) {
+void SceneManager::registerScene(std::string name, Builder builder,
+                                 std::vector<std::string> resources) {
+  manager().resources[name] = std::move(resources);
   manager().builders[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::setResourceCheck(std::function<bool(const std::vector<std::string>&)> arrived) {
+  manager().resourcesArrived = std::move(arrived);
 }
 
 bool SceneManager::hasScene(std::string_view name) { return manager().builders.contains(name); }
@@ -121,7 +127,13 @@ bool SceneManager::loadSceneNow(std::string_view name) {
 }
 
 void SceneManager::applyPendingLoad() {
-  if (auto pending = std::exchange(manager().pending, std::nullopt)) loadSceneNow(*pending);
+  SceneState& s = manager();
+  if (!s.pending) return;
+  if (auto needs = s.resources.find(*s.pending); s.resourcesArrived && needs != s.resources.end() &&
+                                                 !needs->second.empty() &&
+                                                 !s.resourcesArrived(needs->second))
+    return;
+  loadSceneNow(*std::exchange(s.pending, std::nullopt));
 }
 
 void SceneManager::unload() {
