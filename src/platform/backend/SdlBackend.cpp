@@ -49,7 +49,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
   std::unique_ptr<SdlBackend> b(new SdlBackend);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, SDL_WINDOW_RESIZABLE);
+                                height, sdlHostWindowFlags());
   if (!b->window_) return Failure(std::string("cannot open a window: ") + SDL_GetError());
   const auto text = [](const char* s) { return s ? s : ""; };
   const std::string display = cat(name, " ", text(SDL_getenv("WAYLAND_DISPLAY")), " ",
@@ -86,6 +86,10 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::resized(int width, int height) {
   width_ = width;
   height_ = height;
+  // The mouse speaks in the window's units; a high-density window has more pixels than those.
+  int units = width;
+  SDL_GetWindowSize(window_, &units, nullptr);
+  pixelsPerUnit_ = units > 0 ? static_cast<float>(width) / static_cast<float>(units) : 1.f;
   Canvas::setWindowSize(width, height);
 }
 
@@ -155,16 +159,15 @@ void SdlBackend::pollEvents() {
         break;
       // Touches also arrive as synthesized mouse events; those are left to the finger events.
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          Input::movePointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::movePointer(pixels(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          Input::pressPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          Input::pressPointer(pixels(e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          Input::releasePointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          Input::releasePointer(pixels(e.button.x, e.button.y));
         break;
       case SDL_FINGERDOWN:
         Input::setTouchCount(++fingers_);

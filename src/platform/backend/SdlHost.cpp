@@ -6,6 +6,8 @@ namespace engine {
 
 std::string_view sdlHostName() { return "desktop"; }
 
+std::uint32_t sdlHostWindowFlags() { return SDL_WINDOW_RESIZABLE; }
+
 bool sdlHostShapesWindow() { return true; }
 
 void sdlHostPaceFrame(std::uint64_t frameStart) {

@@ -9,6 +9,9 @@ namespace engine {
 
 // The backend's name: "desktop" or "web".
 std::string_view sdlHostName();
+// The window's flags: resizable; in a browser also of the screen's pixel density (a phone's two or
+// three pixels to the page's unit), so that the canvas is drawn sharp.
+std::uint32_t sdlHostWindowFlags();
 // Whether the app shapes its window (its size, its orientation): a desktop window takes what the
 // app asks for; a page's canvas is the page, in whatever orientation the device is held.
 bool sdlHostShapesWindow();

@@ -1,8 +1,12 @@
 #include "platform/backend/SdlHost.h"
 
+#include <SDL2/SDL.h>
+
 namespace engine {
 
 std::string_view sdlHostName() { return "web"; }
+
+std::uint32_t sdlHostWindowFlags() { return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI; }
 
 bool sdlHostShapesWindow() { return false; }
 
