@@ -108,6 +108,34 @@ TEST_F(FrameTest, ASceneChangeTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(SceneManager::current()->name(), "Second");
 }
 
+// A scene whose resources arrive later (a browser's package) opens once they have; until then the
+// scene shown stays, frame after frame. A scene that names none opens at once.
+TEST_F(FrameTest, ASceneChangeWaitsForTheResourcesItsSceneReads) {
+  bool arrived = false;
+  std::vector<std::vector<std::string>> asked;
+  SceneManager::setResourceCheck([&](const std::vector<std::string>& paths) {
+    asked.push_back(paths);
+    return arrived;
+  });
+  SceneManager::registerScene("Book", [](Scene&) {}, {"ebook0"});
+  SceneManager::registerScene("Plain", [](Scene&) {});
+  sceneFrom([](Scene&) {});
+  SceneManager::loadScene("Book");
+  frames(3);
+  EXPECT_EQ(SceneManager::current()->name(), "Test");
+  EXPECT_EQ(asked, (std::vector<std::vector<std::string>>(3, {"ebook0"})));
+  arrived = true;
+  frames(1);
+  EXPECT_EQ(SceneManager::current()->name(), "Book");
+  asked.clear();
+  arrived = false;
+  SceneManager::loadScene("Plain");
+  frames(1);
+  EXPECT_EQ(SceneManager::current()->name(), "Plain");
+  EXPECT_TRUE(asked.empty());
+  SceneManager::setResourceCheck(nullptr);
+}
+
 TEST_F(FrameTest, WaitSecondsCountsScaledTime) {
   Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
   int resumedAtFrame = -1;
