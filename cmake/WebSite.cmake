@@ -4,10 +4,17 @@ set(site ${CMAKE_BINARY_DIR}/site)
 set_target_properties(huroof PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site})
 
 # The packages: what the first screen needs comes first (the catalog, the icons and sounds of the
-# main screen, the fonts); each other folder is a package fetched when it is first opened
-# (src/platform/store/ResourceGroups.h). NAME:FOLDER, FOLDER under assets/.
-set(web_groups unit1:AppData/xml0/units/unit1 unit2:AppData/xml0/units/unit2
-               videos:AppData/videos ebook:ebook0 drawboard:DrawBoard)
+# main screen, the fonts); the rest are packages fetched when they are first opened
+# (src/platform/store/ResourceGroups.h): each lesson's pages with its videos, the book, the board.
+# NAME:PREFIX, PREFIX under assets/: a folder's ends with "/".
+set(web_groups ebook:ebook0/ drawboard:DrawBoard/)
+file(GLOB lesson_folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/assets
+     ${CMAKE_SOURCE_DIR}/assets/AppData/xml0/units/unit*/lesson*)
+foreach(folder ${lesson_folders})
+  string(REGEX MATCH "unit([0-9]+)/lesson([0-9]+)$" found ${folder})
+  set(lesson u${CMAKE_MATCH_1}l${CMAKE_MATCH_2})
+  list(APPEND web_groups ${lesson}:${folder}/ ${lesson}:AppData/videos/${lesson}w)
+endforeach()
 set(core_files AppData/catalog.xml DrawBoard/icons/Palette.png ebook0/Book.png)
 set(core_folders icons audio sounds)
 set(web_fonts NotoSans-Regular NotoSans-Bold NotoNaskhArabic-Regular NotoNaskhArabic-Bold
@@ -59,15 +66,30 @@ endforeach()
 huroof_web_package(core ${core})
 
 set(packages_json "")
+set(package_names "")
+set(packaged ${core})
 foreach(group ${web_groups})
   string(REPLACE ":" ";" group ${group})
   list(GET group 0 name)
-  list(GET group 1 folder)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/${folder}/*)
+  list(GET group 1 prefix)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${assets} ${assets}/${prefix}*)
   list(REMOVE_ITEM files ${core})
-  huroof_web_package(${name} ${files})
-  string(APPEND packages_json "\"${folder}\": \"${name}\", ")
+  list(APPEND files_${name} ${files})
+  list(APPEND packaged ${files})
+  list(APPEND package_names ${name})
+  string(APPEND packages_json "\"${prefix}\": \"${name}\", ")
 endforeach()
+list(REMOVE_DUPLICATES package_names)
+# The service worker's script drops packages of earlier builds from the site.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-packages.txt CONTENT "core;${package_names}")
+foreach(name ${package_names})
+  huroof_web_package(${name} ${files_${name}})
+endforeach()
+file(GLOB_RECURSE all_assets RELATIVE ${assets} ${assets}/*)
+list(REMOVE_ITEM all_assets ${packaged})
+if(all_assets)
+  message(WARNING "resources in no web package: ${all_assets}")
+endif()
 string(REGEX REPLACE ", $" "" packages_json "${packages_json}")
 set(HUROOF_PACKAGES "{${packages_json}}")
 configure_file(${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/pre.js @ONLY)
@@ -109,6 +131,7 @@ get_property(packages GLOBAL PROPERTY HUROOF_WEB_PACKAGES)
 add_custom_command(
   OUTPUT ${site}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js
+          -DPACKAGES=${CMAKE_BINARY_DIR}/web-packages.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake
   DEPENDS huroof ${packages} ${page_outputs} ${CMAKE_SOURCE_DIR}/web/sw.js
           ${CMAKE_SOURCE_DIR}/cmake/WebServiceWorker.cmake

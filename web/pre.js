@@ -14,9 +14,9 @@ if (!ENVIRONMENT_IS_PTHREAD) {
     });
   });
 
-  // The packages that arrive on demand (ResourceGroups.web.cpp): a folder of the resources is
-  // its package's; the package's loader (file_packager's) is fetched when the folder is first
-  // asked for, and the folder is there once its data is written into the file system.
+  // The packages that arrive on demand (ResourceGroups.web.cpp), by the prefix of the resources
+  // they hold (a folder's ends with "/"); a package's loader (file_packager's) is fetched when
+  // one of them is first asked for, and they are there once its data is in the file system.
   Module.resourcePackages = @HUROOF_PACKAGES@;
   Module.packageState = {};
   Module.packageProgress = (name) => {
@@ -41,5 +41,12 @@ if (!ENVIRONMENT_IS_PTHREAD) {
     if (state.ready) return 1;
     const download = (Module.dataFileDownloads || {})["packages/" + name + ".data"];
     return download && download.total ? 0.99 * download.loaded / download.total : 0;
+  };
+  // What an earlier visit opened is in the service worker's cache: loaded again at the start,
+  // from there, so that it is at hand as it was (a review goes back to past lessons).
+  Module.loadCachedPackages = async () => {
+    if (!("caches" in self)) return;
+    for (const name of new Set(Object.values(Module.resourcePackages)))
+      if (await caches.match("packages/" + name + ".data")) Module.packageProgress(name);
   };
 }

@@ -1,5 +1,5 @@
-// The browser's packages (web/pre.js): a path belongs to the package of the folder it lies in,
-// and a path of no package came with the first screen's.
+// The browser's packages (web/pre.js): a path belongs to the package whose prefix it has, and a
+// path of no package came with the first screen's.
 
 #include "platform/store/ResourceGroups.h"
 
@@ -10,14 +10,16 @@
 namespace engine {
 namespace {
 
-// How far the package of `path` has arrived, in thousandths; 1000 when it has.
+// How far the packages of `path` have arrived, in thousandths; 1000 when they have: the package
+// that holds it, or for a folder, every package under it.
 // clang-format off
 EM_JS(int, packageArrived, (const char* path), {
-  const name = UTF8ToString(path);
-  for (const folder in Module.resourcePackages)
-    if (name === folder || name.startsWith(folder + "/"))
-      return Math.floor(1000 * Module.packageProgress(Module.resourcePackages[folder]));
-  return 1000;
+  const name = UTF8ToString(path) + "/";
+  let least = 1;
+  for (const prefix in Module.resourcePackages)
+    if (name.startsWith(prefix) || prefix.startsWith(name))
+      least = Math.min(least, Module.packageProgress(Module.resourcePackages[prefix]));
+  return Math.floor(1000 * least);
 });
 EM_JS(void, showProgress, (int thousandths), {
   Module.showFetching(thousandths < 0 ? null : thousandths / 1000);
