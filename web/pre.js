@@ -19,26 +19,37 @@ if (!ENVIRONMENT_IS_PTHREAD) {
   // one of them is first asked for, and they are there once its data is in the file system.
   Module.resourcePackages = @HUROOF_PACKAGES@;
   Module.packageState = {};
+  // How far a package has come, 0 to 1, or -1 once when it could not be had (no network and no
+  // copy in the cache): the next ask tries again.
   Module.packageProgress = (name) => {
     let state = Module.packageState[name];
     if (!state) {
-      // A loader ends by removing its run dependency, once its files are written.
       if (!Module.packageWatched) {
         Module.packageWatched = true;
+        // A loader ends by removing its run dependency, once its files are written.
         const removeDependency = Module.removeRunDependency;
         Module.removeRunDependency = (id) => {
           const m = /^datafile_packages\/(.+)\.data$/.exec(id);
           if (m && Module.packageState[m[1]]) Module.packageState[m[1]].ready = true;
           removeDependency(id);
         };
+        // Its download's failure is an exception thrown in the request's handler.
+        self.addEventListener("error", (event) => {
+          const m = /packages\/([^/ ]+)\.data/.exec(event.message || "");
+          if (m && Module.packageState[m[1]]) Module.packageState[m[1]].failed = true;
+        });
       }
-      state = Module.packageState[name] = { ready: false };
+      state = Module.packageState[name] = { ready: false, failed: false };
       const script = document.createElement("script");
       script.src = "packages/" + name + ".js";
-      script.onerror = () => { delete Module.packageState[name]; };
+      script.onerror = () => { state.failed = true; };
       document.body.appendChild(script);
     }
     if (state.ready) return 1;
+    if (state.failed) {
+      delete Module.packageState[name];
+      return -1;
+    }
     const download = (Module.dataFileDownloads || {})["packages/" + name + ".data"];
     return download && download.total ? 0.99 * download.loaded / download.total : 0;
   };

@@ -172,7 +172,7 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   // Where a lesson's videos and pages arrive on demand (a browser), the tap waits for them.
   const std::vector<std::string> resources{catalog::videoPart(u + 1, LessonID + 1, 1),
                                            lessonDataPath(u, LessonID)};
-  if (!engine::ResourceGroups::arrived(resources)) {
+  if (engine::ResourceGroups::arrival(resources) != engine::Arrival::Here) {
     startRoutine(playOnceArrived(LessonID, resources));
     return;
   }
@@ -187,8 +187,13 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
 
 engine::Routine MainHandeler::playOnceArrived(int LessonID, std::vector<std::string> resources) {
   const int u = iStaticVars::CurrentUnitID;
-  co_await engine::WaitUntil{[&resources] { return engine::ResourceGroups::arrived(resources); }};
-  if (u == iStaticVars::CurrentUnitID) setVedioAndPlay(LessonID);
+  // Given up, where they cannot be had now: the list stays, and a later tap tries again.
+  engine::Arrival arrival = engine::Arrival::OnTheWay;
+  co_await engine::WaitUntil{[&] {
+    return (arrival = engine::ResourceGroups::arrival(resources)) != engine::Arrival::OnTheWay;
+  }};
+  if (arrival == engine::Arrival::Here && u == iStaticVars::CurrentUnitID)
+    setVedioAndPlay(LessonID);
 }
 
 // The window keeps drawing while the probe runs on a worker thread; the tap goes on when the probe

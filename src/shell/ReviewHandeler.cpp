@@ -63,7 +63,7 @@ void ReviewHandeler::StartReviewRound() {
       lessons::LessonProgress::history(), day, static_cast<std::uint32_t>(day));
   // Where lessons arrive on demand (a browser), the round waits for those it asks from.
   if (std::vector<std::string> lessonFiles = lessonsOf(items);
-      !engine::ResourceGroups::arrived(lessonFiles)) {
+      engine::ResourceGroups::arrival(lessonFiles) != engine::Arrival::Here) {
     startRoutine(startOnceArrived(std::move(lessonFiles)));
     return;
   }
@@ -75,9 +75,11 @@ void ReviewHandeler::StartReviewRound() {
 }
 
 engine::Routine ReviewHandeler::startOnceArrived(std::vector<std::string> lessonFiles) {
-  co_await engine::WaitUntil{
-      [&lessonFiles] { return engine::ResourceGroups::arrived(lessonFiles); }};
-  StartReviewRound();
+  engine::Arrival arrival = engine::Arrival::OnTheWay;
+  co_await engine::WaitUntil{[&] {
+    return (arrival = engine::ResourceGroups::arrival(lessonFiles)) != engine::Arrival::OnTheWay;
+  }};
+  if (arrival == engine::Arrival::Here) StartReviewRound();
 }
 
 void ReviewHandeler::bind(engine::ClassBinder<ReviewHandeler>& b) {

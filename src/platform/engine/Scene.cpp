@@ -90,8 +90,9 @@ void SceneManager::registerScene(std::string name, Builder builder,
   manager().builders[std::move(name)] = std::move(builder);
 }
 
-void SceneManager::setResourceCheck(std::function<bool(const std::vector<std::string>&)> arrived) {
-  manager().resourcesArrived = std::move(arrived);
+void SceneManager::setResourceCheck(
+    std::function<Arrival(const std::vector<std::string>&)> arrival) {
+  manager().resourcesArrival = std::move(arrival);
 }
 
 bool SceneManager::hasScene(std::string_view name) { return manager().builders.contains(name); }
@@ -129,10 +130,16 @@ bool SceneManager::loadSceneNow(std::string_view name) {
 void SceneManager::applyPendingLoad() {
   SceneState& s = manager();
   if (!s.pending) return;
-  if (auto needs = s.resources.find(*s.pending); s.resourcesArrived && needs != s.resources.end() &&
-                                                 !needs->second.empty() &&
-                                                 !s.resourcesArrived(needs->second))
-    return;
+  if (auto needs = s.resources.find(*s.pending);
+      s.resourcesArrival && needs != s.resources.end() && !needs->second.empty()) {
+    const Arrival arrival = s.resourcesArrival(needs->second);
+    if (arrival == Arrival::OnTheWay) return;
+    if (arrival == Arrival::Unavailable) {
+      trace(cat("Scene ", *s.pending, " not opened: its resources cannot be had now"));
+      s.pending.reset();
+      return;
+    }
+  }
   loadSceneNow(*std::exchange(s.pending, std::nullopt));
 }
 

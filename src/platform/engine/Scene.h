@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Arrival.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
@@ -70,8 +71,9 @@ class SceneManager {
   static bool loadSceneNow(std::string_view name);
   // The change asked for, once its scene's resources have arrived (setResourceCheck).
   static void applyPendingLoad();
-  // Whether resources have arrived, from the layer that knows (none: they always have).
-  static void setResourceCheck(std::function<bool(const std::vector<std::string>&)> arrived);
+  // Whether resources have arrived, from the layer that knows (none: they always have). A change
+  // whose resources cannot be had is given up: the scene shown stays.
+  static void setResourceCheck(std::function<Arrival(const std::vector<std::string>&)> arrival);
   static void unload();
 
   static Scene* current();
@@ -81,7 +83,7 @@ class SceneManager {
 struct SceneState {
   std::map<std::string, SceneManager::Builder, std::less<>> builders;
   std::map<std::string, std::vector<std::string>, std::less<>> resources;
-  std::function<bool(const std::vector<std::string>&)> resourcesArrived;
+  std::function<Arrival(const std::vector<std::string>&)> resourcesArrival;
   std::unique_ptr<Scene> current;
   std::optional<std::string> pending;
 };

@@ -3,6 +3,6 @@
 namespace engine {
 
 // Installed or in a build tree, the packaged resources are one folder, all there.
-bool ResourceGroups::arrived(const std::vector<std::string>&) { return true; }
+Arrival ResourceGroups::arrival(const std::vector<std::string>&) { return Arrival::Here; }
 
 }  // namespace engine

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Arrival.h"
+
 namespace engine {
 
 class ResourceGroups {
  public:
   // Whether the resources at these paths (a resource's name or a folder's, as Resources takes
-  // them) have all arrived. The first ask for one that has not starts its download. Only on the
-  // main thread.
-  static bool arrived(const std::vector<std::string>& paths);
+  // them) have all arrived. The first ask for one that has not starts its download; one that
+  // could not be had is Unavailable once, and the next ask tries again. Only on the main thread.
+  static Arrival arrival(const std::vector<std::string>& paths);
 };
 
 }  // namespace engine

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/Trace.h"
+
 namespace engine {
 namespace {
 
-// How far the packages of `path` have arrived, in thousandths; 1000 when they have: the package
-// that holds it, or for a folder, every package under it.
+// How far the packages of `path` have arrived, in thousandths; 1000 when they have, -1 when one
+// could not be had: the package that holds it, or for a folder, every package under it.
 // clang-format off
 EM_JS(int, packageArrived, (const char* path), {
   const name = UTF8ToString(path) + "/";
@@ -28,11 +30,15 @@ EM_JS(void, showProgress, (int thousandths), {
 
 }  // namespace
 
-bool ResourceGroups::arrived(const std::vector<std::string>& paths) {
+Arrival ResourceGroups::arrival(const std::vector<std::string>& paths) {
   int least = 1000;
-  for (const std::string& path : paths) least = std::min(least, packageArrived(path.c_str()));
-  showProgress(least < 1000 ? least : -1);
-  return least == 1000;
+  for (const std::string& path : paths) {
+    const int come = packageArrived(path.c_str());
+    if (come < 0) traceError(cat("resources not to be had now: ", path));
+    least = std::min(least, come);
+  }
+  showProgress(least >= 0 && least < 1000 ? least : -1);
+  return least == 1000 ? Arrival::Here : least < 0 ? Arrival::Unavailable : Arrival::OnTheWay;
 }
 
 }  // namespace engine

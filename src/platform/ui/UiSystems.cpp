@@ -31,7 +31,7 @@ void applyLayout(SceneObject& root) { layOut(root, false); }
 void applyShownLayout(SceneObject& root) { layOut(root, true); }
 
 void installUiSystems() {
-  SceneManager::setResourceCheck(ResourceGroups::arrived);
+  SceneManager::setResourceCheck(ResourceGroups::arrival);
   FrameLoop::addSystem(EventSystem::process);
   FrameLoop::addSystem(Graphic::advanceFades);
   FrameLoop::addSystem(Selectable::advanceTints);

@@ -109,13 +109,14 @@ TEST_F(FrameTest, ASceneChangeTakesEffectAtTheEndOfTheFrame) {
 }
 
 // A scene whose resources arrive later (a browser's package) opens once they have; until then the
-// scene shown stays, frame after frame. A scene that names none opens at once.
+// scene shown stays, frame after frame. A change whose resources cannot be had is given up, and
+// one to a scene that names none happens at once.
 TEST_F(FrameTest, ASceneChangeWaitsForTheResourcesItsSceneReads) {
-  bool arrived = false;
+  Arrival arrival = Arrival::OnTheWay;
   std::vector<std::vector<std::string>> asked;
   SceneManager::setResourceCheck([&](const std::vector<std::string>& paths) {
     asked.push_back(paths);
-    return arrived;
+    return arrival;
   });
   SceneManager::registerScene("Book", [](Scene&) {}, {"ebook0"});
   SceneManager::registerScene("Plain", [](Scene&) {});
@@ -124,15 +125,21 @@ TEST_F(FrameTest, ASceneChangeWaitsForTheResourcesItsSceneReads) {
   frames(3);
   EXPECT_EQ(SceneManager::current()->name(), "Test");
   EXPECT_EQ(asked, (std::vector<std::vector<std::string>>(3, {"ebook0"})));
-  arrived = true;
+  arrival = Arrival::Here;
   frames(1);
   EXPECT_EQ(SceneManager::current()->name(), "Book");
+
   asked.clear();
-  arrived = false;
+  arrival = Arrival::Unavailable;
+  SceneManager::loadScene("Book");
+  frames(3);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(traceContains("Scene Book not opened: its resources cannot be had now"));
+  arrival = Arrival::OnTheWay;
   SceneManager::loadScene("Plain");
   frames(1);
   EXPECT_EQ(SceneManager::current()->name(), "Plain");
-  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(asked.size(), 1u);
   SceneManager::setResourceCheck(nullptr);
 }
 
