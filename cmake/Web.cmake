@@ -7,21 +7,7 @@ endif()
 if(NOT EXISTS "${HUROOF_WEB_DEPS}/lib/pkgconfig")
   message(FATAL_ERROR "no web libraries at ${HUROOF_WEB_DEPS} (set HUROOF_WEB_DEPS)")
 endif()
-# SDL2_ttf's CMake build installs no pkg-config file of its own: one is written beside the
-# prefix's when it lacks it.
-set(web_pkgconfig ${CMAKE_BINARY_DIR}/web-pkgconfig)
-if(NOT EXISTS "${HUROOF_WEB_DEPS}/lib/pkgconfig/SDL2_ttf.pc")
-  file(WRITE ${web_pkgconfig}/SDL2_ttf.pc "prefix=${HUROOF_WEB_DEPS}
-Name: SDL2_ttf
-Description: TrueType fonts for SDL2
-Version: 2.20.1
-Requires: sdl2
-Requires.private: freetype2 harfbuzz
-Libs: -L\${prefix}/lib -lSDL2_ttf
-Cflags: -I\${prefix}/include/SDL2
-")
-endif()
-set(ENV{PKG_CONFIG_LIBDIR} "${HUROOF_WEB_DEPS}/lib/pkgconfig:${web_pkgconfig}")
+set(ENV{PKG_CONFIG_LIBDIR} "${HUROOF_WEB_DEPS}/lib/pkgconfig")
 set(ENV{PKG_CONFIG_PATH} "")
 # Static libraries: each library's own dependencies are linked too.
 set(PKG_CONFIG_ARGN --static)
