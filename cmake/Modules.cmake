@@ -28,6 +28,18 @@ function(huroof_module name folder)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${published}/${rel} SYMBOLIC)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/(main|ModuleEntry)\\.cpp$")  # an executable's or a module's own
+  # A seam's browser variant, NAME.web.cpp, stands in for the folder's NAME.cpp in the web build
+  # (or is a file of that build alone) and is left out of every other.
+  set(variants ${sources})
+  list(FILTER variants INCLUDE REGEX "\\.web\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "\\.web\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(variant ${variants})
+      string(REGEX REPLACE "\\.web\\.cpp$" ".cpp" replaced ${variant})
+      list(REMOVE_ITEM sources ${replaced})
+    endforeach()
+    list(APPEND sources ${variants})
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${published})
   target_link_libraries(${name} PUBLIC ${use_PUBLIC} PRIVATE ${use_PRIVATE})

@@ -255,7 +255,8 @@ const ScriptCommand Commands[] = {
 std::span<const ScriptCommand> scriptCommands() { return Commands; }
 
 const ScriptCommand* findScriptCommand(std::string_view name) {
-  auto found = std::ranges::find(Commands, name, &ScriptCommand::name);
+  auto found = std::find_if(std::begin(Commands), std::end(Commands),
+                            [name](const ScriptCommand& command) { return command.name == name; });
   return found == std::end(Commands) ? nullptr : &*found;
 }
 

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_option("--data", data, "Persistent data folder");
   cli.add_option("--platform", platform, "Act as this platform")
-      ->check(CLI::IsMember({"android", "ios", "other"}));
+      ->check(CLI::IsMember({"android", "ios", "web", "other"}));
   cli.add_option("--fps", backendOptions.framesPerSecond, "Frames per second of the headless clock")
       ->check(CLI::Range(1, 1000));
   cli.add_option("--scene", sceneName, "The scene to open first");

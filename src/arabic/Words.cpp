@@ -24,7 +24,10 @@ std::vector<std::string> paragraphs(std::string_view text) {
     auto at = std::find_if(start, text.end(), isBreak);
     lines.emplace_back(start, at);
     if (at == text.end()) break;
-    start = at + (std::string_view(at, text.end()).starts_with("\r\n") ? 2 : 1);
+    start =
+        at + (std::string_view(at, static_cast<std::size_t>(text.end() - at)).starts_with("\r\n")
+                  ? 2
+                  : 1);
   }
   return lines;
 }

@@ -11,6 +11,7 @@
 // the review round and the parent's corner read it.
 
 #include <array>
+#include <compare>
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -34,7 +35,8 @@ struct ItemKey {
   std::string letter;
   AnswerKind kind = AnswerKind::TrueFalse;
   std::string item;
-  friend auto operator<=>(const ItemKey&, const ItemKey&) = default;
+  // Spelled out: a library whose std::string has no <=> still orders keys by their members' <.
+  friend std::strong_ordering operator<=>(const ItemKey&, const ItemKey&) = default;
 };
 
 struct Answer {

@@ -18,13 +18,14 @@ struct Registration {
   const char* name;
   void (*build)(engine::Scene&);
   For audience;
+  const char* resources = nullptr;  // the folder it reads that may arrive later (ResourceGroups)
 };
 
 constexpr Registration Registered[] = {
     {"Main", buildMainScene, For::Learner},
-    {"Ebook", buildEbookScene, For::Learner},
+    {"Ebook", buildEbookScene, For::Learner, "ebook0"},
     {"Gallery", buildGalleryScene, For::Developer},
-    {"DrawBoard", buildDrawBoardScene, For::Learner},
+    {"DrawBoard", buildDrawBoardScene, For::Learner, "DrawBoard"},
     {"Sandbox", buildSandboxScene, For::Developer},
     {"ParentsCorner", buildParentsCornerScene, For::Parent},
 };
@@ -34,7 +35,9 @@ constexpr Registration Registered[] = {
 void registerScenes() {
   registerMainTemplates();
   for (const Registration& scene : Registered)
-    engine::SceneManager::registerScene(scene.name, scene.build);
+    engine::SceneManager::registerScene(
+        scene.name, scene.build,
+        scene.resources ? std::vector<std::string>{scene.resources} : std::vector<std::string>{});
 }
 
 std::vector<std::string> learnerScenes() {

@@ -6,6 +6,7 @@
 #include "ads/AdsCanShow.h"
 #include "ads/GoogleAdMobController.h"
 #include "arabic/ArabicDigits.h"
+#include "catalog/ContentPaths.h"
 #include "catalog/LessonLetter.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonFile.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/store/ResourceGroups.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/ColorSpace.h"
 #include "platform/ui/Image.h"
@@ -168,6 +170,13 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
     engine::traceError(cat("No lesson ", LessonID, " in unit ", u));
     return;
   }
+  // Where a lesson's videos and pages arrive on demand (a browser), the tap waits for them.
+  const std::vector<std::string> resources{catalog::videoPart(u + 1, LessonID + 1, 1),
+                                           lessonDataPath(u, LessonID)};
+  if (engine::ResourceGroups::arrival(resources) != engine::Arrival::Here) {
+    startRoutine(playOnceArrived(LessonID, resources));
+    return;
+  }
   iStaticVars::CurrentLessonID = LessonID;
   trace(cat("try load unit: ", u, " lesson:", LessonID));
   trace(cat("URL: ", partListText(lessons[LessonID])));
@@ -175,6 +184,17 @@ void MainHandeler::setVedioAndPlay(int LessonID) {
   // The video opens while the network check runs, rather than in the frame that shows it.
   _UpdateYoutubeURL->PreloadFirstPart(u + 1, LessonID + 1);
   startRoutine(playAfterNetworkCheck(u, LessonID));
+}
+
+engine::Routine MainHandeler::playOnceArrived(int LessonID, std::vector<std::string> resources) {
+  const int u = iStaticVars::CurrentUnitID;
+  // Given up, where they cannot be had now: the list stays, and a later tap tries again.
+  engine::Arrival arrival = engine::Arrival::OnTheWay;
+  co_await engine::WaitUntil{[&] {
+    return (arrival = engine::ResourceGroups::arrival(resources)) != engine::Arrival::OnTheWay;
+  }};
+  if (arrival == engine::Arrival::Here && u == iStaticVars::CurrentUnitID)
+    setVedioAndPlay(LessonID);
 }
 
 // The window keeps drawing while the probe runs on a worker thread; the tap goes on when the probe
@@ -274,7 +294,7 @@ void MainHandeler::HideYouTubePlayer() {
   show(_ChangeQuiltyBTN, true);
   // Where no ad can ever show, a parent has no ads to switch off.
   show(mainScreenAdsBtn, adsCanShowHere());
-  show(CloseBTN, true);
+  show(CloseBTN, engine::Application::canQuit());
   if (iStaticVars::ShowAds) googleAdMobController->RequestAndLoadInterstitialAd();
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -110,6 +111,7 @@ class MainHandeler : public engine::CloneableComponent<MainHandeler> {
   void searchQuestionFile(int unitId, int lessonId);
   // The lesson tap after its network check, which runs while frames go on.
   engine::Routine playAfterNetworkCheck(int unitId, int LessonID);
+  engine::Routine playOnceArrived(int LessonID, std::vector<std::string> resources);
   // Shows the loading sign of that lesson's button and hides the others'; -1 hides them all.
   void showLoadingSign(int LessonID);
 

@@ -1,5 +1,7 @@
 #include "shell/ReviewHandeler.h"
 
+#include <algorithm>
+
 #include "catalog/LessonLetter.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
@@ -8,6 +10,7 @@
 #include "lessons/ReviewRound.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
+#include "platform/store/ResourceGroups.h"
 #include "shell/MainHandeler.h"
 
 using engine::cat;
@@ -36,15 +39,47 @@ void ReviewHandeler::ShowReviewState() {
                      history.known(letterOfLesson(names[static_cast<std::size_t>(i)])));
 }
 
+namespace {
+
+// The lesson files of the letters the round's items ask about.
+std::vector<std::string> lessonsOf(const std::vector<lessons::ItemKey>& items) {
+  std::vector<std::string> files;
+  const auto& units = iStaticVars::lessonsNames;
+  for (std::size_t u = 0; u < units.size(); ++u)
+    for (std::size_t i = 0; i < units[u].size(); ++i) {
+      const std::string letter = letterOfLesson(units[u][i]);
+      if (std::any_of(items.begin(), items.end(),
+                      [&](const lessons::ItemKey& item) { return item.letter == letter; }))
+        files.push_back(lessonDataPath(static_cast<int>(u), static_cast<int>(i)));
+    }
+  return files;
+}
+
+}  // namespace
+
 void ReviewHandeler::StartReviewRound() {
   const int day = lessons::today();
   const std::vector<lessons::ItemKey> items = lessons::drawReviewRound(
       lessons::LessonProgress::history(), day, static_cast<std::uint32_t>(day));
+  // Where lessons arrive on demand (a browser), the round waits for those it asks from.
+  if (std::vector<std::string> lessonFiles = lessonsOf(items);
+      engine::ResourceGroups::arrival(lessonFiles) != engine::Arrival::Here) {
+    startRoutine(startOnceArrived(std::move(lessonFiles)));
+    return;
+  }
   engine::trace(cat("Review tapped: ", items.size(), " due"));
   if (items.empty()) return;
   show(mainHandeler->AllLessonsPannel, true);
   if (!mainHandeler->_LessonHanderl->StartReview(items))
     show(mainHandeler->AllLessonsPannel, false);
+}
+
+engine::Routine ReviewHandeler::startOnceArrived(std::vector<std::string> lessonFiles) {
+  engine::Arrival arrival = engine::Arrival::OnTheWay;
+  co_await engine::WaitUntil{[&] {
+    return (arrival = engine::ResourceGroups::arrival(lessonFiles)) != engine::Arrival::OnTheWay;
+  }};
+  if (arrival == engine::Arrival::Here) StartReviewRound();
 }
 
 void ReviewHandeler::bind(engine::ClassBinder<ReviewHandeler>& b) {

@@ -3,8 +3,12 @@
 // played is due today, opens the lesson screen with a short round of those questions
 // (lessons/ReviewRound.h); and the mark beside a lesson button's stars once its letter is known.
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class SceneObject;
@@ -27,6 +31,7 @@ class ReviewHandeler : public engine::CloneableComponent<ReviewHandeler> {
   static void bind(engine::ClassBinder<ReviewHandeler>& b);
 
  private:
+  engine::Routine startOnceArrived(std::vector<std::string> lessonFiles);
   // What the marks were last shown for: the list view shown, the progress, the unit.
   bool listShown_ = false;
   int progressSeen_ = -1;

@@ -343,6 +343,24 @@ TEST_F(MainHandelerTest, AdsOnPhonesGateTheQuestions) {
   }
 }
 
+// A page cannot quit (its tab is closed by the browser's means): there the close button is not
+// shown, on the list nor after a video.
+TEST_F(MainHandelerTest, TheCloseButtonShowsOnlyWhereTheAppMayQuit) {
+  struct Case {
+    engine::Platform platform;
+    bool shows;
+  };
+  for (Case c : {Case{engine::Platform::Other, true}, Case{engine::Platform::Android, true},
+                 Case{engine::Platform::IPhone, true}, Case{engine::Platform::Web, false}}) {
+    engine::Application::setPlatform(c.platform);
+    MainHandeler& main = startMain();
+    EXPECT_EQ(shown("CloseBTN"), c.shows) << static_cast<int>(c.platform);
+    main.ShowYouTubePlayer();
+    main.HideYouTubePlayer();
+    EXPECT_EQ(shown("CloseBTN"), c.shows) << static_cast<int>(c.platform);
+  }
+}
+
 TEST_F(MainHandelerTest, AdsLayoutAndSwitches) {
   engine::Application::setPlatform(engine::Platform::Android);  // where ads have their units
   MainHandeler& main = startMain();

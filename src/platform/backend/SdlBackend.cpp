@@ -7,6 +7,7 @@
 #include "platform/backend/Fonts.h"
 #include "platform/backend/Renderer.h"
 #include "platform/backend/Screenshot.h"
+#include "platform/backend/SdlHost.h"
 #include "platform/backend/SoftwareGlProbe.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
@@ -48,7 +49,7 @@ Result<std::unique_ptr<SdlBackend>> SdlBackend::open(int width, int height) {
   std::unique_ptr<SdlBackend> b(new SdlBackend);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   b->window_ = SDL_CreateWindow("Huroof", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, SDL_WINDOW_RESIZABLE);
+                                height, sdlHostWindowFlags());
   if (!b->window_) return Failure(std::string("cannot open a window: ") + SDL_GetError());
   const auto text = [](const char* s) { return s ? s : ""; };
   const std::string display = cat(name, " ", text(SDL_getenv("WAYLAND_DISPLAY")), " ",
@@ -85,10 +86,15 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::resized(int width, int height) {
   width_ = width;
   height_ = height;
+  // The mouse speaks in the window's units; a high-density window has more pixels than those.
+  int units = width;
+  SDL_GetWindowSize(window_, &units, nullptr);
+  pixelsPerUnit_ = units > 0 ? static_cast<float>(width) / static_cast<float>(units) : 1.f;
   Canvas::setWindowSize(width, height);
 }
 
 void SdlBackend::resizeWindow(int width, int height, bool fullScreen) {
+  if (!sdlHostShapesWindow()) return;
   SDL_SetWindowFullscreen(window_, 0);
   SDL_SetWindowSize(window_, width, height);
   if (fullScreen) {
@@ -111,6 +117,8 @@ void SdlBackend::keepAwake(bool awake) {
 void SdlBackend::openURL(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) traceError(cat("cannot open ", url, ": ", SDL_GetError()));
 }
+
+std::string_view SdlBackend::name() const { return sdlHostName(); }
 
 std::int64_t SdlBackend::frameNanoseconds() {
   std::uint64_t now = SDL_GetPerformanceCounter();
@@ -141,7 +149,7 @@ void SdlBackend::pollEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           int w = e.window.data1, h = e.window.data2;
           WindowSize shape = Screen::shapeFor({w, h});
-          if (shape != WindowSize{w, h}) {
+          if (sdlHostShapesWindow() && shape != WindowSize{w, h}) {
             SDL_SetWindowSize(window_, shape.width, shape.height);
             break;
           }
@@ -151,16 +159,15 @@ void SdlBackend::pollEvents() {
         break;
       // Touches also arrive as synthesized mouse events; those are left to the finger events.
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-          Input::movePointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::movePointer(pixels(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          Input::pressPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          Input::pressPointer(pixels(e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          Input::releasePointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+          Input::releasePointer(pixels(e.button.x, e.button.y));
         break;
       case SDL_FINGERDOWN:
         Input::setTouchCount(++fingers_);
@@ -214,10 +221,7 @@ void SdlBackend::render(Scene& scene) {
     drewLastFrame_ = false;
   }
   redraw_ = false;
-  // Frames are paced to about 60 a second rather than spinning a core without vertical sync.
-  double spent = static_cast<double>(SDL_GetPerformanceCounter() - lastCounter_) /
-                 SDL_GetPerformanceFrequency();
-  if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+  sdlHostPaceFrame(lastCounter_);
 }
 
 void SdlBackend::waitForEvents(std::int64_t nanoseconds) {

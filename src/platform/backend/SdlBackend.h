@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Input.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +27,7 @@ class SdlBackend : public Backend {
   static Result<std::unique_ptr<SdlBackend>> open(int width, int height);
   ~SdlBackend() override;
 
-  std::string_view name() const override { return "desktop"; }
+  std::string_view name() const override;
   void pollEvents() override;
   std::int64_t frameNanoseconds() override;
   void render(Scene& scene) override;
@@ -43,12 +44,16 @@ class SdlBackend : public Backend {
  private:
   SdlBackend() = default;
   void resized(int width, int height);
+  Point pixels(int x, int y) const {
+    return {static_cast<float>(x) * pixelsPerUnit_, static_cast<float>(y) * pixelsPerUnit_};
+  }
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   int width_ = 0;
   int height_ = 0;
+  float pixelsPerUnit_ = 1.f;
   std::uint64_t lastCounter_ = 0;
   std::uint64_t rested_ = 0;  // of the time since lastCounter_, what waitForEvents waited
   bool redraw_ = true;        // draw and present the next frame whatever it shows

@@ -19,6 +19,8 @@ bool Application::setPlatform(std::string_view name) {
     app().platform = Platform::Android;
   else if (name == "ios")
     app().platform = Platform::IPhone;
+  else if (name == "web")
+    app().platform = Platform::Web;
   else if (name == "other")
     app().platform = Platform::Other;
   else
@@ -31,6 +33,7 @@ void Application::setIdentifier(std::string identifier) {
   app().identifier = std::move(identifier);
 }
 
+bool Application::canQuit() { return app().platform != Platform::Web; }
 void Application::quit() { app().quit = true; }
 bool Application::quitRequested() { return app().quit; }
 void Application::clearQuit() { app().quit = false; }

@@ -8,19 +8,22 @@
 
 namespace engine {
 
-enum class Platform { Android, IPhone, Other };
+enum class Platform { Android, IPhone, Web, Other };
 
 class Application {
  public:
   static Platform platform();
   static void setPlatform(Platform platform);
-  // "android", "ios" or "other"; nothing for an unknown name.
+  // "android", "ios", "web" or "other"; nothing for an unknown name.
   static bool setPlatform(std::string_view name);
 
   // The app's application identifier ("org.huroof.letters" unless a setting gives another).
   static const std::string& identifier();
   static void setIdentifier(std::string identifier);
 
+  // Whether the app may offer to quit: a page in a browser is closed by the browser's own means,
+  // and the web's frame loop keeps running through a request to quit.
+  static bool canQuit();
   static void quit();
   static bool quitRequested();
   static void clearQuit();
@@ -36,6 +39,8 @@ constexpr Platform buildPlatform() {
   return Platform::Android;
 #elif defined(__APPLE__) && defined(TARGET_OS_IPHONE)
   return Platform::IPhone;
+#elif defined(__EMSCRIPTEN__)
+  return Platform::Web;
 #else
   return Platform::Other;
 #endif

@@ -81,11 +81,4 @@ bool FrameLoop::rest() {
   return true;
 }
 
-void FrameLoop::run() {
-  while (!Application::quitRequested()) {
-    runFrame();
-    rest();
-  }
-}
-
 }  // namespace engine

@@ -84,8 +84,15 @@ void Scene::startComponent(Component& component) {
              [&component] { component.runStart(); });
 }
 
-void SceneManager::registerScene(std::string name, Builder builder) {
+void SceneManager::registerScene(std::string name, Builder builder,
+                                 std::vector<std::string> resources) {
+  manager().resources[name] = std::move(resources);
   manager().builders[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::setResourceCheck(
+    std::function<Arrival(const std::vector<std::string>&)> arrival) {
+  manager().resourcesArrival = std::move(arrival);
 }
 
 bool SceneManager::hasScene(std::string_view name) { return manager().builders.contains(name); }
@@ -121,7 +128,19 @@ bool SceneManager::loadSceneNow(std::string_view name) {
 }
 
 void SceneManager::applyPendingLoad() {
-  if (auto pending = std::exchange(manager().pending, std::nullopt)) loadSceneNow(*pending);
+  SceneState& s = manager();
+  if (!s.pending) return;
+  if (auto needs = s.resources.find(*s.pending);
+      s.resourcesArrival && needs != s.resources.end() && !needs->second.empty()) {
+    const Arrival arrival = s.resourcesArrival(needs->second);
+    if (arrival == Arrival::OnTheWay) return;
+    if (arrival == Arrival::Unavailable) {
+      trace(cat("Scene ", *s.pending, " not opened: its resources cannot be had now"));
+      s.pending.reset();
+      return;
+    }
+  }
+  loadSceneNow(*std::exchange(s.pending, std::nullopt));
 }
 
 void SceneManager::unload() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Arrival.h"
 #include "platform/engine/SceneObject.h"
 
 namespace engine {
@@ -57,7 +58,10 @@ class SceneManager {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  static void registerScene(std::string name, Builder builder);
+  // `resources`: paths of the packaged resources the scene reads that may arrive after the start
+  // (platform/store/ResourceGroups.h); a change to the scene waits until they have.
+  static void registerScene(std::string name, Builder builder,
+                            std::vector<std::string> resources = {});
   static bool hasScene(std::string_view name);
   static std::vector<std::string> sceneNames();
 
@@ -65,7 +69,11 @@ class SceneManager {
   static bool loadScene(std::string_view name);
   // Builds and starts a scene now; used by the frame loop and by tests between frames.
   static bool loadSceneNow(std::string_view name);
+  // The change asked for, once its scene's resources have arrived (setResourceCheck).
   static void applyPendingLoad();
+  // Whether resources have arrived, from the layer that knows (none: they always have). A change
+  // whose resources cannot be had is given up: the scene shown stays.
+  static void setResourceCheck(std::function<Arrival(const std::vector<std::string>&)> arrival);
   static void unload();
 
   static Scene* current();
@@ -74,6 +82,8 @@ class SceneManager {
 // The scenes of one engine context (Context.h).
 struct SceneState {
   std::map<std::string, SceneManager::Builder, std::less<>> builders;
+  std::map<std::string, std::vector<std::string>, std::less<>> resources;
+  std::function<Arrival(const std::vector<std::string>&)> resourcesArrival;
   std::unique_ptr<Scene> current;
   std::optional<std::string> pending;
 };

@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "platform/engine/Trace.h"
+#include "platform/store/DataFolderSync.h"
 #include "platform/store/Resources.h"
 
 namespace engine {
@@ -82,6 +83,7 @@ Result<void> DataFolder::write(std::string_view name, std::string_view content) 
     std::remove(temp.c_str());
     return Failure(cat("data folder: cannot write ", file.string(), ": ", std::strerror(why)));
   }
+  dataFolderChanged();
   return {};
 }
 
@@ -93,6 +95,7 @@ Result<void> DataFolder::append(std::string_view name, std::string_view content)
   if (fd >= 0) ok = (::close(fd) == 0) && ok;
   if (!ok)
     return Failure(cat("data folder: cannot append to ", file.string(), ": ", std::strerror(why)));
+  dataFolderChanged();
   return {};
 }
 

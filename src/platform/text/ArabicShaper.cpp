@@ -178,9 +178,13 @@ std::string shapeArabic(std::string_view logical, ShapeOptions options) {
   auto start = logical.begin();
   while (true) {
     auto end = std::find_if(start, logical.end(), isBreak);
-    shaper.shapeInto(std::string_view(start, end), out);
+    shaper.shapeInto(std::string_view(start, static_cast<std::size_t>(end - start)), out);
     if (end == logical.end()) break;
-    auto next = end + (std::string_view(end, logical.end()).starts_with("\r\n") ? 2 : 1);
+    auto next =
+        end +
+        (std::string_view(end, static_cast<std::size_t>(logical.end() - end)).starts_with("\r\n")
+             ? 2
+             : 1);
     out.append(end, next);
     start = next;
   }

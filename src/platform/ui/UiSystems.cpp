@@ -2,6 +2,7 @@
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Scene.h"
+#include "platform/store/ResourceGroups.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/BoxLayout.h"
 #include "platform/ui/EventSystem.h"
@@ -30,6 +31,7 @@ void applyLayout(SceneObject& root) { layOut(root, false); }
 void applyShownLayout(SceneObject& root) { layOut(root, true); }
 
 void installUiSystems() {
+  SceneManager::setResourceCheck(ResourceGroups::arrival);
   FrameLoop::addSystem(EventSystem::process);
   FrameLoop::addSystem(Graphic::advanceFades);
   FrameLoop::addSystem(Selectable::advanceTints);

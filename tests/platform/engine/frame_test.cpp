@@ -108,6 +108,41 @@ TEST_F(FrameTest, ASceneChangeTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(SceneManager::current()->name(), "Second");
 }
 
+// A scene whose resources arrive later (a browser's package) opens once they have; until then the
+// scene shown stays, frame after frame. A change whose resources cannot be had is given up, and
+// one to a scene that names none happens at once.
+TEST_F(FrameTest, ASceneChangeWaitsForTheResourcesItsSceneReads) {
+  Arrival arrival = Arrival::OnTheWay;
+  std::vector<std::vector<std::string>> asked;
+  SceneManager::setResourceCheck([&](const std::vector<std::string>& paths) {
+    asked.push_back(paths);
+    return arrival;
+  });
+  SceneManager::registerScene("Book", [](Scene&) {}, {"ebook0"});
+  SceneManager::registerScene("Plain", [](Scene&) {});
+  sceneFrom([](Scene&) {});
+  SceneManager::loadScene("Book");
+  frames(3);
+  EXPECT_EQ(SceneManager::current()->name(), "Test");
+  EXPECT_EQ(asked, (std::vector<std::vector<std::string>>(3, {"ebook0"})));
+  arrival = Arrival::Here;
+  frames(1);
+  EXPECT_EQ(SceneManager::current()->name(), "Book");
+
+  asked.clear();
+  arrival = Arrival::Unavailable;
+  SceneManager::loadScene("Book");
+  frames(3);
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_TRUE(traceContains("Scene Book not opened: its resources cannot be had now"));
+  arrival = Arrival::OnTheWay;
+  SceneManager::loadScene("Plain");
+  frames(1);
+  EXPECT_EQ(SceneManager::current()->name(), "Plain");
+  EXPECT_EQ(asked.size(), 1u);
+  SceneManager::setResourceCheck(nullptr);
+}
+
 TEST_F(FrameTest, WaitSecondsCountsScaledTime) {
   Scene& scene = sceneFrom([](Scene& s) { s.root().addComponent<Recorder>(); });
   int resumedAtFrame = -1;

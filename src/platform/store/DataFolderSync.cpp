@@ -1,0 +1,7 @@
+#include "platform/store/DataFolderSync.h"
+
+namespace engine {
+
+void dataFolderChanged() {}
+
+}  // namespace engine
