@@ -149,6 +149,19 @@ std::vector<TextLine> breakLines(const std::string& text, int fontSize, float ma
   return lines;
 }
 
+int oneLineFontSize(std::string_view text, int fontSize, float width) {
+  std::string line(text);
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  const TextMeasure& measure = TextMeasure::current();
+  const float whole = measure.width(line, fontSize);
+  if (whole <= width) return fontSize;
+  // Glyphs do not scale quite in proportion: from the proportional size down to one that fits.
+  int size = std::max(1, static_cast<int>(std::floor(fontSize * width / whole)));
+  while (size > 1 && measure.width(line, size) > width) --size;
+  return size;
+}
+
 void Text::emit(DrawList& out, const DrawPlacement& at, Color c) {
   auto* r = rect();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * at.scale)));
