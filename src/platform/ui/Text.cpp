@@ -155,10 +155,12 @@ int oneLineFontSize(std::string_view text, int fontSize, float width) {
       line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   const TextMeasure& measure = TextMeasure::current();
   const float whole = measure.width(line, fontSize);
-  if (whole <= width) return fontSize;
-  // Glyphs do not scale quite in proportion: from the proportional size down to one that fits.
-  int size = std::max(1, static_cast<int>(std::floor(fontSize * width / whole)));
+  if (whole <= width || fontSize <= 1) return fontSize;
+  // Glyphs do not scale quite in proportion: from the proportional size to the largest that
+  // fits, whichever way that lies.
+  int size = std::clamp(static_cast<int>(std::floor(fontSize * width / whole)), 1, fontSize - 1);
   while (size > 1 && measure.width(line, size) > width) --size;
+  while (size + 1 < fontSize && measure.width(line, size + 1) <= width) ++size;
   return size;
 }
 
