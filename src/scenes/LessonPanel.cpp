@@ -92,8 +92,11 @@ void buildTopBar(SceneObject& lessonPanel, LessonHanderl& h) {
   button(bar, "RepeatBTN", {1, 1}, {Touch, Touch}, {-6, -6}, Grape, {"↻", 48, CaptionMargin},
          [&h] { h.RepeateParagraph(); });
 
+  // One line in the room the bar's controls leave it, made smaller where that is too narrow
+  // (LessonScreenLayout fits it).
   h.LessonNameTextObject =
       &arabicText(panel(bar, "LessonNameTextObject", Touch + 16, 4, Touch + 192, 4), 30, Ink, true);
+  h.LessonNameTextObject->wrap = false;
 }
 
 // A child of a fixed height across its parent's width, `top` below the parent's top edge, its

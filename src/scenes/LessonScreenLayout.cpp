@@ -6,6 +6,7 @@
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -279,15 +280,36 @@ void placeNavigation(LessonHanderl& h, float screenWidth, float unitsPerDp) {
     if (LayoutRect* rect = rectOf(p.object)) rect->place({0.5f, 0.5f}, p.size, {p.x, 0});
 }
 
-// The answers' area, and in it the rows of true/false, of text choices and of picture choices:
-// under the picture, or in the middle beside it.
-void placeAnswerRows(LessonHanderl& h, const StepLayout& layout) {
-  const Vec2 size = layout.questionSize;
+// Under the picture, in a column, the answers keep this far above the navigation bar, away from
+// a finger going for the next step; text choices in two rows leave the praise its room under them
+// where the column has it.
+constexpr float AboveNavigation = 24;
+constexpr float PraiseRoom = PraiseSize.y + 2 * ChoiceGap;
+// The letter tiles: the answer's letter among three others, and the delete tile.
+constexpr int TileCount = 5;
+constexpr float TileGap = 10;
+
+// The room the answers fill in an area of this size: the whole of it beside the picture.
+float answersRoom(const StepLayout& layout, Vec2 size) {
+  return layout.answersBeside ? size.y : std::max(MainTouch, size.y - AboveNavigation);
+}
+
+// The answers' area: under the picture, or beside it.
+void placeAnswerArea(LessonHanderl& h, const StepLayout& layout) {
   if (LayoutRect* area = rectOf(h.TF_Panel->parent()))
-    area->place({0.5f, 1}, size, {layout.questionTop.x, -layout.questionTop.y});
-  // True and false grow up to half again their size, as far as the answers' area allows.
-  const Vec2 truth{std::min((size.x - TruthGap) / 2, 1.5f * TruthWidth),
-                   std::clamp(size.y, MainTouch, 1.5f * MainTouch)};
+    area->place({0.5f, 1}, layout.questionSize, {layout.questionTop.x, -layout.questionTop.y});
+}
+
+// The rows of true/false, of text choices and of picture choices in an area of this size: at its
+// top under the picture, in its middle beside it.
+void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
+  const float room = answersRoom(layout, size);
+  // True and false grow up to half again their size beside the picture; in a column, where a
+  // tall window leaves it the room, as tall as half again their width.
+  const float truthWidth = std::min((size.x - TruthGap) / 2, 1.5f * TruthWidth);
+  const float tallestTruth =
+      layout.answersBeside ? 1.5f * MainTouch : std::max(1.5f * MainTouch, 1.5f * truthWidth);
+  const Vec2 truth{truthWidth, std::clamp(room, MainTouch, tallestTruth)};
   placeBand(rectOf(h.TrueButton->object().parent()),
             layout.answersBeside ? (size.y - truth.y) / 2 : 0, truth.y);
   const float truthX = (truth.x + TruthGap) / 2;
@@ -297,55 +319,76 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout) {
     rect->place({0.5f, 0.5f}, truth, {-truthX, 0});
 
   // Two rows of two where both fit at a finger's size for the main actions, else one row; one row
-  // grows no taller than half again a main action's height. Two rows take the top three quarters
-  // of the area (which grows into the picture's place when the step has none), leaving the
-  // praise room under them.
-  const bool twoByTwo = size.y >= 2 * MainTouch + ChoiceGap && size.x >= 2 * WidestChoice;
+  // grows no taller than half again a main action's height, two rows no taller than half again
+  // their width. Two rows leave the praise its room under them where they keep their finger's
+  // size above it (the area grows into the picture's place when the step has none).
+  const bool twoByTwo = room >= 2 * MainTouch + ChoiceGap && size.x >= 2 * WidestChoice;
   const int columns = twoByTwo ? 2 : ChoiceCount;
   std::vector<SceneObject*> choices(h.ChoosesTextBTNArray.begin(), h.ChoosesTextBTNArray.end());
   if (LayoutRect* band = choices.empty() ? nullptr : rectOf(choices.front()->parent())) {
+    float top = 0, height = 0;
+    if (twoByTwo) {
+      const bool roomUnder = room - PraiseRoom >= 2 * MainTouch + ChoiceGap;
+      const float choiceWidth = (size.x - ChoiceGap) / 2;
+      height = std::min(roomUnder ? room - PraiseRoom : room, 3 * choiceWidth + ChoiceGap);
+    } else {
+      height = std::clamp(room, MainTouch, 1.5f * MainTouch);
+      top = layout.answersBeside ? (size.y - height) / 2 : 0;
+    }
     // The band reaches half a gap past the area's sides, so that the outer choices meet them.
-    const float rowHeight = std::clamp(size.y, MainTouch, 1.5f * MainTouch);
-    const float top = twoByTwo ? 0 : layout.answersBeside ? (size.y - rowHeight) / 2 : 0;
-    const bool roomUnder = twoByTwo && size.y * 0.75f >= 2 * MainTouch + ChoiceGap;
-    band->anchorMin = {0, twoByTwo ? (roomUnder ? 0.25f : 0.f) : 1.f};
+    band->anchorMin = {0, 1};
     band->anchorMax = {1, 1};
-    band->offsetMin = {-ChoiceGap / 2,
-                       twoByTwo ? -ChoiceGap / 2 : -top - rowHeight - ChoiceGap / 2};
+    band->offsetMin = {-ChoiceGap / 2, -top - height - ChoiceGap / 2};
     band->offsetMax = {ChoiceGap / 2, -top + ChoiceGap / 2};
   }
   placeGrid(choices, columns);
 
-  // Picture choices keep their pictures' shape (4:3), as large as the answers' area allows: two
-  // rows of two where they are no smaller than a main action so.
-  const float twoRowsHeight =
-      std::min(((size.x - ChoiceGap) / 2) * 3 / 4, (size.y - ChoiceGap) / 2);
+  // Picture choices keep their pictures' shape (4:3), as large as the answers' room allows: two
+  // rows of two where they are no smaller than a main action so; in the middle of the room.
+  const float twoRowsHeight = std::min(((size.x - ChoiceGap) / 2) * 3 / 4, (room - ChoiceGap) / 2);
   const bool picturesTwoByTwo = twoByTwo && twoRowsHeight >= MainTouch;
   const float oneRowWidth = (size.x - (ChoiceCount - 1) * ChoiceGap) / ChoiceCount;
   const float pictureHeight =
-      picturesTwoByTwo ? twoRowsHeight : std::clamp(oneRowWidth * 3 / 4, MainTouch, size.y);
+      picturesTwoByTwo ? twoRowsHeight : std::clamp(oneRowWidth * 3 / 4, MainTouch, room);
   const Vec2 picture{picturesTwoByTwo ? pictureHeight * 4 / 3 : oneRowWidth, pictureHeight};
   const float bandHeight = picturesTwoByTwo ? 2 * pictureHeight + ChoiceGap : pictureHeight;
   std::vector<SceneObject*> pictures;
   for (engine::Button* b : h.ChoRawImageBTNsArray)
     if (b) pictures.push_back(&b->object());
-  // In the middle of the answers' area, where they stay when it takes a missing picture's room.
   if (LayoutRect* band = pictures.empty() ? nullptr : rectOf(pictures.front()->parent())) {
-    band->anchorMin.y = band->anchorMax.y = 0.5f;
-    band->offsetMin.y = -bandHeight / 2;
-    band->offsetMax.y = bandHeight / 2;
+    band->anchorMin.y = band->anchorMax.y = 1;
+    band->offsetMax.y = -(room - bandHeight) / 2;
+    band->offsetMin.y = band->offsetMax.y - bandHeight;
   }
   placeRow(pictures, picture, picturesTwoByTwo ? 2 : ChoiceCount);
 }
 
 // The field's row across the answers with the tiles' row under it, or the two side by side.
-void placeFieldAndTiles(LessonHanderl& h, const StepLayout& layout) {
+// Under the field in a column the tiles grow into the room there is, a little taller than wide
+// like a keyboard's keys: in one row where the five fit at a main action's width, else the four
+// letters across the column and the delete tile under them.
+void placeFieldAndTiles(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
   SceneObject* tiles = h.LetterTilesArray.empty() ? nullptr : h.LetterTilesArray.front()->parent();
   if (LayoutRect* fieldRow = rectOf(h.CompleteInputTextField->object().parent()))
     fieldRow->setRight(layout.tilesBesideField ? ColumnWidth + 12 : 0);
+  const float top = layout.tilesBesideField ? 0 : MainTouch + RowGap;
+  Vec2 cell{MainTouch, MainTouch};
+  int rows = 1;
+  if (!layout.answersBeside) {
+    const bool oneRow = size.x >= TileCount * MainTouch + (TileCount - 1) * TileGap;
+    const int perRow = oneRow ? TileCount : TileCount - 1;
+    rows = (TileCount + perRow - 1) / perRow;
+    cell.x = std::max(MainTouch, std::floor((size.x - (perRow - 1) * TileGap) / perRow));
+    const float perRowRoom = (answersRoom(layout, size) - top - (rows - 1) * TileGap) / rows;
+    cell.y = std::clamp(perRowRoom, cell.x, 1.25f * cell.x);
+  }
   if (LayoutRect* tileRow = rectOf(tiles)) {
     tileRow->setLeft(layout.tilesBesideField ? layout.questionSize.x - ColumnWidth : 0);
-    placeBand(tileRow, layout.tilesBesideField ? 0 : MainTouch + RowGap, MainTouch);
+    placeBand(tileRow, top, rows * cell.y + (rows - 1) * TileGap);
+    if (auto* grid = tiles->getComponent<engine::GridLayout>()) {
+      grid->cellSize = cell;
+      grid->spacing = {TileGap, TileGap};
+    }
   }
 }
 
@@ -393,23 +436,49 @@ void LessonScreenLayout::apply(Vec2 screen) {
   const float unitsPerDp = canvas ? Canvas::pixelsPerDp() / canvas->scaleFactor() : 2;
   placeTextAndPicture(*h, layout);
   placeSideBySide(*h, layout);
-  placeAnswerRows(*h, layout);
-  placeFieldAndTiles(*h, layout);
+  placeAnswerArea(*h, layout);
+  layout_ = layout;
+  placeAnswers(*h, layout.questionSize);
   placeConnectRows(*h, layout, screen.y, unitsPerDp);
   placeNavigation(*h, screen.x, unitsPerDp);
   placePraiseAndMarks(*h, layout);
 }
 
+void LessonScreenLayout::placeAnswers(LessonHanderl& h, Vec2 area) {
+  answersFor_ = area;
+  placeAnswerRows(h, layout_, area);
+  placeFieldAndTiles(h, layout_, area);
+}
+
+void LessonScreenLayout::fitTitle(LessonHanderl& h) {
+  engine::Text* title = h.LessonNameTextObject;
+  const LayoutRect* rect = title ? title->rect() : nullptr;
+  if (!rect) return;
+  if (titleSize_ == 0) titleSize_ = title->fontSize;
+  const float width = rect->width();
+  if (title->text() == fittedTitle_ && width == fittedTitleWidth_) return;
+  fittedTitle_ = title->text();
+  fittedTitleWidth_ = width;
+  const int size = engine::oneLineFontSize(title->text(), titleSize_, width);
+  if (size == title->fontSize) return;
+  title->fontSize = size;
+  title->markChanged();
+}
+
 void LessonScreenLayout::update() {
   const LayoutRect* rect = object().getComponent<LayoutRect>();
-  if (!rect) return;
+  auto* h = getComponent<LessonHanderl>();
+  if (!rect || !h) return;
   const Vec2 screen{rect->width(), rect->height()};
-  if (screen == laidOutFor_) return;
-  apply(screen);
-  if (auto* h = getComponent<LessonHanderl>()) {
+  if (screen != laidOutFor_) {
+    apply(screen);
     h->MeasureScreen();
     h->LayOutCurrentStep();
   }
+  // A step without a picture grows the answers' area into the picture's place.
+  if (const LayoutRect* area = rectOf(h->TF_Panel->parent()))
+    if (area->sizeDelta() != answersFor_) placeAnswers(*h, area->sizeDelta());
+  fitTitle(*h);
 }
 
 }  // namespace scenes

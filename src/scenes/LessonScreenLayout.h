@@ -5,8 +5,12 @@
 // on or off), and has the lesson screen fit its current step to the new places. Runs before the
 // layout pass.
 
+#include <string>
+
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
+
+class LessonHanderl;
 
 namespace scenes {
 
@@ -66,6 +70,9 @@ StepLayout stepLayoutFor(engine::Vec2 screen);
 
 }  // namespace lessonScreen
 
+// The answers follow the size of their area, which a step without a picture grows; the lesson's
+// title stands on one line in its bar, made smaller where the bar's controls leave it too little
+// room.
 class LessonScreenLayout : public engine::CloneableComponent<LessonScreenLayout> {
  public:
   void update() override;
@@ -73,7 +80,15 @@ class LessonScreenLayout : public engine::CloneableComponent<LessonScreenLayout>
   void apply(engine::Vec2 screen);
 
  private:
+  void placeAnswers(LessonHanderl& h, engine::Vec2 area);
+  void fitTitle(LessonHanderl& h);
+
   engine::Vec2 laidOutFor_{};
+  lessonScreen::StepLayout layout_{};
+  engine::Vec2 answersFor_{};
+  int titleSize_ = 0;  // the title's own size, taken when first fitted
+  std::string fittedTitle_;
+  float fittedTitleWidth_ = -1;
 };
 
 }  // namespace scenes

@@ -13,6 +13,8 @@
 #include "AppScenesFixture.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonHanderl.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
@@ -93,6 +95,11 @@ class LessonLayout : public testing_support::AppScenesFixture,
   static bool apart(const Rect& a, const Rect& b) {
     return a.x + a.width <= b.x + 0.5f || b.x + b.width <= a.x + 0.5f ||
            a.y + a.height <= b.y + 0.5f || b.y + b.height <= a.y + 0.5f;
+  }
+
+  void TearDown() override {
+    Application::setPlatform(Platform::Other);
+    AppScenesFixture::TearDown();
   }
 
   LessonHanderl* h_ = nullptr;
@@ -390,6 +397,90 @@ TEST_P(ShortLandscape, AnswersStayClearOfTheNavigationBarAndTheText) {
 INSTANTIATE_TEST_SUITE_P(WideShortWindows, ShortLandscape,
                          testing::Values(WindowCase{2400, 1080, true}, WindowCase{1280, 720, true},
                                          WindowCase{3000, 1000}, WindowCase{3000, 1000, true}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height) +
+                                  (info.param.banner ? "WithBanner" : "");
+                         });
+
+// A tall phone in portrait, with and without the banner's strip (as on a phone, where it comes):
+// the picture is as wide as the column and no taller, and the answers under it stood at the top of
+// their room, leaving a quarter of the window empty above the navigation bar (true and false), and
+// the delete tile wrapped alone under small letter tiles. Reached by the paragraph jumps a child
+// taps, each kind's answers grow into the room down to the navigation bar, at a finger's size for
+// the main actions, clear of each other: at most this share of the window is left empty under them
+// (under two rows of text choices, the praise's room; true and false no taller than half again
+// their width). Picture choices keep their shape and reach across the room, which is narrower than
+// they would need to fill its height.
+using TallPortrait = LessonLayout;
+
+TEST_P(TallPortrait, AnswersGrowIntoTheRoomAboveTheNavigationBar) {
+  const WindowCase size = GetParam();
+  const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  if (size.banner) {
+    Application::setPlatform(Platform::Android);  // where a banner comes, and keeps its strip
+    openLesson();
+    ASSERT_LT(window("AllLessonsPannel").height, screen.height);
+  }
+  auto numbered = [](const std::string& name, int count) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= count; ++k) names.push_back(name + std::to_string(k));
+    return names;
+  };
+  std::vector<std::string> complete = numbered("LetterTile", 4);
+  complete.insert(complete.end(), {"DeleteTileButton", "CheckMyAnsweButton", "ShowMyAnsweButton",
+                                   "CompleteInputTextField"});
+  const struct {
+    int paragraph;
+    std::vector<std::string> answers;
+    float emptyShare;  // the most of the window's height left empty under them
+    float widthShare;  // the least share of the area's width each takes
+  } kinds[] = {
+      {3, {"TrueButton", "FalseButton"}, 1.f / 8, 0},
+      {4, numbered("ChoiceButton", ChoiceCount), 1.f / 8, 0},
+      {5, numbered("ImageChoice", ChoiceCount), 1, 0.45f},
+      {6, complete, 1.f / 12, 0},
+  };
+  const std::vector<std::string> forTheFinger = {"ShowMyAnsweButton", "CompleteInputTextField"};
+  auto tap = [&](const std::string& name) {
+    frames(120);  // past the move guard of the step before
+    const Rect r = window(name);
+    const Point at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::movePointer(at);
+    frames(1);
+    Input::pressPointer(at);
+    frames(1);
+    Input::releasePointer(at);
+    frames(2);  // the answers' places for their area, and the layout pass
+  };
+  for (const auto& kind : kinds) {
+    for (int jumps = 0; h_->CurrentParagraphID < kind.paragraph && jumps < 8; ++jumps)
+      tap("NextParagraphButton");
+    ASSERT_EQ(h_->CurrentParagraphID, kind.paragraph);
+    SCOPED_TRACE(kind.answers.front());
+    const Rect nav = window("NavBar");
+    const Rect area = window("QuestionArea");
+    std::vector<Rect> answers;
+    float lowest = 0;
+    for (const std::string& name : kind.answers) {
+      const Rect r = window(name);
+      const std::string at = cat(name, " ", textOf(r));
+      EXPECT_TRUE(inside(r, screen)) << at;
+      EXPECT_TRUE(apart(r, nav)) << at;
+      EXPECT_TRUE(apart(r, window("ParegraphSubTextObject"))) << at;
+      for (const Rect& other : answers) EXPECT_TRUE(apart(r, other)) << at << " " << textOf(other);
+      const bool finger = std::ranges::find(forTheFinger, name) != forTheFinger.end();
+      EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), finger ? 48 : 64) << at;
+      EXPECT_GE(r.width / area.width, kind.widthShare) << at;
+      answers.push_back(r);
+      lowest = std::max(lowest, r.y + r.height);
+    }
+    EXPECT_LE((nav.y - lowest) / screen.height, kind.emptyShare) << "answers down to " << lowest;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TallPhone, TallPortrait,
+                         testing::Values(WindowCase{1080, 2400}, WindowCase{1080, 2400, true}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" +
                                   std::to_string(info.param.height) +

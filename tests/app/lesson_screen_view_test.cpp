@@ -2,7 +2,8 @@
 // window and a wide phone in landscape and in portrait: letters large enough to tell apart, a line
 // that follows the dragging finger, arrows that point where they go, no blank or unjoined words
 // when a step changes, readable answers in every state, marks that go with a new try, praise and
-// stars that cover nothing the child still needs, and a navigation bar inside the window.
+// stars that cover nothing the child still needs, a navigation bar inside the window and the
+// lesson's title on one line in its bar.
 
 #include <gtest/gtest.h>
 
@@ -401,6 +402,27 @@ TEST_P(LessonView, TheNavigationBarFitsTheWindow) {
     }
     left = r;
   }
+}
+
+// The lesson's title broke into two lines cut by its bar on a tall phone, whose narrower canvas
+// leaves it less room between the bar's controls. It stands on one line inside its bar, clear of
+// the close, auto-play and repeat controls, made no smaller than that room asks.
+TEST_P(LessonView, TheLessonTitleStandsOnOneLineInItsBar) {
+  constexpr int OwnSize = 30;  // where the bar has the room for it
+  frames(2);
+  Text& title = *h_->LessonNameTextObject;
+  const std::vector<TextLine> lines = title.updateLayout();
+  ASSERT_EQ(lines.size(), 1u) << title.text();
+  const float room = title.rect()->width();
+  EXPECT_LE(lines[0].width, room);
+  EXPECT_LE(title.lineHeight(), title.rect()->height());
+  if (title.fontSize < OwnSize)
+    EXPECT_GT(TextMeasure::current().width(title.text(), title.fontSize + 1), room)
+        << title.fontSize;
+  const Rect box = window("LessonNameTextObject");
+  EXPECT_TRUE(inside(box, window("TopBar")));
+  for (const char* control : {"CloseLessonBTN", "AoutPToggleCom", "RepeatBTN"})
+    EXPECT_TRUE(apart(box, window(control))) << control;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LessonView,

@@ -149,6 +149,21 @@ std::vector<TextLine> breakLines(const std::string& text, int fontSize, float ma
   return lines;
 }
 
+int oneLineFontSize(std::string_view text, int fontSize, float width) {
+  std::string line(text);
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  const TextMeasure& measure = TextMeasure::current();
+  const float whole = measure.width(line, fontSize);
+  if (whole <= width || fontSize <= 1) return fontSize;
+  // Glyphs do not scale quite in proportion: from the proportional size to the largest that
+  // fits, whichever way that lies.
+  int size = std::clamp(static_cast<int>(std::floor(fontSize * width / whole)), 1, fontSize - 1);
+  while (size > 1 && measure.width(line, size) > width) --size;
+  while (size + 1 < fontSize && measure.width(line, size + 1) <= width) ++size;
+  return size;
+}
+
 void Text::emit(DrawList& out, const DrawPlacement& at, Color c) {
   auto* r = rect();
   const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * at.scale)));

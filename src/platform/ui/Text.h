@@ -71,4 +71,8 @@ float verticalShare(TextAnchor alignment);
 // Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own).
 std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap);
 
+// The largest font size up to `fontSize` at which `text`, its line breaks read as spaces, stands
+// on one line no wider than `width`; 1 at the least.
+int oneLineFontSize(std::string_view text, int fontSize, float width);
+
 }  // namespace engine

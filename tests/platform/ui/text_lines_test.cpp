@@ -1,6 +1,7 @@
 // The line information of a wrapped text, laid out with the real fonts' measure: lines from top
 // to bottom, each with the index of its first character (code points, so Arabic letters count
-// one each), no line wider than the rectangle unless one word is, breaks at "\n" and "\r\n".
+// one each), no line wider than the rectangle unless one word is, breaks at "\n" and "\r\n"; and
+// the size that puts a text on one line in a width.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,30 @@ TEST_F(TextLines, AWordWiderThanTheRectangleTakesALineOfItsOwn) {
   EXPECT_EQ(lineText(lines[1]), "extraordinarily");
   EXPECT_GT(lines[1].width, 60);
   EXPECT_EQ(lines[2].startCharIdx, 18);
+}
+
+// The size that puts a title on one line in a width, with the real fonts' measure: its own where
+// it fits, else the largest smaller one that does (glyphs do not scale quite in proportion), its
+// line breaks read as spaces, and 1 where nothing fits.
+TEST_F(TextLines, OneLineFontSizeIsTheLargestThatFits) {
+  const TextMeasure& m = TextMeasure::current();
+  const std::string title =
+      "\xD8\xAD\xD8\xB1\xD9\x88\xD9\x81 \xD8\xA7\xD9\x84\xD9\x87\xD8\xAC\xD8\xA7\xD8\xA1 1 - the "
+      "letter";
+  const float own = m.width(title, 30);
+  for (float share : {2.f, 1.f, 0.9f, 0.73f, 0.5f, 0.31f}) {
+    SCOPED_TRACE(share);
+    const float width = own * share;
+    const int size = oneLineFontSize(title, 30, width);
+    EXPECT_LE(size, 30);
+    EXPECT_LE(m.width(title, size), width);
+    if (size < 30) EXPECT_GT(m.width(title, size + 1), width) << size;
+  }
+  const std::string broken = "the quick\nbrown\r\nfox";
+  const float oneLine = m.width("the quick brown  fox", 24);
+  EXPECT_EQ(oneLineFontSize(broken, 24, oneLine), 24);
+  EXPECT_LT(oneLineFontSize(broken, 24, oneLine - 1), 24);
+  EXPECT_EQ(oneLineFontSize(title, 30, 0), 1);
 }
 
 // Runs of blanks, with the estimate's measure (half the font size a character: 10 units at 20):
