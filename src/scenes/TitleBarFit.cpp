@@ -29,7 +29,7 @@ void TitleBarFit::apply() {
   std::string oneLine = title->text();
   std::replace_if(
       oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-  const float width = measure.width(oneLine, fontSize_);
+  const float width = measure.width(oneLine, fontSize_, title->bold);
 
   // The bar anchored at its top: its height is set by moving its bottom.
   bar->offsetMin.y = bar->offsetMax.y - rowHeight;
@@ -54,7 +54,7 @@ void TitleBarFit::apply() {
   if (width > place.width) {
     // Glyphs do not scale quite in proportion: from the proportional size down to one that fits.
     size = std::max(1, static_cast<int>(std::floor(fontSize_ * place.width / width)));
-    while (size > 1 && measure.width(oneLine, size) > place.width) --size;
+    while (size > 1 && measure.width(oneLine, size, title->bold) > place.width) --size;
   }
   if (size != title->fontSize) {
     title->fontSize = size;

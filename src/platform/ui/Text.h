@@ -68,7 +68,9 @@ class Text : public CloneableComponent<Text, Graphic> {
 float horizontalShare(TextAnchor alignment);
 float verticalShare(TextAnchor alignment);
 
-// Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own).
-std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap);
+// Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own),
+// measured in the weight the text is drawn in.
+std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap,
+                                 bool bold = false);
 
 }  // namespace engine
