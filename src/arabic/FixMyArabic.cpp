@@ -37,7 +37,6 @@ void FixMyArabic::start() {
                                    " has no text widget to lay out: add a Text to that object"));
   FixMe();
   prevOrintation = CurrentOrintaionIsPortrate();
-  GetOriginalTextBoxDim();
 }
 
 void FixMyArabic::update() {
@@ -66,14 +65,17 @@ void FixMyArabic::FixMe() {
   if (textTarget->text() == StratedValue) textTarget->setText(CachedTextForOrintaion);
   if (!IsArabic(textTarget->text())) {
     NoArabicIn = textTarget->text();  // nothing to do until the text changes
-    return;
+  } else {
+    CachedTextForOrintaion = textTarget->text();
+    if (fixNewLine)
+      startRoutine(ManualNewLine ? FixTextManualNewLine() : FixText());
+    else
+      textTarget->setText(shaped(textTarget->text()));
+    StratedValue = textTarget->text();
   }
-  CachedTextForOrintaion = textTarget->text();
-  if (fixNewLine)
-    startRoutine(ManualNewLine ? FixTextManualNewLine() : FixText());
-  else
-    textTarget->setText(shaped(textTarget->text()));
-  StratedValue = textTarget->text();
+  // The box of this layout is the one a later change is told from: a text laid out anew in a
+  // frame where its box also changed is not laid out a second time for the same box.
+  GetOriginalTextBoxDim();
 }
 
 bool FixMyArabic::IsArabic(const std::string& aText) {

@@ -459,7 +459,7 @@ void LessonScreenLayout::fitTitle(LessonHanderl& h) {
   if (title->text() == fittedTitle_ && width == fittedTitleWidth_) return;
   fittedTitle_ = title->text();
   fittedTitleWidth_ = width;
-  const int size = engine::oneLineFontSize(title->text(), titleSize_, width);
+  const int size = engine::oneLineFontSize(title->text(), titleSize_, width, title->bold);
   if (size == title->fontSize) return;
   title->fontSize = size;
   title->markChanged();

@@ -1,5 +1,9 @@
 #include "scenes/TitleBarFit.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "arabic/FixMyArabic.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/BoxLayout.h"
@@ -20,18 +24,20 @@ void TitleBarFit::apply() {
   LayoutRect* titleRect = title ? title->rect() : nullptr;
   if (!bar || !row || !room || !titleRect) return;
   if (fontSize_ == 0) fontSize_ = title->fontSize;
-  // Measured on one line: the lines the Arabic layout broke the title into, put back together.
-  auto fitting = [&](float width) {
-    return engine::oneLineFontSize(title->text(), fontSize_, width);
-  };
+  const engine::TextMeasure& measure = engine::TextMeasure::current();
+  // The lines the Arabic layout broke the title into, put back on one.
+  std::string oneLine = title->text();
+  std::replace_if(
+      oneLine.begin(), oneLine.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+  const float width = measure.width(oneLine, fontSize_, title->bold);
 
   // The bar anchored at its top: its height is set by moving its bottom.
   bar->offsetMin.y = bar->offsetMax.y - rowHeight;
   buttons->stretch();
   row->apply();
   Rect place = room->worldRect();
-  if (fitting(place.width) < fontSize_) {
-    const float line = engine::TextMeasure::current().lineHeight(fontSize_);
+  if (width > place.width) {
+    const float line = measure.lineHeight(fontSize_);
     bar->offsetMin.y -= line;
     buttons->stretch(0, 0, 0, line);
     row->apply();
@@ -44,7 +50,12 @@ void TitleBarFit::apply() {
   titleRect->offsetMin = {place.x - parent.x, place.y - parent.y};
   titleRect->offsetMax = {place.right() - parent.x, place.top() - parent.y};
 
-  const int size = fitting(place.width);
+  int size = fontSize_;
+  if (width > place.width) {
+    // Glyphs do not scale quite in proportion: from the proportional size down to one that fits.
+    size = std::max(1, static_cast<int>(std::floor(fontSize_ * place.width / width)));
+    while (size > 1 && measure.width(oneLine, size, title->bold) > place.width) --size;
+  }
   if (size != title->fontSize) {
     title->fontSize = size;
     title->markChanged();

@@ -19,7 +19,7 @@ namespace arabic_testing {
 
 class TenUnitsPerCharacter : public engine::TextMeasure {
  public:
-  float width(std::string_view utf8, int) const override {
+  float width(std::string_view utf8, int, bool) const override {
     return 10.0f * static_cast<float>(engine::utf8Length(utf8));
   }
   float lineHeight(int) const override { return 20; }

@@ -175,6 +175,27 @@ TEST_F(WatchTest, ANewBoxSizeLaysTheTextOutAgainAndBecomesTheReference) {
   EXPECT_EQ(label().text(), measuredLines(all, {3, 6, 9, 12}));
 }
 
+// A new text in a box that changed size in the same frame is laid out once, for the new box: the
+// text changes as often as for a new text alone (every change has the renderer draw it again).
+TEST_F(WatchTest, ANewTextInANewBoxIsLaidOutOnce) {
+  const auto all = words(12);
+  const std::vector<std::string> second(all.begin() + 3, all.end());
+  std::uint64_t changes[2] = {};
+  for (bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "new box" : "same box");
+    FixMyArabic& fix = labelScene(sentence(all, 0, 3), 200);
+    label().setText(sentence(all, 3, 12));
+    if (resized) label().rect()->setSizeDelta({120, 100});
+    const std::uint64_t revision = label().revision();
+    frames(1);
+    changes[resized] = label().revision() - revision;
+    EXPECT_EQ(fix.OriginalTextWidth, resized ? 120 : 200);
+    EXPECT_EQ(label().text(),
+              resized ? measuredLines(second, {3, 6, 9}) : measuredLines(second, {5, 9}));
+  }
+  EXPECT_EQ(changes[1], changes[0]);
+}
+
 TEST_F(WatchTest, LayingOutAgainNeverStartsFromTheLaidOutText) {
   // Tatweel stays a letter of the set after shaping, so the laid-out text would pass for raw.
   const std::string raw = "بـ " + sentence(words(8), 0, 8);

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-float FontMeasure::width(std::string_view utf8, int fontSize) const {
-  return static_cast<float>(fonts_->width(utf8Decode(utf8), std::max(1, fontSize), false));
+float FontMeasure::width(std::string_view utf8, int fontSize, bool bold) const {
+  return static_cast<float>(fonts_->width(utf8Decode(utf8), std::max(1, fontSize), bold));
 }
 
 float FontMeasure::lineHeight(int fontSize) const {

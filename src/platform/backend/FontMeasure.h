@@ -12,7 +12,7 @@ namespace engine {
 class FontMeasure : public TextMeasure {
  public:
   explicit FontMeasure(std::shared_ptr<const Fonts> fonts) : fonts_(std::move(fonts)) {}
-  float width(std::string_view utf8, int fontSize) const override;
+  float width(std::string_view utf8, int fontSize, bool bold) const override;
   float lineHeight(int fontSize) const override;
 
  private:

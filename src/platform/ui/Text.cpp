@@ -16,6 +16,7 @@ struct Cursor {
   const std::string& text;
   std::vector<TextLine>& out;
   int fontSize;
+  bool bold;
   std::size_t countedBytes = 0;
   int countedChars = 0;
 
@@ -44,7 +45,7 @@ struct Word {
 void breakParagraph(Cursor& c, std::size_t begin, std::size_t end, float maxWidth, bool wrap) {
   const TextMeasure& measure = TextMeasure::current();
   std::string_view all(c.text);
-  const float whole = measure.width(all.substr(begin, end - begin), c.fontSize);
+  const float whole = measure.width(all.substr(begin, end - begin), c.fontSize, c.bold);
   if (!wrap || whole <= maxWidth) {
     c.emit(begin, end, whole);
     return;
@@ -53,11 +54,11 @@ void breakParagraph(Cursor& c, std::size_t begin, std::size_t end, float maxWidt
   for (std::size_t at = begin;;) {
     std::size_t space = all.find(' ', at);
     if (space == std::string_view::npos || space > end) space = end;
-    words.push_back({at, space, measure.width(all.substr(at, space - at), c.fontSize)});
+    words.push_back({at, space, measure.width(all.substr(at, space - at), c.fontSize, c.bold)});
     if (space == end) break;
     at = space + 1;
   }
-  const float spaceWidth = measure.width(" ", c.fontSize);
+  const float spaceWidth = measure.width(" ", c.fontSize, c.bold);
   for (std::size_t first = 0; first < words.size();) {
     // The longest run of whole words from `first` that fits; the first word alone when none does.
     std::size_t last = first;
@@ -100,7 +101,7 @@ float Text::lineHeight() const { return TextMeasure::current().lineHeight(fontSi
 const std::vector<TextLine>& Text::updateLayout() {
   LayoutRect* r = rect();
   float width = r ? r->width() : 1e9f;
-  lines_ = breakLines(text_, fontSize, width, wrap);
+  lines_ = breakLines(text_, fontSize, width, wrap, bold);
   return lines_;
 }
 
@@ -134,9 +135,10 @@ float verticalShare(TextAnchor a) {
   }
 }
 
-std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap) {
+std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap,
+                                 bool bold) {
   std::vector<TextLine> lines;
-  Cursor cursor{text, lines, fontSize};
+  Cursor cursor{text, lines, fontSize, bold};
   std::size_t start = 0;
   while (true) {
     std::size_t newline = text.find('\n', start);
@@ -149,18 +151,18 @@ std::vector<TextLine> breakLines(const std::string& text, int fontSize, float ma
   return lines;
 }
 
-int oneLineFontSize(std::string_view text, int fontSize, float width) {
+int oneLineFontSize(std::string_view text, int fontSize, float width, bool bold) {
   std::string line(text);
   std::replace_if(
       line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
   const TextMeasure& measure = TextMeasure::current();
-  const float whole = measure.width(line, fontSize);
+  const float whole = measure.width(line, fontSize, bold);
   if (whole <= width || fontSize <= 1) return fontSize;
   // Glyphs do not scale quite in proportion: from the proportional size to the largest that
   // fits, whichever way that lies.
   int size = std::clamp(static_cast<int>(std::floor(fontSize * width / whole)), 1, fontSize - 1);
-  while (size > 1 && measure.width(line, size) > width) --size;
-  while (size + 1 < fontSize && measure.width(line, size + 1) <= width) ++size;
+  while (size > 1 && measure.width(line, size, bold) > width) --size;
+  while (size + 1 < fontSize && measure.width(line, size + 1, bold) <= width) ++size;
   return size;
 }
 

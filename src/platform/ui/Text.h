@@ -68,11 +68,13 @@ class Text : public CloneableComponent<Text, Graphic> {
 float horizontalShare(TextAnchor alignment);
 float verticalShare(TextAnchor alignment);
 
-// Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own).
-std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap);
+// Breaks text into lines no wider than maxWidth (a word wider than that gets a line of its own),
+// measured in the weight the text is drawn in.
+std::vector<TextLine> breakLines(const std::string& text, int fontSize, float maxWidth, bool wrap,
+                                 bool bold = false);
 
 // The largest font size up to `fontSize` at which `text`, its line breaks read as spaces, stands
-// on one line no wider than `width`; 1 at the least.
-int oneLineFontSize(std::string_view text, int fontSize, float width);
+// on one line no wider than `width` in the weight it is drawn in; 1 at the least.
+int oneLineFontSize(std::string_view text, int fontSize, float width, bool bold = false);
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace {
 
 class EstimatedMeasure : public TextMeasure {
  public:
-  float width(std::string_view utf8, int fontSize) const override {
+  float width(std::string_view utf8, int fontSize, bool) const override {
     return 0.5f * fontSize * static_cast<float>(utf8Length(utf8));
   }
   float lineHeight(int fontSize) const override { return 1.25f * fontSize; }

@@ -99,6 +99,33 @@ TEST_F(TextLines, ArabicLinesCountCodePointsAndBreaksFollowNewlines) {
   EXPECT_EQ(narrow[1].startCharIdx, 7);
 }
 
+// Bold glyphs are wider: a bold text's breaks are found with the bold widths, so none of its lines
+// runs wider than its rectangle when drawn. The width is just that of the first three words in
+// the regular weight, where regular and bold break differently.
+TEST_F(TextLines, ALineIsMeasuredInTheWeightItIsDrawnIn) {
+  const std::string arabic = "\xD8\xA7\xD9\x84\xD8\xAD\xD8\xB1\xD9\x88\xD9\x81";  // الحروف
+  const std::string texts[] = {"the quick brown fox jumps over the lazy dog",
+                               arabic + " " + arabic + " " + arabic + " " + arabic + " " + arabic};
+  const TextMeasure& m = TextMeasure::current();
+  for (const std::string& words : texts) {
+    std::size_t third = 0;
+    for (int i = 0; i < 3; ++i) third = words.find(' ', third + 1);
+    const float width = m.width(words.substr(0, third), 24, false);
+    ASSERT_GT(m.width(words.substr(0, third), 24, true), width) << words;
+    for (bool bold : {false, true}) {
+      SCOPED_TRACE(words + (bold ? ", bold" : ", regular"));
+      text->bold = bold;
+      const auto& lines = layout(words, width);
+      ASSERT_GT(lines.size(), 1u);
+      EXPECT_EQ(lines[0].byteLength == third, !bold) << lineText(lines[0]);
+      for (const TextLine& line : lines) {
+        EXPECT_FLOAT_EQ(line.width, m.width(lineText(line), 24, bold)) << lineText(line);
+        EXPECT_LE(line.width, width) << lineText(line);
+      }
+    }
+  }
+}
+
 TEST_F(TextLines, AWordWiderThanTheRectangleTakesALineOfItsOwn) {
   const auto& lines = layout("a extraordinarily b", 60);
   ASSERT_EQ(lines.size(), 3u);
