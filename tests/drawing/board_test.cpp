@@ -151,7 +151,7 @@ TEST_F(BoardFixture, TimedModesStartATenthOfASecondAfterThePress) {
 TEST_F(BoardFixture, ATapWithoutADragStampsAShapeOrDrawsNothingAndEndsIt) {
   struct Case {
     int mode;
-    int heldFrames;           // 0: let go before the shape starts
+    int heldFrames;           // 0: let go before the wait is over
     std::vector<float> rect;  // empty: no shape
   };
   const std::vector<Case> cases = {

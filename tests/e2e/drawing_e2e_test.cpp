@@ -99,7 +99,6 @@ std::string everyMode(double s, const fs::path& out) {
   // A rectangle drawn, then tapped away in the erase mode.
   d.colour(10), d.mode(2), d.drag(240, 560, 420, 660);
   d.mode(13), d.press(330, 610), d.release(330, 610);
-  d.line("frames 10");  // a press's wait ends in the mode of its end: let it end in this one
   // The mask leaves a window over the drawing.
   d.mode(12), d.drag(225, 25, 1055, 695);
   d.line("get DrawShape.AllShapesList");
