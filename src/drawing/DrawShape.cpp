@@ -80,7 +80,12 @@ void DrawShape::update() {
     }
     trace("Mouse moved");
   }
-  if (Input::pointerReleasedThisFrame() && IsDrawing) endShape();
+  if (Input::pointerReleasedThisFrame()) {
+    // A quick drag, let go before its shape started: the shape goes from the press to here now,
+    // not when the wait ends, when the finger may be on the mode bar or down on the board again.
+    if (waitingPress_ >= 0) startWaitingShape();
+    if (IsDrawing) endShape();
+  }
 }
 
 void DrawShape::endShape() {
@@ -116,8 +121,10 @@ void DrawShape::stampOrDropTap() {
 
 void DrawShape::SetActiveDrawMod(int id) {
   // A mode chosen while a finger still draws (a second finger on the mode bar) ends that shape as
-  // it is; the new mode starts with the next press, not on the old one's half-made shape.
+  // it is, or drops the press that has none yet; the new mode starts with the next press, not on
+  // the old one's half-made shape.
   if (IsDrawing) endShape();
+  waitingPress_ = -1;
   DrawModID = id;
   trace(cat("Change current draw mod: ", id));
 }
@@ -143,17 +150,28 @@ void DrawShape::SetOnRealeasPoint() {
 
 engine::Routine DrawShape::WaiteBeforStartDrwaing() {
   SetOnClickPoint();
+  const int press = CurrentShapeSorting;
+  waitingPress_ = press;
   co_await engine::WaitSeconds{0.1};
-  StartNew_Drawing_Shape();
-  // Let go during the wait: the release came before there was a shape to end.
-  if (IsDrawing && !engine::Input::pointerHeld()) endShape();
+  // Unless the release, a mode change or a later press has dealt with this press already.
+  if (waitingPress_ == press) startWaitingShape();
+}
+
+// The press was on the board when it came down: the shape starts wherever the finger is now,
+// as a drag that has begun follows the finger off the board.
+void DrawShape::startWaitingShape() {
+  waitingPress_ = -1;
+  startShape();
 }
 
 void DrawShape::StartNew_Drawing_Shape() {
   auto* board = DrawBoard ? DrawBoard->getComponent<MouseOverDetector>() : nullptr;
+  if (board && board->isOver) startShape();
+}
+
+void DrawShape::startShape() {
   // The erase mode draws nothing, and neither does a mode no control gives.
-  if (!board || !board->isOver || DrawModID == Erase || DrawModID < 0 || DrawModID >= ModeCount)
-    return;
+  if (DrawModID == Erase || DrawModID < 0 || DrawModID >= ModeCount) return;
   IsDrawing = true;
   SetOnRealeasPoint();
   UpdateColor();

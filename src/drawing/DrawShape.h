@@ -98,6 +98,8 @@ class DrawShape : public engine::CloneableComponent<DrawShape> {
   static void bind(engine::ClassBinder<DrawShape>& b);
 
  private:
+  void startShape();
+  void startWaitingShape();
   void addDeleteButton(engine::SceneObject& shape);
   void endShape();
   void stampOrDropTap();
@@ -106,6 +108,8 @@ class DrawShape : public engine::CloneableComponent<DrawShape> {
   // What the bin cleared, newest last: hidden, not destroyed, so that the undo button brings a
   // board back when a child taps the bin by chance.
   std::vector<std::vector<engine::Handle<engine::SceneObject>>> clearedBoards_;
+  // The press (its number) whose shape waits to start in a timed mode; -1 when none waits.
+  int waitingPress_ = -1;
   // The stroke whose newest segment a freehand drag moves; empty while another kind is drawn.
   engine::Handle<FreehandStroke> currentStroke_;
 };

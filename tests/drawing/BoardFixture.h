@@ -85,6 +85,18 @@ class BoardFixture : public testing_support::EngineFixture {
     press(x, y);
     release(x, y);
   }
+  // Taps the middle of a control, as a finger does.
+  void tapOn(const std::string& name) {
+    engine::SceneObject* o = find(name);
+    ASSERT_NE(o, nullptr) << name;
+    engine::Rect r = o->getComponent<engine::LayoutRect>()->worldRect();
+    tap(r.center().x, 720 - r.center().y);
+  }
+  // Chooses a mode on the bar by taps: a picture shape from the pop-out of shapes.
+  void pick(int id) {
+    if (id >= 5 && id != 12 && id != 13) tapOn("ShapesBTN");
+    tapOn("ModeBTN" + std::to_string(id));
+  }
   void setScrollbar(const char* group, float value) {
     find(group)->find("Scrollbar")->getComponent<engine::Scrollbar>()->setValue(value);
   }

@@ -151,7 +151,7 @@ TEST_F(BoardFixture, TimedModesStartATenthOfASecondAfterThePress) {
 TEST_F(BoardFixture, ATapWithoutADragStampsAShapeOrDrawsNothingAndEndsIt) {
   struct Case {
     int mode;
-    int heldFrames;           // 0: let go before the shape starts
+    int heldFrames;           // 0: let go before the wait is over
     std::vector<float> rect;  // empty: no shape
   };
   const std::vector<Case> cases = {
@@ -189,6 +189,78 @@ TEST_F(BoardFixture, ATapWithoutADragStampsAShapeOrDrawsNothingAndEndsIt) {
     EXPECT_EQ(board->AllShapesList.size(), 2u);
     EXPECT_EQ(windowRect(stamp), c.rect);
   }
+}
+
+// A child's drag is often over before the tenth of a second that a timed mode waits, and the
+// next tap goes to the mode bar: the shape is there at the release, from the press to the
+// release, whether a pencil stroke came first or not, and whether the drag began on the board or
+// on that stroke's line (which a drawing mode draws over, as only the erase mode deletes).
+TEST_F(BoardFixture, AQuickDragDrawsFromThePressToTheRelease) {
+  struct Case {
+    int mode;
+    bool strokeFirst, onStroke;
+  };
+  std::vector<Case> cases;
+  for (int id : {1, 2, 4, 9})
+    for (auto [strokeFirst, onStroke] : {std::pair{false, false}, {true, false}, {true, true}})
+      cases.push_back({id, strokeFirst, onStroke});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << (c.strokeFirst ? ", after a stroke" : "")
+                 << (c.onStroke ? ", begun on its line" : ""));
+    board->DeleteAllShapes();
+    board->AllShapesList.clear();
+    mode(0);
+    if (c.strokeFirst) {
+      press(300, 300);
+      move(400, 300);
+      move(500, 300);
+      release(500, 300);
+    }
+    const std::size_t before = board->AllShapesList.size();
+    const Vec2 from = c.onStroke ? Vec2{400, 300} : Vec2{600, 400};
+    // Twice, the mode chosen again on the bar between, as the reviewer's child did.
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      const Vec2 p = from + Vec2{0, 150.f * round}, q = p + Vec2{150, 100};
+      pick(c.mode);
+      press(p.x, p.y);  // press, two moves and the release within three frames
+      move(p.x + 75, p.y + 50);
+      move(q.x, q.y);
+      release(q.x, q.y);
+      EXPECT_FALSE(board->IsDrawing);
+      ASSERT_EQ(board->AllShapesList.size(), before + round + 1);
+      engine::SceneObject& shape = *board->AllShapesList.back();
+      EXPECT_EQ(shape.name().rfind(board->ShapesNames[c.mode] + " @ ", 0), 0u) << shape.name();
+      if (c.mode == 1) {
+        auto* line = shape.getComponent<engine::LineWidget>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->points, (std::vector<Vec2>{{p.x, 720 - p.y}, {q.x, 720 - q.y}}));
+      } else {
+        // A circle is centred on the press, the others hang right and down from it.
+        Vec2 corner = c.mode == 4 ? p - Vec2{75, 50} : p;
+        EXPECT_EQ(windowRect(shape), (std::vector<float>{corner.x, corner.y, 150, 100}));
+      }
+      tapOn("ModeBTN0");  // the finger goes to the bar before the tenth of a second is over
+      frames(10);
+      EXPECT_EQ(board->AllShapesList.size(), before + round + 1);
+    }
+    EXPECT_EQ(board->AllShapesList.size() - before, 2u);
+  }
+}
+
+// A mode chosen by a second finger while the first one's press still waits drops that press: no
+// shape starts when the wait ends, in either mode.
+TEST_F(BoardFixture, AModeChosenWhileAPressWaitsDropsIt) {
+  mode(2);
+  press(600, 300);
+  frames(2);
+  mode(4);
+  frames(10);
+  move(700, 400);
+  release(700, 400);
+  EXPECT_TRUE(board->AllShapesList.empty());
+  EXPECT_FALSE(board->IsDrawing);
 }
 
 TEST_F(BoardFixture, AVerticalDragShowsOnlyAtTheRelease) {

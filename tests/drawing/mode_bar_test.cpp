@@ -14,13 +14,6 @@ using namespace drawing_test;
 
 class ModeBar : public BoardFixture {
  protected:
-  // Taps the middle of a control, as a finger does.
-  void tapOn(const std::string& name) {
-    engine::SceneObject* o = find(name);
-    ASSERT_NE(o, nullptr) << name;
-    engine::Rect r = o->getComponent<engine::LayoutRect>()->worldRect();
-    tap(r.center().x, 720 - r.center().y);
-  }
   bool shapesOpen() { return find("ShapesPopout")->activeInHierarchy(); }
   Rgb buttonColour(const std::string& name) {
     return bytes(find(name)->getComponent<engine::Image>()->color);

@@ -99,7 +99,6 @@ std::string everyMode(double s, const fs::path& out) {
   // A rectangle drawn, then tapped away in the erase mode.
   d.colour(10), d.mode(2), d.drag(240, 560, 420, 660);
   d.mode(13), d.press(330, 610), d.release(330, 610);
-  d.line("frames 10");  // a press's wait ends in the mode of its end: let it end in this one
   // The mask leaves a window over the drawing.
   d.mode(12), d.drag(225, 25, 1055, 695);
   d.line("get DrawShape.AllShapesList");
@@ -190,5 +189,56 @@ TEST_P(DrawingE2E, EveryModeDrawsWhereThePointerWentAndTheBackKeyGoesHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowHeights, DrawingE2E, ::testing::Values(720, 1080));
+
+// A child's quick drags by taps alone: a pencil stroke, then shapes chosen on the mode bar, each
+// drag a press, two moves and the release within three frames, the next tap on the bar at once;
+// one rectangle begins on the stroke's line.
+TEST(DrawingQuickDragsE2E, EachDrawsFromItsPressToItsRelease) {
+  fs::path out = testing_support::makeTempDir("huroof-drawing-quick-");
+  Drawing d(1);
+  auto quick = [&](double x0, double y0, double x1, double y1) {
+    d.press(x0, y0);
+    d.move((x0 + x1) / 2, (y0 + y1) / 2);
+    d.move(x1, y1);
+    d.release(x1, y1);
+    d.line("frames 2");
+  };
+  d.line("frames 3");
+  d.line("click DrawBoardBTN");
+  d.line("frames 5");
+  d.press(300, 300);
+  d.move(340, 320);
+  d.move(380, 300);
+  d.move(420, 320);
+  d.release(420, 320);
+  d.line("frames 2");
+  d.line("click ModeBTN2"), quick(400, 450, 700, 600);
+  d.line("click ModeBTN1"), quick(800, 450, 1000, 600);
+  d.line("click ModeBTN2"), quick(700, 100, 900, 200);
+  d.line("click ModeBTN4"), quick(600, 300, 660, 340);
+  d.line("click ShapesBTN"), d.line("click ModeBTN9"), quick(900, 250, 1000, 350);
+  d.line("click ModeBTN2"), quick(380, 300, 440, 400);  // on the stroke's line
+  d.line("get DrawShape.AllShapesList");
+  d.line("screenshot " + (out / "board.png").string());
+  auto r = testing_support::runApp(d.script(), {"--width", "1280", "--height", "720"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("DrawShape.AllShapesList = [\"FreeDraw @ 0\",\"Rectangle @ 1\",\"Line @ 2\","
+                       "\"Rectangle @ 3\",\"Circle @ 4\",\"Star @ 5\",\"Rectangle @ 6\"]"),
+            std::string::npos)
+      << r.out;
+
+  engine::TextureRef shot = engine::loadPictureFile(out / "board.png");
+  fs::remove_all(out);
+  ASSERT_NE(shot, nullptr);
+  auto pixel = [&](int x, int y) {
+    auto at = (static_cast<std::size_t>(y) * shot->width + x) * 4;
+    return Rgb{shot->pixels[at], shot->pixels[at + 1], shot->pixels[at + 2]};
+  };
+  for (auto [x, y] :
+       {std::pair{550, 525}, {900, 525}, {800, 150}, {600, 300}, {950, 300}, {420, 380}})
+    EXPECT_EQ(pixel(x, y), Red) << x << ", " << y;
+  EXPECT_EQ(pixel(550, 440), Paper);  // above the first rectangle
+  EXPECT_EQ(pixel(1000, 420), Paper);
+}
 
 }  // namespace
