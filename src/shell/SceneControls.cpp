@@ -15,7 +15,10 @@ void closeApp::bind(engine::ClassBinder<closeApp>& b) { b.method("CloseApp", &cl
 
 void backtoMain::load_Main_Scene() {
   engine::trace("Back to main.............");
-  engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
+  // The main screen turns with the device, as it did when the app started; a scene left in
+  // landscape (the drawing board) must not keep the list, the video and the lessons landscape on a
+  // phone held upright.
+  engine::Screen::setOrientation(engine::ScreenOrientation::AutoRotation);
   engine::SceneManager::loadScene(MainSeneName);
 }
 

@@ -309,14 +309,24 @@ TEST_F(ScreenUtilitiesTest, ItoolsStretchesItsPanelOverTheParent) {
 
 TEST_F(ScreenUtilitiesTest, OrientationGivesTheWindowItsShape) {
   struct Case {
-    void (*set)();
+    std::function<void()> set;
     int width, height;
   };
-  // From a 1280 x 720 window, in this order.
-  for (Case c : {Case{OrientationModify::Portrait, 720, 1280},
-                 Case{OrientationModify::AutoRotation, 720, 1280},
-                 Case{OrientationModify::LandscapeLeft, 1280, 720},
-                 Case{OrientationModify::LandscapeLeft, 1280, 720}}) {
+  // The user (or the device) turns the window while it rotates freely.
+  auto upright = [this] { backend_->resizeWindow(720, 1280, false); };
+  // From a 1280 x 720 window, in this order: automatic rotation gives back the shape the window
+  // had before a fixed orientation turned it.
+  for (const Case& c : {Case{OrientationModify::Portrait, 720, 1280},
+                        Case{OrientationModify::AutoRotation, 1280, 720},
+                        Case{OrientationModify::LandscapeLeft, 1280, 720},
+                        Case{OrientationModify::LandscapeLeft, 1280, 720},
+                        Case{OrientationModify::AutoRotation, 1280, 720}, Case{upright, 720, 1280},
+                        Case{OrientationModify::LandscapeLeft, 1280, 720},
+                        Case{OrientationModify::Portrait, 720, 1280},
+                        Case{OrientationModify::LandscapeLeft, 1280, 720},
+                        Case{OrientationModify::AutoRotation, 720, 1280},
+                        Case{OrientationModify::AutoRotation, 720, 1280},
+                        Case{OrientationModify::LandscapeLeft, 1280, 720}}) {
     c.set();
     EXPECT_EQ(backend_->windowWidth(), c.width);
     EXPECT_EQ(backend_->windowHeight(), c.height);
@@ -356,9 +366,11 @@ TEST_F(ScreenUtilitiesTest, SceneControls) {
   engine::SceneManager::current()->findComponent<closeApp>()->CloseApp();
   EXPECT_TRUE(engine::Application::quitRequested());
 
-  // backtoMain: the trace, landscape-left, then the scene.
+  // backtoMain: the trace, automatic rotation back to the window's own shape, then the scene.
   engine::SceneManager::registerScene("Main", scenes::buildMainScene);
-  OrientationModify::Portrait();
+  OrientationModify::AutoRotation();
+  backend_->resizeWindow(720, 1280, false);
+  OrientationModify::LandscapeLeft();
   SceneObject& panel = startPanelScene([](SceneObject& o) {
     o.addComponent<backtoMain>();
     o.addComponent<Open_Scene>();
@@ -366,7 +378,8 @@ TEST_F(ScreenUtilitiesTest, SceneControls) {
   });
   panel.getComponent<backtoMain>()->load_Main_Scene();
   EXPECT_TRUE(traceContains("Back to main............."));
-  EXPECT_EQ(backend_->windowWidth(), 1280);
+  EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::AutoRotation);
+  EXPECT_EQ(backend_->windowWidth(), 720);
   frames(1);
   EXPECT_EQ(engine::SceneManager::current()->name(), "Main");
 

@@ -16,24 +16,37 @@ void resizeTo(WindowSize size, bool fullScreen) {
   if (size != now || fullScreen) backend->resizeWindow(size.width, size.height, fullScreen);
 }
 
+bool isPortrait(WindowSize size) { return size.height > size.width; }
+WindowSize turned(WindowSize size) { return {size.height, size.width}; }
+
 }  // namespace
 
 ScreenOrientation Screen::orientation() { return screen().orientation; }
 
 void Screen::setOrientation(ScreenOrientation orientation) {
-  screen().orientation = orientation;
+  ScreenState& state = screen();
+  Backend* backend = FrameLoop::backend();
+  WindowSize now =
+      backend ? WindowSize{backend->windowWidth(), backend->windowHeight()} : WindowSize{};
+  // Under automatic rotation the window has the shape the device is held in (or the user gave
+  // it): a fixed orientation keeps that shape to return to, as a phone turns back when the app
+  // lets it rotate again.
+  if (state.orientation == ScreenOrientation::AutoRotation) state.held = now;
+  state.orientation = orientation;
   trace(cat("Screen orientation: ", name(orientation)));
-  if (Backend* backend = FrameLoop::backend())
-    resizeTo(shapeFor({backend->windowWidth(), backend->windowHeight()}), false);
+  if (!backend) return;
+  if (orientation != ScreenOrientation::AutoRotation)
+    resizeTo(shapeFor(now), false);
+  else if (state.held != WindowSize{} && isPortrait(state.held) != isPortrait(now))
+    resizeTo(turned(now), false);
 }
 
 WindowSize Screen::shapeFor(WindowSize size) {
-  bool portrait = size.height > size.width;
   switch (screen().orientation) {
     case ScreenOrientation::LandscapeLeft:
-      return portrait ? WindowSize{size.height, size.width} : size;
+      return isPortrait(size) ? turned(size) : size;
     case ScreenOrientation::Portrait:
-      return size.width > size.height ? WindowSize{size.height, size.width} : size;
+      return size.width > size.height ? turned(size) : size;
     case ScreenOrientation::AutoRotation:
       break;
   }

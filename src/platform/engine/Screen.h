@@ -2,7 +2,8 @@
 // The screen as the app sees it: its orientation, whether it may go to sleep, and its resolution.
 // On a phone these belong to the system. On the desktop an orientation is the window's shape:
 // portrait is taller than wide, landscape-left wider than tall, and automatic rotation keeps
-// whatever shape the user gives the window. The backend carries the requests out.
+// whatever shape the user gives the window, turning it back to the shape it had before a fixed
+// orientation turned it. The backend carries the requests out.
 
 #include <string_view>
 
@@ -19,7 +20,8 @@ struct WindowSize {
 class Screen {
  public:
   static ScreenOrientation orientation();
-  // Gives the window the orientation's shape now, and keeps it to that shape from then on.
+  // Gives the window the orientation's shape now, and keeps it to that shape from then on;
+  // automatic rotation gives back the shape the window had when it was last in force.
   static void setOrientation(ScreenOrientation orientation);
   // The size a window of `size` must take for the orientation in force: the same, or turned.
   static WindowSize shapeFor(WindowSize size);
@@ -38,6 +40,8 @@ class Screen {
 // What one engine context keeps of the screen (Context.h).
 struct ScreenState {
   ScreenOrientation orientation = ScreenOrientation::AutoRotation;
+  // The window's size when automatic rotation was last left: the device as held.
+  WindowSize held;
   bool neverSleep = false;
 };
 
