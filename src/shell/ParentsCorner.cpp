@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsCanShow.h"
 #include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonProgress.h"
@@ -64,7 +65,11 @@ void ParentsCorner::Refresh() {
   const bool adsOff = iStaticVars::AdsOffByParent;
   say(adsLabel,
       adsOff ? (en ? "Ads are off" : "الإعلانات متوقفة") : (en ? "Ads off" : "إيقاف الإعلانات"));
-  if (adsButton) adsButton->setInteractable(!adsOff);
+  if (adsButton) {
+    adsButton->setInteractable(!adsOff);
+    // Where no ad can ever show, switching them off means nothing.
+    adsButton->object().setActive(adsCanShowHere());
+  }
   say(resetAllLabel, en ? "Reset all" : "مسح الكل");
   const int quality = AppSettings::current().VideoQuality;
   for (std::size_t i = 0; i < qualityButtons.size(); ++i)
