@@ -44,13 +44,16 @@ void ParentsCorner::Refresh() {
   const bool en = english();
   const auto figures = letterFigures();
   const auto align = en ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+  // The missed items from the top of their place, which is kept for the longest list.
+  const auto alignTop = en ? engine::TextAnchor::UpperLeft : engine::TextAnchor::UpperRight;
   for (Row& row : rows) {
     auto f = std::find_if(figures.begin(), figures.end(),
                           [&](const LetterFigures& x) { return x.letter == row.letter; });
     if (f == figures.end()) continue;
     const LetterRowWords words = rowWords(*f, en);
-    for (engine::Text* t : {row.name, row.status, row.missed})
+    for (engine::Text* t : {row.name, row.status})
       if (t) t->alignment = align;
+    if (row.missed) row.missed->alignment = alignTop;
     say(row.name, words.name);
     say(row.status, words.status);
     say(row.missed, words.missed);
