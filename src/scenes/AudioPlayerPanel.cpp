@@ -24,19 +24,27 @@ constexpr float ButtonsWidth = 5 * Touch + 4 * Gap;
 // In one row: the toggle and the speaker on the left, then the slider and the buttons.
 constexpr float TitleWidth = 360;
 constexpr float SliderHeight = 30;
+// How far the slider's touch strip and handle reach beyond its thin track, above and below.
+constexpr float Reach = (Touch - SliderHeight) / 2;
+// Room at the track's ends for the handle's half, which stands beyond them at either end.
+constexpr float SliderSide = Touch / 2 + 8;
 
 void asBuilt(LayoutRect&) {}
 
 Slider& timeSlider(SceneObject& parent) {
-  SceneObject& o = topBand(parent, "TimeSlider", 40, 6, SliderHeight);
+  SceneObject& o = topBand(parent, "TimeSlider", SliderSide, Reach, SliderHeight);
   followShape(o, asBuilt, [](LayoutRect& r) {
     r.anchorMin = {0, 0.5f};
     r.anchorMax = {1, 0.5f};
     r.pivot = {0.5f, 0.5f};
-    r.offsetMin = {40, -SliderHeight / 2};
-    r.offsetMax = {-(ButtonsWidth + 16 + 40), SliderHeight / 2};
+    r.offsetMin = {SliderSide, -SliderHeight / 2};
+    r.offsetMax = {-(ButtonsWidth + 16 + SliderSide), SliderHeight / 2};
   });
-  return slider(o, Color::fromBytes(255, 255, 255, 90), Sun, Card, {24, 6}, 18);
+  // The track stays thin; a round handle and an invisible strip over the track, a finger (Touch)
+  // across, are what a finger takes, and the strip hands its touches up to the slider.
+  Slider& bar = slider(o, Color::fromBytes(255, 255, 255, 90), Sun, Card, {Touch / 2, Reach}, 18);
+  box(panel(o, "TouchStrip", 0, -Reach, 0, -Reach), {1, 1, 1, 0});
+  return bar;
 }
 
 Toggle& autoPlayToggle(SceneObject& parent) {

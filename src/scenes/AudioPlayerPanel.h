@@ -12,7 +12,8 @@ class AudioPlayer;
 namespace scenes {
 
 // Height of the band in canvas units, in a portrait window and in a landscape one.
-inline constexpr float AudioPlayerHeight = 250;
+// A portrait window stacks the title row, the slider's finger-tall strip and the buttons.
+inline constexpr float AudioPlayerHeight = 302;
 inline constexpr float AudioPlayerRowHeight = 112;
 
 // A child "AudioPlayer" of `parent` with its audio source and every control wired.

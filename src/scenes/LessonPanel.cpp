@@ -273,7 +273,7 @@ void buildLessonEnd(SceneObject& lessonPanel, LessonHanderl& h) {
            }
          });
   h.LessonEndNextLetter = &button(card, "EndNextLetterBTN", {0.5f, 0}, {260, MainTouch}, {-145, 40},
-                                  Go, {"الْحَرْفُ التَّالِي", 30, CaptionMargin, "icons/Next"},
+                                  Go, {"الْحَرْفُ التَّالِي", 40, CaptionMargin, "icons/Next"},
                                   [mainScreen] {
                                     if (auto* main = mainScreen()) {
                                       main->closeQuestions();

@@ -12,6 +12,7 @@
 #include "platform/store/Templates.h"
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/BoxLayout.h"
+#include "platform/ui/CircleWidget.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
@@ -121,10 +122,18 @@ std::shared_ptr<SceneObject> lessonButtonTemplate() {
   box(known, Ink, 18).raycastTarget = false;
   text(panel(known, "Sign"), 26, Card, true).setText("✓");
   known.setActive(false);
-  // Shown over the button while a tap waits for a slow network check.
-  SceneObject& loading = panel(*o, "LoadingSign");
-  box(loading, Shade, 28).raycastTarget = false;
-  label(loading, "Dots", "…", 72, Card, true);
+  // Shown in the letter's place while a tap waits for a slow network check: a white ring on the
+  // dark ink, which no letter's dots resemble (dots under ب read as پ), the name left on its own
+  // colour.
+  SceneObject& loading = panel(*o, "LoadingSign", 12, TitleHeight, 12, LetterTop);
+  box(loading, Ink, 20).raycastTarget = false;
+  SceneObject& ring = panel(loading, "Ring", 8, 8, 8, 8);
+  ring.addComponent<AspectRatioFitter>().aspectMode = AspectRatioFitter::AspectMode::FitInParent;
+  auto& circle = ring.addComponent<CircleWidget>();
+  circle.fill = false;
+  circle.thickness = 10;
+  circle.color = Card;
+  circle.raycastTarget = false;
   loading.setActive(false);
   return o;
 }
@@ -281,8 +290,9 @@ void buildMainScene(Scene& scene) {
   fillImage.type = Image::Type::Filled;
   fillImage.fillAmount = 0;
   fill.addComponent<VideoProgressBar>().videoPlayer = &player;
-  // An invisible strip taller than the bar takes the touches and hands them up to it.
-  box(panel(fill, "TouchStrip", 0, -24, 0, -24), {1, 1, 1, 0});
+  // An invisible strip a finger tall (Touch), over the thin bar, takes the touches and hands them
+  // up to it.
+  box(panel(fill, "TouchStrip", 0, -(Touch - 28) / 2, 0, -(Touch - 28) / 2), {1, 1, 1, 0});
 
   SceneObject& nextPrev = placed(bar, "next_prev_btn", {0.5f, 0}, {2 * Touch + 40, Touch}, {0, 16});
   auto& nextPrevRow = nextPrev.addComponent<BoxLayout>();

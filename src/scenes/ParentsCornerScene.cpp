@@ -29,7 +29,9 @@ constexpr float Gap = 12;
 constexpr float SettingsTop = BarTop + Touch + Gap;
 constexpr float SettingsHeight = 3 * Touch + 2 * Gap;
 constexpr float SettingsWidth = 560;  // beside the list in a landscape window
-constexpr float RowHeight = 140;
+constexpr float NameHeight = 56;
+constexpr float StatusHeight = 108;                                // two lines
+constexpr float RowHeight = 12 + NameHeight + StatusHeight + 300;  // six lines missed
 constexpr float Glyph = 80;
 constexpr float RowGap = 8;
 
@@ -143,23 +145,27 @@ void letterList(SceneObject& canvas, ParentsCorner& corner) {
     SceneObject& line =
         topBand(content, "LetterRow" + number, 0, (n - 1) * (RowHeight + RowGap), RowHeight);
     box(line, Card, 24).raycastTarget = false;
-    SceneObject& glyph = placed(line, "Glyph", {1, 0.5f}, {Glyph, Glyph}, {-Gap, 0});
+    // The letter and its reset at the row's top, beside its name, as the row grew for its words.
+    SceneObject& glyph = placed(line, "Glyph", {1, 1}, {Glyph, Glyph}, {-Gap, -Gap});
     box(glyph, Paper, 20).raycastTarget = false;
     label(glyph, "Letter", f.letter, 52, Ink, true);
-    iconButton(line, "ResetLetterBTN" + number, {0, 0.5f}, {Touch, Touch}, {Gap, 0}, Grape,
+    iconButton(line, "ResetLetterBTN" + number, {0, 1}, {Touch, Touch}, {Gap, -Gap}, Grape,
                "icons/ResetStars", Card, 14,
                [&corner, letter = f.letter] { corner.ResetLetter(letter); });
     SceneObject& words = panel(line, "Words", 2 * Gap + Touch, 6, 2 * Gap + Glyph, 6);
     ParentsCorner::Row shown{f.letter};
-    auto band = [&](const char* name, float top, float tall, int size, bool bold) {
-      Text& t = arabicText(topBand(words, name, 0, top, tall), size, Ink, bold);
+    auto band = [&](SceneObject& o, int size, bool bold) {
+      Text& t = arabicText(o, size, Ink, bold);
       t.alignment = TextAnchor::MiddleRight;
       return &t;
     };
-    // The missed items take up to three lines in a portrait window.
-    shown.name = band("Name", 0, 32, 26, true);
-    shown.status = band("Status", 32, 30, 20, false);
-    shown.missed = band("Missed", 62, 66, 16, false);
+    // Large enough for a parent to read at arm's length: the stars and the day take up to two
+    // lines beside the letter, the missed items up to six under it, across the row.
+    shown.name = band(topBand(words, "Name", 0, 0, NameHeight), 44, true);
+    shown.status = band(topBand(words, "Status", 0, NameHeight, StatusHeight), 40, false);
+    shown.missed =
+        band(panel(words, "Missed", -(Gap + Touch), 0, -(Gap + Glyph), NameHeight + StatusHeight),
+             40, false);
     corner.rows.push_back(shown);
   }
 }
@@ -177,8 +183,9 @@ void buildParentsCornerScene(Scene& scene) {
   barRow.direction = BoxLayout::Direction::RightToLeft;
   barRow.spacing = Gap;
   // Back to the main screen, where the main screen's own back button stands.
-  Button& back = button(bar, "CornerBackBTN", {1, 0.5f}, {Touch, Touch}, {}, Stop, {">", 48},
-                        [&corner] { corner.BackToMain(); });
+  Button& back =
+      iconButton(bar, "CornerBackBTN", {1, 0.5f}, {Touch, Touch}, {}, Stop, "icons/Previous",
+                 captionInk(Stop), 18, [&corner] { corner.BackToMain(); });
   inRow(back.object(), Touch);
   corner.title = &rowLabel(bar, "CornerTitle", 40, true);
   corner.title->alignment = TextAnchor::MiddleCenter;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdsCanShow.h"
 #include "arabic/ArabicDigits.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonProgress.h"
@@ -43,13 +44,16 @@ void ParentsCorner::Refresh() {
   const bool en = english();
   const auto figures = letterFigures();
   const auto align = en ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+  // The missed items from the top of their place, which is kept for the longest list.
+  const auto alignTop = en ? engine::TextAnchor::UpperLeft : engine::TextAnchor::UpperRight;
   for (Row& row : rows) {
     auto f = std::find_if(figures.begin(), figures.end(),
                           [&](const LetterFigures& x) { return x.letter == row.letter; });
     if (f == figures.end()) continue;
     const LetterRowWords words = rowWords(*f, en);
-    for (engine::Text* t : {row.name, row.status, row.missed})
+    for (engine::Text* t : {row.name, row.status})
       if (t) t->alignment = align;
+    if (row.missed) row.missed->alignment = alignTop;
     say(row.name, words.name);
     say(row.status, words.status);
     say(row.missed, words.missed);
@@ -64,7 +68,11 @@ void ParentsCorner::Refresh() {
   const bool adsOff = iStaticVars::AdsOffByParent;
   say(adsLabel,
       adsOff ? (en ? "Ads are off" : "الإعلانات متوقفة") : (en ? "Ads off" : "إيقاف الإعلانات"));
-  if (adsButton) adsButton->setInteractable(!adsOff);
+  if (adsButton) {
+    adsButton->setInteractable(!adsOff);
+    // Where no ad can ever show, switching them off means nothing.
+    adsButton->object().setActive(adsCanShowHere());
+  }
   say(resetAllLabel, en ? "Reset all" : "مسح الكل");
   const int quality = AppSettings::current().VideoQuality;
   for (std::size_t i = 0; i < qualityButtons.size(); ++i)

@@ -21,6 +21,7 @@
 #include "platform/text/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ColorSpace.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/Scenes.h"
 #include "shell/MainHandeler.h"
+#include "video/VideoProgressBar.h"
 
 namespace {
 
@@ -199,6 +201,35 @@ TEST_P(TouchTargets, WithABannerEveryLessonStepFitsAboveIt) {
   Application::setPlatform(Platform::Other);
 }
 
+// The lesson's closing card offers the list and the next letter as equals: their captions are of
+// one size, and each fits its button.
+TEST_P(TouchTargets, TheClosingCardsCaptionsAreOfOneSize) {
+  ASSERT_TRUE(SceneManager::loadSceneNow("Main"));
+  frames(2);
+  Scene& scene = *SceneManager::current();
+  SceneObject& panel = *scene.find("AllLessonsPannel");
+  panel.setActive(true);
+  auto& h = *panel.getComponent<LessonHanderl>();
+  iStaticVars::CurrentUnitID = 0;
+  iStaticVars::CurrentLessonID = 1;
+  h.StrartLesson("حروف الهجاء 1", "حرف الباء");
+  h.ShowLessonEnd();
+  frames(2);
+  std::vector<int> sizes;
+  for (const char* name : {"EndBackToListBTN", "EndNextLetterBTN"}) {
+    SCOPED_TRACE(name);
+    SceneObject* label = scene.find(name)->find("Label");
+    ASSERT_NE(label, nullptr);
+    Text& caption = *label->getComponent<Text>();
+    sizes.push_back(caption.fontSize);
+    const Rect room = label->getComponent<LayoutRect>()->worldRect();
+    EXPECT_LE(caption.updateLayout().size() * caption.lineHeight(), room.height + 0.5f);
+  }
+  EXPECT_EQ(sizes[0], sizes[1]);
+  h.UnloadLesson();
+  iStaticVars::CurrentLessonID = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, TouchTargets,
                          testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
                                          WindowCase{2400, 1080}),
@@ -234,6 +265,76 @@ TEST_P(TouchTargets, TheDrawingBoardsSlidersHaveThumbsAFingerCovers) {
   // The outline size and transparency, the hue and the value.
   EXPECT_EQ(sliders, 4);
 }
+
+// A bar dragged along (a slider, the video's progress bar) may be drawn thin, but what a finger
+// takes is at least 48 dp across, at every window size a phone or the desktop shows: the bar's own
+// rectangle with every invisible strip over it that hands its touches up to it, and a slider's
+// handle. The book's sound slider was 15 dp tall with a handle of 24 x 21 dp, the video's strip
+// 38 dp.
+class DraggedBars : public testing_support::AppScenesFixture,
+                    public testing::WithParamInterface<WindowCase> {
+ protected:
+  void SetUp() override {
+    AppScenesFixture::SetUp();
+    backend_->resizeWindow(GetParam().width, GetParam().height, false);
+  }
+};
+
+// Grows `area` (or starts it, unless `any`) by the window rectangles of what takes the pointer
+// in o's subtree.
+void touchArea(const SceneObject& o, Rect& area, bool& any) {
+  for (const auto& c : o.components())
+    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) {
+      const Rect r = windowRect(o);
+      if (!any) area = r;
+      const float left = std::min(area.x, r.x), top = std::min(area.y, r.y);
+      area = {left, top, std::max(area.x + area.width, r.x + r.width) - left,
+              std::max(area.y + area.height, r.y + r.height) - top};
+      any = true;
+      break;
+    }
+  for (const auto& child : o.children()) touchArea(*child, area, any);
+}
+
+TEST_P(DraggedBars, TakeAFingerWhereverTheyAreThin) {
+  const float pxPerDp = Canvas::pixelsPerDp();
+  auto shortSideDp = [&](const Rect& r) { return std::min(r.width, r.height) / pxPerDp; };
+  std::set<std::string> seen;
+  for (const std::string& scene : scenes::learnerScenes()) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(SceneManager::loadSceneNow(scene));
+    frames(2);
+    std::vector<const SceneObject*> all{&SceneManager::current()->root()};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const SceneObject& o = *all[i];
+      for (const auto& child : o.children()) all.push_back(child.get());
+      const auto* slider = o.getComponent<Slider>();
+      if (!slider && !o.getComponent<VideoProgressBar>()) continue;
+      seen.insert(o.name());
+      Rect area = windowRect(o);
+      bool any = true;
+      touchArea(o, area, any);
+      EXPECT_GE(shortSideDp(area), 48) << pathOf(o) << " takes " << area.width / pxPerDp << " x "
+                                       << area.height / pxPerDp << " dp";
+      if (slider) {
+        ASSERT_TRUE(slider->handleRect) << pathOf(o);
+        EXPECT_GE(shortSideDp(windowRect(slider->handleRect->object())), 48)
+            << pathOf(o) << "'s handle";
+      }
+    }
+  }
+  // The book's sound slider and the video's progress bar among them.
+  EXPECT_TRUE(seen.count("TimeSlider"));
+  EXPECT_TRUE(seen.count("progress"));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, DraggedBars,
+                         testing::Values(WindowCase{720, 1280}, WindowCase{1280, 720},
+                                         WindowCase{2400, 1080}, WindowCase{1080, 2400}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 // The caption of a button is the text of its child "Label" (a lesson button's: "Title" and
 // "Letter"), and its picture the image of its child "Icon", over the button's own colour.

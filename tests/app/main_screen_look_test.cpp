@@ -25,6 +25,8 @@
 #include "platform/media/Picture.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColorSpace.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
@@ -151,6 +153,43 @@ TEST_P(MainScreenLook, NoNumberBesideALetter) {
       EXPECT_FALSE(button->find("NumberBadge")->activeInHierarchy());
     }
   }
+}
+
+// The sign a tapped lesson button shows while the lesson opens stands in the letter's place,
+// over all of it: three white dots under ب read as پ. It holds no glyph, its mark has contrast
+// on it, and it leaves the name uncovered on the lesson's colour, where the dimmed button showed
+// the dark letter on dark green.
+TEST_P(MainScreenLook, TheLoadingSignReadsAsNoLetter) {
+  Scene& scene = openMain();
+  int buttons = 0;
+  for (int n = 1; SceneObject* button = scene.find("LessonButton" + std::to_string(n)); ++n) {
+    SCOPED_TRACE(n);
+    SceneObject* sign = button->find("LoadingSign");
+    ASSERT_NE(sign, nullptr);
+    sign->setActive(true);
+    frames(1);
+    const Rect shown = windowRect(*sign), letter = windowRect(*button->find("Letter"));
+    EXPECT_TRUE(shown.x <= letter.x + 0.5f && shown.y <= letter.y + 0.5f &&
+                shown.x + shown.width >= letter.x + letter.width - 0.5f &&
+                shown.y + shown.height >= letter.y + letter.height - 0.5f)
+        << "the letter shows beside the sign";
+    EXPECT_LE(shown.y + shown.height, windowRect(*button->find("Title")).y + 0.5f)
+        << "the sign covers the name";
+    EXPECT_EQ(sign->getComponentInChildren<Text>(), nullptr) << "a glyph in the sign";
+    const auto* ground = sign->getComponent<Image>();
+    ASSERT_TRUE(ground);
+    EXPECT_EQ(ground->color.a, 1.f);
+    int marks = 0;
+    for (const auto& child : sign->children())
+      if (const auto* mark = child->getComponent<Graphic>()) {
+        ++marks;
+        EXPECT_GE(contrastRatio(ground->color, mark->color), 3.f) << pathOf(*child);
+      }
+    EXPECT_GT(marks, 0);
+    sign->setActive(false);
+    ++buttons;
+  }
+  EXPECT_GT(buttons, 0);
 }
 
 // A finished lesson's stars: gold, at least 32 pixels, and popping once when they are new (not

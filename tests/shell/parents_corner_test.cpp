@@ -14,13 +14,16 @@
 #include "catalog/CatalogFile.h"
 #include "catalog/iStaticVars.h"
 #include "lessons/LessonProgress.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/media/Mixer.h"
+#include "platform/media/Picture.h"
 #include "platform/store/DataFolder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -240,6 +243,11 @@ TEST_F(ParentsCornerTest, TheSoundVolumeStepsWithinItsRangeAndReachesTheMixer) {
 
 TEST_F(ParentsCornerTest, TheVideoQualityAndTheAdsAreAParentsToSet) {
   openCorner();
+  // On the desktop no ad ever shows: nothing to switch off.
+  EXPECT_FALSE(object("CornerAdsOffBTN").activeInHierarchy());
+  Application::setPlatform(Platform::Android);
+  openCorner();
+  EXPECT_TRUE(object("CornerAdsOffBTN").activeInHierarchy());
   tap("CornerQuality0");
   EXPECT_EQ(AppSettings::current().VideoQuality, 0);
   EXPECT_EQ(settingsFile()["quality"], 0);
@@ -252,6 +260,41 @@ TEST_F(ParentsCornerTest, TheVideoQualityAndTheAdsAreAParentsToSet) {
   EXPECT_FALSE(iStaticVars::ShowAds);
   EXPECT_FALSE(object("CornerAdsOffBTN").getComponent<Button>()->interactable());
   EXPECT_FALSE(settingsFile().contains("ads")) << "for the run only";
+  Application::setPlatform(Platform::Other);
+}
+
+// What a parent reads and taps, at a phone's and the desktop's window sizes: the way back is the
+// packaged arrow picture of every other back button (a text '>' is drawn mirrored in a
+// right-to-left line), and every row's words are at least 20 dp tall and fit their place.
+TEST_F(ParentsCornerTest, TheWayBackIsAnArrowAndTheRowsReadAtArmsLength) {
+  for (auto [w, h] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    backend_->resizeWindow(w, h, false);
+    openCorner();
+    SceneObject& back = object("CornerBackBTN");
+    EXPECT_EQ(back.find("Label"), nullptr) << "a text arrow";
+    SceneObject* icon = back.find("Icon");
+    ASSERT_NE(icon, nullptr);
+    const Image* picture = icon->getComponent<Image>();
+    const TextureRef packaged = loadPicture("icons/Previous");
+    ASSERT_TRUE(picture && picture->sprite && packaged);
+    EXPECT_TRUE(picture->sprite->pixels == packaged->pixels);
+
+    int texts = 0;
+    for (int n = 1; n <= 3; ++n)
+      for (const char* band : {"Name", "Status", "Missed"}) {
+        SCOPED_TRACE(cat("LetterRow", n, "/", band));
+        SceneObject& o = *object(cat("LetterRow", n)).find(band);
+        Text& t = *o.getComponent<Text>();
+        const Rect units = o.getComponent<LayoutRect>()->worldRect();
+        const float pxPerUnit = Canvas::of(o)->rectToWindow(units).height / units.height;
+        EXPECT_GE(t.fontSize * pxPerUnit / Canvas::pixelsPerDp(), 20);
+        EXPECT_LE(t.updateLayout().size() * t.lineHeight(), units.height + 0.5f) << t.text();
+        ++texts;
+      }
+    EXPECT_EQ(texts, 9);
+  }
 }
 
 TEST_F(ParentsCornerTest, TheSettingsFileIsReadSafely) {

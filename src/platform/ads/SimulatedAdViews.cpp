@@ -190,12 +190,15 @@ void SimulatedAdViews::buildFullScreen(SceneObject& overlay) {
     countdown_ = &words(placed(screen, "AdCountdown", {0.5f, 0.32f}, {900, 60}), countdownText(),
                         34, Badge, true);
   }
-  SceneObject& close = placed(screen, "AdCloseButton", {1, 1}, {72, 72}, {-24, -24});
+  // In window pixels, so sized by the screen's density: a finger's 48 dp on every phone.
+  const float dp = engine::Canvas::pixelsPerDp();
+  const float side = 48 * dp;
+  SceneObject& close = placed(screen, "AdCloseButton", {1, 1}, {side, side}, {-12 * dp, -12 * dp});
   auto& closeBox = close.addComponent<engine::Image>();
   closeBox.color = Light;
-  closeBox.cornerRadius = 36;
+  closeBox.cornerRadius = side / 2;
   close.addComponent<engine::Button>().onClick.addListener([this] { closeFullScreen(); });
-  words(close, "X", 36, Dark, true);
+  words(close, "X", static_cast<int>(side / 2), Dark, true);
 }
 
 std::string SimulatedAdViews::countdownText() const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -251,6 +252,29 @@ TEST_F(SimulatedNetwork, AFullScreenAdTakesAllInputUntilClosedAndShowsOnce) {
   loaded->ad->show();  // shown once: a second show does nothing
   frames(1);
   EXPECT_FALSE(adNetwork_->views().fullScreenShown());
+}
+
+// The way out of a full-screen ad is a finger's 48 dp at every window size, on the screen: its
+// canvas is in window pixels, where a fixed size was 24 dp on a 1080 x 2400 phone.
+TEST_F(SimulatedNetwork, AFullScreenAdsCloseButtonTakesAFingerAtEverySize) {
+  appScreen();
+  for (auto [w, h] :
+       {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    Canvas::setWindowSize(w, h);
+    auto loaded = requestInterstitial();
+    frames(31);
+    ASSERT_TRUE(loaded->ad);
+    loaded->ad->show();
+    frames(1);
+    const Rect close = windowRect("AdCloseButton");
+    EXPECT_GE(std::min(close.width, close.height) / Canvas::pixelsPerDp(), 48);
+    EXPECT_TRUE(close.x >= 0 && close.y >= 0 && close.x + close.width <= w &&
+                close.y + close.height <= h);
+    clickAt(close.x + close.width / 2, close.y + close.height / 2);
+    EXPECT_FALSE(adNetwork_->views().fullScreenShown());
+  }
+  Canvas::setWindowSize(1280, 720);
 }
 
 TEST_F(SimulatedNetwork, OneFullScreenAdAtATimeAndIOSPausesUnderIt) {
