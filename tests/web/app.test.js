@@ -5,7 +5,8 @@
 // desktop app's picture of it.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { openBrowser, siteUrl } from "./browser.js";
 import { dump, png, rectOf, runDesktop } from "./desktop.js";
 import { mismatch } from "./compare.js";
@@ -36,7 +37,14 @@ async function settle() {
   await app.frames(10);
 }
 
+// HUROOF_KEEP_SCREENSHOTS=DIR keeps both pictures of each comparison for a look.
+let kept = 0;
 async function expectLike(shot, desktopShot, what, rect = null) {
+  if (process.env.HUROOF_KEEP_SCREENSHOTS) {
+    const name = join(process.env.HUROOF_KEEP_SCREENSHOTS, `web-${++kept}-${what.replace(/\W+/g, "-")}`);
+    writeFileSync(`${name}-browser.png`, shot);
+    writeFileSync(`${name}-desktop.png`, desktopShot);
+  }
   const { share, why } = await mismatch(app.context, shot, desktopShot, { rect });
   assert.ok(share <= bound, `${what} differs from the desktop app's: ${why}`);
 }
