@@ -110,7 +110,10 @@ export class Session {
         case "click": await this.tap(...taps[k++]); await this.frames(1); break;
         case "press": await this.touch("touchStart", x, y); break;
         case "move": await this.touch("touchMove", x, y); break;
-        case "release": await this.touch("touchEnd", x, y); break;
+        case "release":  // the finger lifts where the script says, as SDL's last position
+          await this.touch("touchMove", x, y);
+          await this.touch("touchEnd", x, y);
+          break;
         case "wait-trace":
         case "expect-trace": await this.waitLine(text, { from }); break;
         case "clear-trace": from = this.lines.length; break;
