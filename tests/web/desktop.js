@@ -49,7 +49,9 @@ export function runDesktop(lines, { width, height }) {
     else script.push(line);
   }
   writeFileSync(join(dir, "run.script"), script.join("\n") + "\n");
-  const args = ["--headless", "--width", String(width), "--height", String(height),
+  // As the browser build: the platform decides what is offered (no close button where the app
+  // cannot quit).
+  const args = ["--headless", "--platform", "web", "--width", String(width), "--height", String(height),
                 "--script", join(dir, "run.script"), "--trace", join(dir, "trace.txt"),
                 "--data", mkdtempSync(join(dir, "data-"))];
   if (process.env.HUROOF_RESOURCES) args.push("--resources", process.env.HUROOF_RESOURCES);
