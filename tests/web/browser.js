@@ -47,6 +47,8 @@ export class Session {
     this.errors = [];
     page.on("console", (m) => this.lines.push(m.text()));
     page.on("pageerror", (e) => this.errors.push(String(e)));
+    // Beside the console's bare "Failed to load resource", which address it was.
+    context.on("requestfailed", (r) => this.lines.push(`(request failed: ${r.url()} ${r.failure()?.errorText})`));
   }
 
   // Waits for a console line equal to `line` (or matching it, for a RegExp) printed after
