@@ -3,6 +3,10 @@
 // the <video> decodes outside the page's main thread), per second of the clip.
 //
 //   node bench/web/media.mjs [CLIP]      (run from the repository; tests/web's npm ci first)
+//
+// With HUROOF_WEB_SITE (a built site) and HUROOF_DESKTOP (the desktop app, for where to tap), the
+// app's own player too: lesson 2's video view, which plays u1l2w1.mp4, beside the main screen
+// at rest, ten seconds each.
 import { execFileSync, spawn } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -74,6 +78,41 @@ try {
                 `${(wasm.cpu / clipSeconds).toFixed(2)} CPU-s per clip second (${f} frames, ${clipSeconds} s clip, ` +
                 `${(ms / 1000).toFixed(1)} s decoding)`);
   }
+  if (process.env.HUROOF_WEB_SITE) await appPlayer(seconds);
 } finally {
   server.kill("SIGTERM");
+}
+
+async function appPlayer(seconds) {
+  const appPort = port + 1;
+  const appServer = spawn(join(root, "scripts/serve-web"), [String(appPort)], { env, stdio: "ignore" });
+  try {
+    await new Promise((r) => setTimeout(r, 1000));
+    const { runDesktop } = await import(join(root, "tests/web/desktop.js"));
+    const [lesson] = runDesktop(["frames 1", "click LessonButton2"], { width: 800, height: 600 }).taps;
+    const session = await openBrowser({ width: 800, height: 600 });
+    await session.page.goto(`http://127.0.0.1:${appPort}/`);
+    const play = session.page.locator("#play");
+    await play.waitFor({ state: "visible", timeout: 120000 });
+    const box = await play.boundingBox();
+    await session.tap(box.x + box.width / 2, box.y + box.height / 2);
+    await session.waitLine("Catalog file read: 2 units");
+    const fetching = session.page.locator("#fetching");
+    const spent = async () => {
+      await fetching.waitFor({ state: "hidden", timeout: 120000 });
+      await session.page.waitForTimeout(1000);
+      const before = cpu(session.profile);
+      await session.page.waitForTimeout(seconds * 1000);
+      return (cpu(session.profile) - before) / seconds;
+    };
+    const rest = await spent();
+    await session.tap(...lesson);
+    await session.waitLine("First URLLocalFile iS: AppData/videos/u1l2w1");
+    const playing = await spent();
+    await session.close();
+    console.log(`the app's own player (lesson 2's video view): ${playing.toFixed(2)} CPU-s per clip second, ` +
+                `the app's main screen at rest ${rest.toFixed(2)}`);
+  } finally {
+    appServer.kill("SIGTERM");
+  }
 }
