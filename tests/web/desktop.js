@@ -1,12 +1,16 @@
 // The desktop app, headless, as the reference: a script run at the browser's size, with a dump of
 // the scene before every tap so that the browser can tap the same pixels, and its screenshots.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 const binary = process.env.HUROOF_DESKTOP;
 if (!binary) throw new Error("HUROOF_DESKTOP names the desktop app (scripts/test-web sets it)");
+
+// Each run's folder (scripts, dumps, screenshots, data) goes when the tests end.
+const folders = [];
+process.on("exit", () => folders.forEach((dir) => rmSync(dir, { recursive: true, force: true })));
 
 // The centre of the first shown object of that name, depth first, as `click NAME` finds it.
 export function centreOf(tree, name) {
@@ -39,6 +43,7 @@ export function rectOf(tree, name) {
 // run's folder. Returns { taps: [[x, y] for each click, in order], dir, trace }.
 export function runDesktop(lines, { width, height }) {
   const dir = mkdtempSync(join(tmpdir(), "huroof-desktop-"));
+  folders.push(dir);
   const script = [];
   let clicks = 0;
   for (const line of lines) {
