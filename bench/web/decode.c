@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     avcodec_send_packet(decoder, end ? NULL : packet);
     av_packet_unref(packet);
     while (avcodec_receive_frame(decoder, frame) >= 0) {
-      scaler = sws_getCachedContext(scaler, frame->width, frame->height, frame->format,
-                                    frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR,
-                                    NULL, NULL, NULL);
+      scaler =
+          sws_getCachedContext(scaler, frame->width, frame->height, frame->format, frame->width,
+                               frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, NULL, NULL, NULL);
       if (!rgba) rgba = av_malloc(frame->width * frame->height * 4);
       uint8_t* planes[1] = {rgba};
       int pitches[1] = {frame->width * 4};
