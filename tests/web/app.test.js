@@ -98,7 +98,8 @@ test("a reload keeps the lesson's stars", async () => {
 });
 
 test("the book opens and turns a page", async () => {
-  const script = lines("click EbookBTN\nframes 2\nexpect-trace \"Ebook Started successfully\"\n" +
+  // The list's corner buttons find their places in the first frames.
+  const script = lines("frames 3\nclick EbookBTN\nframes 2\nexpect-trace \"Ebook Started successfully\"\n" +
                        "frames 30\nclick NextPageBTN\nframes 30\nscreenshot page");
   const desktop = runDesktop(script, size);
   const from = app.lines.length;
