@@ -146,6 +146,7 @@ PickerHandler& colourPicker(SceneObject& canvas, SceneObject& tools) {
       edge.raycastTarget = false;
     }
     widget.handleRect = handle.getComponent<LayoutRect>();
+    touchStrip(o);  // the gradient is half as tall as a finger
     auto& part = o.addComponent<ColorSlider>();
     part.picker = &picker;
     part.slider = &widget;
