@@ -330,8 +330,9 @@ TEST_P(DraggedBars, TakeAFingerWhereverTheyAreThin) {
 }
 
 // What a press hits, not what is drawn: a finger pressed anywhere across a band of 48 dp over a
-// drawing board's slider, the colour picker's open, and dragged along, moves its value. The
-// picker's hue and value sliders took a finger only on their 24 dp gradient.
+// drawing board's slider, the colour picker's open, and dragged along, moves its value, and so
+// does a finger on any part of a slider's handle. The picker's hue and value sliders took a finger
+// only on their 24 dp gradient, and not on their ring handles at all.
 TEST_P(DraggedBars, MoveWhereverAFingerPressesAcrossThem) {
   const float pxPerDp = Canvas::pixelsPerDp();
   ASSERT_TRUE(SceneManager::loadSceneNow("DrawBoard"));
@@ -378,6 +379,22 @@ TEST_P(DraggedBars, MoveWhereverAFingerPressesAcrossThem) {
       const float after = slider ? slider->value() : bar->value();
       EXPECT_GT(std::abs(after - before), 0.1f)
           << pathOf(o) << " pressed " << acrossDp << " dp beside its middle line";
+    }
+    if (!slider) continue;
+    // At either end half the handle stands beyond the track: a finger on that half drags it too.
+    ASSERT_TRUE(slider->handleRect) << pathOf(o);
+    for (float end : {0.f, 1.f}) {
+      for (Vec2 offsetDp : {Vec2{-22, 0}, Vec2{22, 0}, Vec2{0, -22}, Vec2{0, 22}}) {
+        slider->setNormalizedValue(end);
+        frames(1);
+        const Rect h = windowRect(slider->handleRect->object());
+        const Point on{h.x + h.width / 2 + offsetDp.x * pxPerDp,
+                       h.y + h.height / 2 + offsetDp.y * pxPerDp};
+        finger({on, along(0.5f, 0)});
+        EXPECT_GT(std::abs(slider->normalizedValue() - end), 0.1f)
+            << pathOf(o) << "'s handle at " << end << " pressed " << offsetDp.x << ", "
+            << offsetDp.y << " dp off its middle";
+      }
     }
   }
   for (const char* name :
