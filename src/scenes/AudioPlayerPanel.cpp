@@ -43,7 +43,7 @@ Slider& timeSlider(SceneObject& parent) {
   // The track stays thin; a round handle and an invisible strip over the track, a finger (Touch)
   // across, are what a finger takes, and the strip hands its touches up to the slider.
   Slider& bar = slider(o, Color::fromBytes(255, 255, 255, 90), Sun, Card, {Touch / 2, Reach}, 18);
-  box(panel(o, "TouchStrip", 0, -Reach, 0, -Reach), {1, 1, 1, 0});
+  touchStrip(o);
   return bar;
 }
 

@@ -138,6 +138,8 @@ PickerHandler& colourPicker(SceneObject& canvas, SceneObject& tools) {
     auto& widget = o.addComponent<Slider>();
     SceneObject& handle =
         placed(o, "Handle", {0.5f, 0.5f}, {Touch, Touch});  // centred on the value
+    // Clear, for a finger on the half that stands beyond the track at either end.
+    box(handle, {1, 1, 1, 0}, Touch / 2);
     for (auto [inset, thickness, colour] : {std::tuple{0.f, 12.f, Card}, {10.f, 4.f, Ink}}) {
       auto& edge = panel(handle, "Ring", inset, inset, inset, inset).addComponent<CircleWidget>();
       edge.fill = false;
@@ -146,6 +148,7 @@ PickerHandler& colourPicker(SceneObject& canvas, SceneObject& tools) {
       edge.raycastTarget = false;
     }
     widget.handleRect = handle.getComponent<LayoutRect>();
+    touchStrip(o);  // the gradient is half as tall as a finger
     auto& part = o.addComponent<ColorSlider>();
     part.picker = &picker;
     part.slider = &widget;

@@ -148,6 +148,16 @@ Color captionInk(Color background) {
   return moreContrasting(background, palette::Card, palette::Ink);
 }
 
+Image& touchStrip(SceneObject& o) {
+  SceneObject& strip = o.addChild("TouchStrip");
+  auto& rect = strip.addComponent<LayoutRect>();
+  rect.anchorMin = {0, 0.5f};
+  rect.anchorMax = {1, 0.5f};
+  rect.offsetMin = {0, -Touch / 2};
+  rect.offsetMax = {0, Touch / 2};
+  return box(strip, {1, 1, 1, 0});
+}
+
 Slider& slider(SceneObject& o, Color track, Color fill, Color handle, Vec2 handleOut,
                float radius) {
   box(o, track, radius);

@@ -84,6 +84,10 @@ engine::Text& label(engine::SceneObject& parent, std::string name, std::string w
 engine::Slider& slider(engine::SceneObject& o, engine::Color track, engine::Color fill,
                        engine::Color handle, engine::Vec2 handleOut, float radius);
 
+// An invisible strip one `Touch` tall over the middle line of the horizontal bar `o`, along all of
+// it: a finger beside a thin track lands on it, and it hands the touch up to the bar.
+engine::Image& touchStrip(engine::SceneObject& o);
+
 // A packaged picture (white, tinted by `ink`) over all of `o`, keeping its shape; touches pass it.
 engine::Image& pictureIn(engine::SceneObject& o, const std::string& picture, engine::Color ink);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -326,6 +327,81 @@ TEST_P(DraggedBars, TakeAFingerWhereverTheyAreThin) {
   // The book's sound slider and the video's progress bar among them.
   EXPECT_TRUE(seen.count("TimeSlider"));
   EXPECT_TRUE(seen.count("progress"));
+}
+
+// What a press hits, not what is drawn: a finger pressed anywhere across a band of 48 dp over a
+// drawing board's slider, the colour picker's open, and dragged along, moves its value, and so
+// does a finger on any part of a slider's handle. The picker's hue and value sliders took a finger
+// only on their 24 dp gradient, and not on their ring handles at all.
+TEST_P(DraggedBars, MoveWhereverAFingerPressesAcrossThem) {
+  const float pxPerDp = Canvas::pixelsPerDp();
+  ASSERT_TRUE(SceneManager::loadSceneNow("DrawBoard"));
+  frames(2);
+  auto finger = [&](std::initializer_list<Point> path) {
+    Input::movePointer(*path.begin());
+    frames(1);
+    Input::pressPointer(*path.begin());
+    frames(1);
+    for (const Point& at : path) {
+      Input::movePointer(at);
+      frames(1);
+    }
+    Input::releasePointer(*(path.end() - 1));
+    frames(2);
+  };
+  const Point label = centreOf("ColorLabel");
+  finger({label});
+  std::set<std::string> seen;
+  std::vector<SceneObject*> all{&SceneManager::current()->root()};
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    SceneObject& o = *all[i];
+    for (const auto& child : o.children()) all.push_back(child.get());
+    auto* slider = o.getComponent<Slider>();
+    auto* bar = o.getComponent<Scrollbar>();
+    if ((!slider && !bar) || !o.activeInHierarchy()) continue;
+    seen.insert(pathOf(o));
+    const bool upright = bar ? bar->direction == Scrollbar::Direction::BottomToTop
+                             : slider->direction == Slider::Direction::BottomToTop ||
+                                   slider->direction == Slider::Direction::TopToBottom;
+    const Rect r = windowRect(o);
+    const Point middle{r.x + r.width / 2, r.y + r.height / 2};
+    auto along = [&](float share, float acrossDp) {
+      const float across = acrossDp * pxPerDp;
+      return upright ? Point{middle.x + across, r.y + share * r.height}
+                     : Point{r.x + share * r.width, middle.y + across};
+    };
+    for (float acrossDp : {-22.f, -11.f, 0.f, 11.f, 22.f}) {
+      if (slider) slider->setValue(0.5f);
+      if (bar) bar->setValue(0.5f);
+      const float before = slider ? slider->value() : bar->value();
+      finger({along(0.3f, acrossDp), along(0.5f, acrossDp), along(0.7f, acrossDp),
+              along(0.9f, acrossDp)});
+      const float after = slider ? slider->value() : bar->value();
+      EXPECT_GT(std::abs(after - before), 0.1f)
+          << pathOf(o) << " pressed " << acrossDp << " dp beside its middle line";
+    }
+    if (!slider) continue;
+    // At either end half the handle stands beyond the track: a finger on that half drags it too.
+    ASSERT_TRUE(slider->handleRect) << pathOf(o);
+    for (float end : {0.f, 1.f}) {
+      for (Vec2 offsetDp : {Vec2{-22, 0}, Vec2{22, 0}, Vec2{0, -22}, Vec2{0, 22}}) {
+        slider->setNormalizedValue(end);
+        frames(1);
+        const Rect h = windowRect(slider->handleRect->object());
+        const Point on{h.x + h.width / 2 + offsetDp.x * pxPerDp,
+                       h.y + h.height / 2 + offsetDp.y * pxPerDp};
+        finger({on, along(0.5f, 0)});
+        EXPECT_GT(std::abs(slider->normalizedValue() - end), 0.1f)
+            << pathOf(o) << "'s handle at " << end << " pressed " << offsetDp.x << ", "
+            << offsetDp.y << " dp off its middle";
+      }
+    }
+  }
+  for (const char* name :
+       {"HueSlider", "ValueSlider", "OutlineSize/Scrollbar", "Transparency/Scrollbar"})
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](const std::string& path) {
+      return path.ends_with(name);
+    })) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, DraggedBars,
