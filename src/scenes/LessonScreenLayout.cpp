@@ -400,8 +400,8 @@ void placeFieldAndTiles(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
 void placeConnectRows(LessonHanderl& h, const StepLayout& layout, float screenHeight,
                       float unitsPerDp) {
   if (LayoutRect* connect = rectOf(h.ConnectPanel))
-    connect->stretch(layout.connectLeft, NavHeight, layout.connectRight, layout.connectTop);
-  const float room = screenHeight - NavHeight - layout.connectTop;
+    connect->stretch(layout.connectLeft, NavHeight + Gap, layout.connectRight, layout.connectTop);
+  const float room = screenHeight - NavHeight - Gap - layout.connectTop;
   const float mainAction = 64 * unitsPerDp;
   float itemHeight = std::min(std::max(mainAction, ConnectItemHeight), room * 3 / 7);
   if (itemHeight < mainAction)
