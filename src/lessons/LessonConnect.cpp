@@ -267,7 +267,6 @@ void LessonHanderl::ConnectDragTo(int FromID, engine::Vec2 windowPosition) {
   auto* fromRect = from->getComponent<engine::LayoutRect>();
   const engine::Canvas* canvas = engine::Canvas::of(*from);
   if (!lineRect || !fromRect || !canvas) return;
-  ConnectDragLine->color = TextConnectColoer;
   ConnectDragLine->setPoints({lineRect->toLocal(fromRect->worldRect().center()),
                               lineRect->toLocal(canvas->windowToCanvas(windowPosition))});
 }
@@ -293,7 +292,6 @@ bool LessonHanderl::placeConnectLine(int Object1_ID, int Object2_ID) {
   auto* rectA = a->getComponent<engine::LayoutRect>();
   auto* rectB = b->getComponent<engine::LayoutRect>();
   if (!lineRect || !rectA || !rectB) return false;
-  line->color = TextConnectColoer;
   line->setPoints({lineRect->toLocal(rectA->worldRect().center()),
                    lineRect->toLocal(rectB->worldRect().center())});
   return true;

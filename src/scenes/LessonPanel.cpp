@@ -178,7 +178,8 @@ void buildQuestions(SceneObject& lessonPanel, LessonHanderl& h) {
 
 // The connect question takes the picture and question rows down to the navigation bar: its first
 // row at the top, the second at the bottom, and the lines of the joined pairs between and behind
-// them.
+// them, in ink: dark on the paper and apart from the teal of the word items, whose edges they
+// join.
 constexpr float ConnectLineWidth = 8;
 
 void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
@@ -188,11 +189,13 @@ void buildConnect(SceneObject& lessonPanel, LessonHanderl& h) {
   for (int i = 0; i < ChoiceCount; ++i) {
     auto& line = panel(lines, "ConnectLine" + std::to_string(i + 1)).addComponent<LineWidget>();
     line.thickness = ConnectLineWidth;
+    line.color = Ink;
     line.raycastTarget = false;
     h.ConnectLinesArray.push_back(&line);
   }
   auto& dragLine = panel(lines, "ConnectDragLine").addComponent<LineWidget>();
   dragLine.thickness = ConnectLineWidth;
+  dragLine.color = Ink;
   dragLine.raycastTarget = false;
   h.ConnectDragLine = &dragLine;
   h.ConnectWordFontSize = LetterFontSize;

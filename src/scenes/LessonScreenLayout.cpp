@@ -93,7 +93,7 @@ StepLayout answersBesidePicture(Vec2 screen, float bottom) {
           .tilesBesideField = false,
           .connectLeft = 0,
           .connectRight = 0,
-          .connectTop = pictureTop + 4};
+          .connectTop = SubTextTop + subText};
 }
 
 // Too short for the field over its tiles under a line of text (a wide phone with a banner ad
@@ -392,19 +392,31 @@ void placeFieldAndTiles(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
   }
 }
 
-// The connect rows leave room between them for the lines; on a screen too short for their full
-// height (three times as wide as tall, with a banner) they shrink, never under a finger's 48 dp.
+// The connect rows are main actions, and the lines between them need room to be told apart: at
+// least a third of an item's height, where the rows share a short screen's room, and no more than
+// an item's height, where a tall screen leaves them more, the two rows then together in its middle.
+// On a screen too short for that (three times as wide as tall, with a banner) they shrink, never
+// under a finger's 48 dp.
 void placeConnectRows(LessonHanderl& h, const StepLayout& layout, float screenHeight,
                       float unitsPerDp) {
   if (LayoutRect* connect = rectOf(h.ConnectPanel))
-    connect->stretch(layout.connectLeft, NavHeight + 8, layout.connectRight, layout.connectTop);
-  const float connectRoom = screenHeight - NavHeight - 8 - layout.connectTop;
-  const float itemHeight =
-      std::max(std::min(ConnectItemHeight, (connectRoom - 8) / 2), 48 * unitsPerDp);
+    connect->stretch(layout.connectLeft, NavHeight + Gap, layout.connectRight, layout.connectTop);
+  const float room = screenHeight - NavHeight - Gap - layout.connectTop;
+  const float mainAction = 64 * unitsPerDp;
+  float itemHeight = std::min(std::max(mainAction, ConnectItemHeight), room * 3 / 7);
+  if (itemHeight < mainAction)
+    itemHeight = std::max(std::min(mainAction, (room - 8) / 2), 48 * unitsPerDp);
+  const float gap = std::clamp(room - 2 * itemHeight, 0.f, itemHeight);
+  const float above = std::max(0.f, (room - 2 * itemHeight - gap) / 2);
+  const float rowY[] = {-above, above};  // from the panel's top, and from its bottom
+  int row = 0;
   for (const auto* places : {&h.ConnectFirstRowArray, &h.ConnectSecondRowArray}) {
+    const float y = rowY[row++];
     if (places->empty()) continue;
-    if (LayoutRect* row = rectOf(places->front()->parent()))
-      row->setSizeDelta({row->sizeDelta().x, itemHeight});
+    if (LayoutRect* rect = rectOf(places->front()->parent())) {
+      rect->setSizeDelta({rect->sizeDelta().x, itemHeight});
+      rect->setAnchoredPosition({rect->anchoredPosition().x, y});
+    }
     for (SceneObject* place : *places)
       if (LayoutRect* rect = rectOf(place)) rect->setSizeDelta({rect->sizeDelta().x, itemHeight});
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Trace.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColorSpace.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
@@ -342,6 +345,71 @@ TEST_P(LessonLayout, FollowsTheBannersStripBothWays) {
     SCOPED_TRACE("ads off again");
     expectAt(places(), without);
   }
+}
+
+// A connect step, reached by the paragraph jumps a child taps, with a pair joined by taps: the
+// rows leave the lines room to be told apart, at least a third of an item's height (on a desktop
+// window they were 58 pixels apart under items of 124, and on a wide phone 13 under items of
+// 208), and no more than an item's height (a tall phone's rows stood 1290 pixels apart); the
+// text items are main actions; the line is dark on the paper and apart from the word items (it
+// was their teal).
+TEST_P(LessonLayout, ConnectRowsLeaveTheLinesRoomInAColourOfTheirOwn) {
+  auto tap = [&](const std::string& name) {
+    frames(120);  // past the move guard of the step before
+    const Rect r = window(name);
+    const Point at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::movePointer(at);
+    frames(1);
+    Input::pressPointer(at);
+    frames(1);
+    Input::releasePointer(at);
+    frames(2);
+  };
+  for (int jumps = 0; h_->CurrentParagraphID < 7 && jumps < 8; ++jumps) tap("NextParagraphButton");
+  ASSERT_EQ(h_->CurrentParagraphID, 7);
+  std::vector<Rect> rows[2];
+  float itemHeight = 0;
+  std::optional<Color> tile;  // a word item's colour
+  for (int place = 1; place <= 2 * h_->maxConnectNumber; ++place) {
+    SceneObject* item = SceneManager::current()->find("ConnectItem" + std::to_string(place));
+    if (!item || !item->activeInHierarchy()) continue;
+    const Rect r = window(item->name());
+    rows[place > h_->maxConnectNumber].push_back(r);
+    itemHeight = std::max(itemHeight, r.height);
+    if (item->find("Picture")->activeSelf()) continue;
+    tile = item->getComponent<Button>()->colors.normalColor;
+    EXPECT_GE(std::min(r.width, r.height) / Canvas::pixelsPerDp(), 64)
+        << item->name() << " " << textOf(r);
+  }
+  ASSERT_FALSE(rows[0].empty() || rows[1].empty());
+  ASSERT_TRUE(tile);
+  float firstBottom = 0, secondTop = 1e9f;
+  for (const Rect& r : rows[0]) firstBottom = std::max(firstBottom, r.y + r.height);
+  for (const Rect& r : rows[1]) secondTop = std::min(secondTop, r.y);
+  const float gap = secondTop - firstBottom;
+  EXPECT_GE(gap, itemHeight / 3 - 0.5f) << "items of " << itemHeight;
+  EXPECT_LE(gap, itemHeight + 0.5f) << "items of " << itemHeight;
+
+  for (int top = 1; top <= h_->maxConnectNumber && h_->ConnectedPairsCount() == 0; ++top)
+    for (int bottom = h_->maxConnectNumber + 1;
+         bottom <= 2 * h_->maxConnectNumber && h_->ConnectedPairsCount() == 0; ++bottom) {
+      const std::string first = "ConnectItem" + std::to_string(top);
+      const std::string second = "ConnectItem" + std::to_string(bottom);
+      if (!SceneManager::current()->find(first)->activeInHierarchy() ||
+          !SceneManager::current()->find(second)->activeInHierarchy())
+        continue;
+      tap(first);
+      tap(second);
+    }
+  ASSERT_EQ(h_->ConnectedPairsCount(), 1);
+  const LineWidget* line = nullptr;
+  for (LineWidget* l : h_->ConnectLinesArray)
+    if (!l->points.empty()) line = l;
+  ASSERT_TRUE(line);
+  const Color paper =
+      SceneManager::current()->find("AllLessonsPannel")->getComponent<Image>()->color;
+  EXPECT_GE(contrastRatio(line->color, paper), 3.f) << engine::textOf(line->color);
+  EXPECT_GE(contrastRatio(line->color, *tile), 3.f) << engine::textOf(line->color);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneAndDesktopSizes, LessonLayout,
