@@ -6,11 +6,16 @@
 // layout pass.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
 
 class LessonHanderl;
+
+namespace engine {
+class Text;
+}
 
 namespace scenes {
 
@@ -82,13 +87,24 @@ class LessonScreenLayout : public engine::CloneableComponent<LessonScreenLayout>
  private:
   void placeAnswers(LessonHanderl& h, engine::Vec2 area);
   void fitTitle(LessonHanderl& h);
+  void fitCaptions(LessonHanderl& h);
+
+  // A text on one line in a width, at the largest size up to a bound (never under its own size's
+  // bound), fitted again when its words, its width or its bound change.
+  struct OneLine {
+    int ownSize = 0;  // its own size, taken when first fitted
+    std::string fitted;
+    float fittedWidth = -1;
+    int fittedLargest = 0;
+    void fit(engine::Text* text, float width, int largest);
+  };
 
   engine::Vec2 laidOutFor_{};
   lessonScreen::StepLayout layout_{};
   engine::Vec2 answersFor_{};
-  int titleSize_ = 0;  // the title's own size, taken when first fitted
-  std::string fittedTitle_;
-  float fittedTitleWidth_ = -1;
+  engine::Vec2 truthSize_{}, choiceSize_{};  // a true/false button's and a text choice's
+  OneLine title_;
+  std::vector<OneLine> captions_;  // true, false and the text choices
 };
 
 }  // namespace scenes
