@@ -166,6 +166,23 @@ StepLayout::SideBySide sideBySide(Vec2 screen, float bottom) {
           .height = height};
 }
 
+// A tall screen leaves a plain step more room than its picture, as wide as the column, and a band
+// of text take: the text stands under the picture, larger, its band as many lines as the band
+// over the picture holds, and the two stand together in the middle of the room.
+StepLayout::UnderPicture underPicture(const StepLayout& layout, float bottom) {
+  const float room = bottom - SubTextTop;
+  const float picture = layout.column * 3 / 4;
+  const float text = SubTextHeight * TextUnderPictureScale;
+  if (room - picture - Gap < text + SubTextHeight) return {};
+  const float pair = picture + Gap + text;
+  return {.column = layout.column,
+          .picture = picture,
+          .text = text,
+          .top = SubTextTop + (room - pair) / 2,
+          .roomTop = SubTextTop,
+          .room = room};
+}
+
 }  // namespace
 
 StepLayout stepLayoutFor(Vec2 screen) {
@@ -175,6 +192,8 @@ StepLayout stepLayoutFor(Vec2 screen) {
     if (a.shape.holdsFor(screen)) {
       StepLayout layout = a.lay(screen, bottom);
       layout.beside = sideBySide(screen, bottom);
+      if (a.lay == portrait && layout.beside.width == 0)
+        layout.under = underPicture(layout, bottom);
       return layout;
     }
   return answersOnTheLeft(screen, bottom);  // a screen of no size
@@ -245,11 +264,32 @@ void placeTextAndPicture(LessonHanderl& h, const StepLayout& layout) {
 // when it shows one.
 void placeSideBySide(LessonHanderl& h, const StepLayout& layout) {
   const StepLayout::SideBySide& b = layout.beside;
+  const StepLayout::UnderPicture& u = layout.under;
+  if (u.column > 0) {
+    // The picture at the top of the pair, the text under it; alone, either has the whole room,
+    // the picture in its middle.
+    const float textTop = u.top + u.picture + Gap;
+    h.SideBySide = {.width = u.column,
+                    .textAt = {0, -textTop},
+                    .textSize = {u.column, u.text},
+                    .pictureAt = {0, -(u.top + u.picture)},
+                    .pictureSize = {u.column, u.picture},
+                    .textAloneAt = {0, -u.roomTop},
+                    .textAloneSize = {u.column, u.room},
+                    .pictureAloneAt = {0, -(u.roomTop + (u.room + u.picture) / 2)},
+                    .pictureAloneSize = {u.column, u.picture},
+                    .textScale = TextUnderPictureScale};
+    return;
+  }
   h.SideBySide = {.width = b.width,
                   .textAt = {b.textX, -b.top},
                   .textSize = {b.text, b.height},
                   .pictureAt = {b.pictureX, -(b.top + (b.height + b.picture.y) / 2)},
-                  .pictureSize = b.picture};
+                  .pictureSize = b.picture,
+                  .textAloneAt = {0, -b.top},
+                  .textAloneSize = {b.width, b.height},
+                  .pictureAloneAt = {0, -(b.top + b.height)},
+                  .pictureAloneSize = {b.width, b.height}};
 }
 
 // The bar's row as wide as the screen allows, its ends as far from the sides as the top bar's
@@ -475,8 +515,7 @@ void LessonScreenLayout::OneLine::fit(engine::Text* text, float width, int large
 
 void LessonScreenLayout::fitTitle(LessonHanderl& h) {
   engine::Text* title = h.LessonNameTextObject;
-  if (const LayoutRect* rect = title ? title->rect() : nullptr)
-    title_.fit(title, rect->width(), 0);
+  if (const LayoutRect* rect = title ? title->rect() : nullptr) title_.fit(title, rect->width(), 0);
 }
 
 // A caption is as large as a share of its button's height lets it be, on one line in the room

@@ -40,6 +40,8 @@ inline constexpr int ChoiceCount = 4;
 inline constexpr float ConnectItemHeight = 124;
 // The praise after a right answer, at its full size.
 inline constexpr engine::Vec2 PraiseSize = {420, 120};
+// A plain step's text under its picture on a tall screen, larger than its own size by this.
+inline constexpr float TextUnderPictureScale = 1.8f;
 
 // The places of one shape of screen, in canvas units. A top centre is measured from the screen's
 // top centre, y downwards.
@@ -69,6 +71,15 @@ struct StepLayout {
     float pictureX = 0;
     float top = 0, height = 0;
   } beside{};
+  // A plain step on a tall screen: its text under its picture, larger, the two in the middle of
+  // the room under the header; no column where the room is too short for more than the picture
+  // and a band of text, and the text stands over the picture.
+  struct UnderPicture {
+    float column = 0;
+    float picture = 0, text = 0;  // their heights
+    float top = 0;                // the picture's, from the screen's top
+    float roomTop = 0, room = 0;  // what the two share, which either has alone
+  } under{};
 };
 
 StepLayout stepLayoutFor(engine::Vec2 screen);
