@@ -537,7 +537,8 @@ void LessonScreenLayout::fitCaptions(LessonHanderl& h) {
     const Vec2 room = size - rect->offsetMin + rect->offsetMax;
     const float linePerSize = text->lineHeight() / static_cast<float>(text->fontSize);
     const float largest = std::min(CaptionShare * size.y, room.y / linePerSize);
-    captions_[i].fit(text, room.x, static_cast<int>(largest));
+    // A little air at the ends of a word as wide as its button.
+    captions_[i].fit(text, 0.9f * room.x, static_cast<int>(largest));
   }
 }
 
