@@ -104,11 +104,15 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   // Where a plain step stands its text beside its picture, on a screen wide enough for the two
   // side by side (the scene's layout sets it; a row of no width: the text over the picture).
   // Anchored at the screen's top centre, the text by its top centre and the picture by its bottom
-  // centre; the picture's size is its largest. A step with only one of them has the whole row.
+  // centre; the picture's size is its largest. A step with only one of them has its places alone.
+  // On a tall screen the text stands under the picture instead, larger by `textScale`.
   struct SideBySidePlaces {
     float width = 0;
     engine::Vec2 textAt{}, textSize{};
     engine::Vec2 pictureAt{}, pictureSize{};
+    engine::Vec2 textAloneAt{}, textAloneSize{};
+    engine::Vec2 pictureAloneAt{}, pictureAloneSize{};
+    float textScale = 1;
   } SideBySide;
 
   // --- Found or measured when the screen starts.
@@ -419,6 +423,7 @@ class LessonHanderl : public engine::CloneableComponent<LessonHanderl> {
   bool captionInkKnown_ = false;
   engine::Vec2 pictureHome_{};
   engine::Vec2 subTextHome_{};
+  int subTextFontSize_ = 0;  // the sub-text's own size, where it is not under its picture
   // A plain step on a screen that has its text and picture side by side.
   bool textBesidePicture() const;
   bool answersBesidePicture_ = false;

@@ -2,6 +2,7 @@
 // its step counter, header, sub-text, picture, question panel and sounds.
 
 #include <algorithm>
+#include <cmath>
 
 #include "arabic/ArabicDigits.h"
 #include "arabic/FixMyArabic.h"
@@ -62,6 +63,7 @@ void LessonHanderl::start() {
   right_wrong_SoundEffectAudioSource =
       right_wrong_SoundEffectGameObgict->getComponent<engine::AudioSource>();
   Sound_Player = getComponent<SoundPlayer>();
+  subTextFontSize_ = ParegraphSubTextObject->fontSize;
   MeasureScreen();
 
   DefColorChosesTEXT_BUTON = {0.9f, 0.6f, 0.1f, 1};
@@ -227,17 +229,16 @@ void LessonHanderl::layOutPicture(const engine::TextureRef& picture,
   const float under = lessons::stepView(currentKind()).roomUnderPicture(*this);
   const bool alone = CurntSubtext == Null_text_Xml_KeyWord;
   engine::LayoutRect* rect = ImageContainer->getComponent<engine::LayoutRect>();
-  // Beside its text the picture has its side of the row; alone, the whole row, in the middle.
+  // Beside (or over) its text the picture has its place by it; alone, its place alone.
   const bool beside = textBesidePicture();
   float pictureHeight = OrignalPicHight - under;
   float widest = static_cast<float>(main_Refrence_width);
   if (beside) {
-    pictureHeight = (alone ? SideBySide.textSize.y : SideBySide.pictureSize.y) - under;
-    widest = alone ? SideBySide.width : SideBySide.pictureSize.x;
+    const engine::Vec2 size = alone ? SideBySide.pictureAloneSize : SideBySide.pictureSize;
+    pictureHeight = size.y - under;
+    widest = size.x;
     if (rect)
-      rect->setAnchoredPosition((alone
-                                     ? engine::Vec2{0, SideBySide.textAt.y - SideBySide.textSize.y}
-                                     : SideBySide.pictureAt) +
+      rect->setAnchoredPosition((alone ? SideBySide.pictureAloneAt : SideBySide.pictureAt) +
                                 engine::Vec2{0, under});
   } else {
     placePicture(asksWithAnswers(), under);
@@ -274,12 +275,17 @@ void LessonHanderl::ResizeSubTextObjectInCaseNoPictuer(bool noPic) {
   // choice or complete-the-answer step's answers move up into it: no empty gap either way.
   // Answers that stand beside the text as well keep their place, and the text grows.
   const bool question = noPic && asksWithAnswers() && !answersBesideText_;
+  const float scale = textBesidePicture() ? SideBySide.textScale : 1;
+  const int fontSize = static_cast<int>(std::lround(static_cast<float>(subTextFontSize_) * scale));
+  if (subTextFontSize_ > 0 && ParegraphSubTextObject->fontSize != fontSize) {
+    ParegraphSubTextObject->fontSize = fontSize;
+    ParegraphSubTextObject->markChanged();
+  }
   if (auto* rect = ParegraphSubTextObject->rect()) {
     if (textBesidePicture()) {
-      // Beside its picture, or across the whole row without one.
-      rect->setSizeDelta(noPic ? engine::Vec2{SideBySide.width, SideBySide.textSize.y}
-                               : SideBySide.textSize);
-      rect->setAnchoredPosition(noPic ? engine::Vec2{0, SideBySide.textAt.y} : SideBySide.textAt);
+      // Beside (or under) its picture, or in the whole room without one.
+      rect->setSizeDelta(noPic ? SideBySide.textAloneSize : SideBySide.textSize);
+      rect->setAnchoredPosition(noPic ? SideBySide.textAloneAt : SideBySide.textAt);
     } else {
       rect->setSizeDelta({OrigianlSubTextWidth,
                           OrigianlSubTextHeight + (noPic && !question ? OrignalPicHight : 0.f)});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "lessons/LessonHanderl.h"
 #include "platform/engine/SceneObject.h"
@@ -164,6 +166,23 @@ StepLayout::SideBySide sideBySide(Vec2 screen, float bottom) {
           .height = height};
 }
 
+// A tall screen leaves a plain step more room than its picture, as wide as the column, and a band
+// of text take: the text stands under the picture, larger, its band as many lines as the band
+// over the picture holds, and the two stand together in the middle of the room.
+StepLayout::UnderPicture underPicture(const StepLayout& layout, float bottom) {
+  const float room = bottom - SubTextTop;
+  const float picture = layout.column * 3 / 4;
+  const float text = SubTextHeight * TextUnderPictureScale;
+  if (room - picture - Gap < text + SubTextHeight) return {};
+  const float pair = picture + Gap + text;
+  return {.column = layout.column,
+          .picture = picture,
+          .text = text,
+          .top = SubTextTop + (room - pair) / 2,
+          .roomTop = SubTextTop,
+          .room = room};
+}
+
 }  // namespace
 
 StepLayout stepLayoutFor(Vec2 screen) {
@@ -173,6 +192,8 @@ StepLayout stepLayoutFor(Vec2 screen) {
     if (a.shape.holdsFor(screen)) {
       StepLayout layout = a.lay(screen, bottom);
       layout.beside = sideBySide(screen, bottom);
+      if (a.lay == portrait && layout.beside.width == 0)
+        layout.under = underPicture(layout, bottom);
       return layout;
     }
   return answersOnTheLeft(screen, bottom);  // a screen of no size
@@ -243,11 +264,32 @@ void placeTextAndPicture(LessonHanderl& h, const StepLayout& layout) {
 // when it shows one.
 void placeSideBySide(LessonHanderl& h, const StepLayout& layout) {
   const StepLayout::SideBySide& b = layout.beside;
+  const StepLayout::UnderPicture& u = layout.under;
+  if (u.column > 0) {
+    // The picture at the top of the pair, the text under it; alone, either has the whole room,
+    // the picture in its middle.
+    const float textTop = u.top + u.picture + Gap;
+    h.SideBySide = {.width = u.column,
+                    .textAt = {0, -textTop},
+                    .textSize = {u.column, u.text},
+                    .pictureAt = {0, -(u.top + u.picture)},
+                    .pictureSize = {u.column, u.picture},
+                    .textAloneAt = {0, -u.roomTop},
+                    .textAloneSize = {u.column, u.room},
+                    .pictureAloneAt = {0, -(u.roomTop + (u.room + u.picture) / 2)},
+                    .pictureAloneSize = {u.column, u.picture},
+                    .textScale = TextUnderPictureScale};
+    return;
+  }
   h.SideBySide = {.width = b.width,
                   .textAt = {b.textX, -b.top},
                   .textSize = {b.text, b.height},
                   .pictureAt = {b.pictureX, -(b.top + (b.height + b.picture.y) / 2)},
-                  .pictureSize = b.picture};
+                  .pictureSize = b.picture,
+                  .textAloneAt = {0, -b.top},
+                  .textAloneSize = {b.width, b.height},
+                  .pictureAloneAt = {0, -(b.top + b.height)},
+                  .pictureAloneSize = {b.width, b.height}};
 }
 
 // The bar's row as wide as the screen allows, its ends as far from the sides as the top bar's
@@ -301,8 +343,9 @@ void placeAnswerArea(LessonHanderl& h, const StepLayout& layout) {
 }
 
 // The rows of true/false, of text choices and of picture choices in an area of this size: at its
-// top under the picture, in its middle beside it.
-void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
+// top under the picture, in its middle beside it. Returns the size of a true/false button and of a
+// text choice.
+std::pair<Vec2, Vec2> placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
   const float room = answersRoom(layout, size);
   // True and false grow up to half again their size beside the picture; in a column, where a
   // tall window leaves it the room, as tall as half again their width.
@@ -317,6 +360,8 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
     rect->place({0.5f, 0.5f}, truth, {truthX, 0});
   if (LayoutRect* rect = rectOf(&h.FalseButton->object()))
     rect->place({0.5f, 0.5f}, truth, {-truthX, 0});
+  for (engine::Button* b : {h.TrueButton.get(), h.FalseButton.get()})
+    placeCaptionPicture(b->object(), truth);
 
   // Two rows of two where both fit at a finger's size for the main actions, else one row; one row
   // grows no taller than half again a main action's height, two rows no taller than half again
@@ -325,6 +370,7 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
   const bool twoByTwo = room >= 2 * MainTouch + ChoiceGap && size.x >= 2 * WidestChoice;
   const int columns = twoByTwo ? 2 : ChoiceCount;
   std::vector<SceneObject*> choices(h.ChoosesTextBTNArray.begin(), h.ChoosesTextBTNArray.end());
+  Vec2 choice{};
   if (LayoutRect* band = choices.empty() ? nullptr : rectOf(choices.front()->parent())) {
     float top = 0, height = 0;
     if (twoByTwo) {
@@ -340,6 +386,8 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
     band->anchorMax = {1, 1};
     band->offsetMin = {-ChoiceGap / 2, -top - height - ChoiceGap / 2};
     band->offsetMax = {ChoiceGap / 2, -top + ChoiceGap / 2};
+    const int rows = (ChoiceCount + columns - 1) / columns;
+    choice = {(size.x + ChoiceGap) / columns - ChoiceGap, (height + ChoiceGap) / rows - ChoiceGap};
   }
   placeGrid(choices, columns);
 
@@ -361,6 +409,7 @@ void placeAnswerRows(LessonHanderl& h, const StepLayout& layout, Vec2 size) {
     band->offsetMin.y = band->offsetMax.y - bandHeight;
   }
   placeRow(pictures, picture, picturesTwoByTwo ? 2 : ChoiceCount);
+  return {truth, choice};
 }
 
 // The field's row across the answers with the tiles' row under it, or the two side by side.
@@ -458,23 +507,51 @@ void LessonScreenLayout::apply(Vec2 screen) {
 
 void LessonScreenLayout::placeAnswers(LessonHanderl& h, Vec2 area) {
   answersFor_ = area;
-  placeAnswerRows(h, layout_, area);
+  std::tie(truthSize_, choiceSize_) = placeAnswerRows(h, layout_, area);
   placeFieldAndTiles(h, layout_, area);
+}
+
+void LessonScreenLayout::OneLine::fit(engine::Text* text, float width, int largest) {
+  if (!text) return;
+  if (ownSize == 0) ownSize = text->fontSize;
+  largest = std::max(largest, ownSize);
+  if (text->text() == fitted && width == fittedWidth && largest == fittedLargest) return;
+  fitted = text->text();
+  fittedWidth = width;
+  fittedLargest = largest;
+  const int size = engine::oneLineFontSize(text->text(), largest, width, text->bold);
+  if (size == text->fontSize) return;
+  text->fontSize = size;
+  text->markChanged();
 }
 
 void LessonScreenLayout::fitTitle(LessonHanderl& h) {
   engine::Text* title = h.LessonNameTextObject;
-  const LayoutRect* rect = title ? title->rect() : nullptr;
-  if (!rect) return;
-  if (titleSize_ == 0) titleSize_ = title->fontSize;
-  const float width = rect->width();
-  if (title->text() == fittedTitle_ && width == fittedTitleWidth_) return;
-  fittedTitle_ = title->text();
-  fittedTitleWidth_ = width;
-  const int size = engine::oneLineFontSize(title->text(), titleSize_, width, title->bold);
-  if (size == title->fontSize) return;
-  title->fontSize = size;
-  title->markChanged();
+  if (const LayoutRect* rect = title ? title->rect() : nullptr) title_.fit(title, rect->width(), 0);
+}
+
+// A caption is as large as a share of its button's height lets it be, on one line in the room
+// its button keeps for it: a child who cannot read yet still sees large, clear words.
+void LessonScreenLayout::fitCaptions(LessonHanderl& h) {
+  constexpr float CaptionShare = 0.3f;
+  std::vector<std::pair<SceneObject*, Vec2>> buttons = {{&h.TrueButton->object(), truthSize_},
+                                                        {&h.FalseButton->object(), truthSize_}};
+  for (SceneObject* choice : h.ChoosesTextBTNArray) buttons.emplace_back(choice, choiceSize_);
+  captions_.resize(buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    auto [button, size] = buttons[i];
+    SceneObject* label = button ? button->find("Label") : nullptr;
+    const LayoutRect* rect = rectOf(label);
+    if (!rect || !button->activeInHierarchy() || size.y <= 0) continue;
+    engine::Text* text = label->getComponent<engine::Text>();
+    if (!text || text->fontSize <= 0) continue;
+    // The label stretches over its button less its insets; its line stays inside its height.
+    const Vec2 room = size - rect->offsetMin + rect->offsetMax;
+    const float linePerSize = text->lineHeight() / static_cast<float>(text->fontSize);
+    const float largest = std::min(CaptionShare * size.y, room.y / linePerSize);
+    // A little air at the ends of a word as wide as its button.
+    captions_[i].fit(text, 0.9f * room.x, static_cast<int>(largest));
+  }
 }
 
 void LessonScreenLayout::update() {
@@ -491,6 +568,7 @@ void LessonScreenLayout::update() {
   if (const LayoutRect* area = rectOf(h->TF_Panel->parent()))
     if (area->sizeDelta() != answersFor_) placeAnswers(*h, area->sizeDelta());
   fitTitle(*h);
+  fitCaptions(*h);
 }
 
 }  // namespace scenes

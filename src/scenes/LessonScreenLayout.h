@@ -6,11 +6,16 @@
 // layout pass.
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/Geometry.h"
 
 class LessonHanderl;
+
+namespace engine {
+class Text;
+}
 
 namespace scenes {
 
@@ -35,6 +40,8 @@ inline constexpr int ChoiceCount = 4;
 inline constexpr float ConnectItemHeight = 124;
 // The praise after a right answer, at its full size.
 inline constexpr engine::Vec2 PraiseSize = {420, 120};
+// A plain step's text under its picture on a tall screen, larger than its own size by this.
+inline constexpr float TextUnderPictureScale = 1.8f;
 
 // The places of one shape of screen, in canvas units. A top centre is measured from the screen's
 // top centre, y downwards.
@@ -64,6 +71,15 @@ struct StepLayout {
     float pictureX = 0;
     float top = 0, height = 0;
   } beside{};
+  // A plain step on a tall screen: its text under its picture, larger, the two in the middle of
+  // the room under the header; no column where the room is too short for more than the picture
+  // and a band of text, and the text stands over the picture.
+  struct UnderPicture {
+    float column = 0;
+    float picture = 0, text = 0;  // their heights
+    float top = 0;                // the picture's, from the screen's top
+    float roomTop = 0, room = 0;  // what the two share, which either has alone
+  } under{};
 };
 
 StepLayout stepLayoutFor(engine::Vec2 screen);
@@ -82,13 +98,24 @@ class LessonScreenLayout : public engine::CloneableComponent<LessonScreenLayout>
  private:
   void placeAnswers(LessonHanderl& h, engine::Vec2 area);
   void fitTitle(LessonHanderl& h);
+  void fitCaptions(LessonHanderl& h);
+
+  // A text on one line in a width, at the largest size up to a bound (never under its own size's
+  // bound), fitted again when its words, its width or its bound change.
+  struct OneLine {
+    int ownSize = 0;  // its own size, taken when first fitted
+    std::string fitted;
+    float fittedWidth = -1;
+    int fittedLargest = 0;
+    void fit(engine::Text* text, float width, int largest);
+  };
 
   engine::Vec2 laidOutFor_{};
   lessonScreen::StepLayout layout_{};
   engine::Vec2 answersFor_{};
-  int titleSize_ = 0;  // the title's own size, taken when first fitted
-  std::string fittedTitle_;
-  float fittedTitleWidth_ = -1;
+  engine::Vec2 truthSize_{}, choiceSize_{};  // a true/false button's and a text choice's
+  OneLine title_;
+  std::vector<OneLine> captions_;  // true, false and the text choices
 };
 
 }  // namespace scenes

@@ -120,20 +120,36 @@ Button& button(SceneObject& parent, std::string name, Vec2 anchor, Vec2 size, Ve
   auto& b = o.addComponent<Button>();
   if (action) b.onClick.addListener(std::move(action));
   const Vec2 m = caption.margin;
-  float pictureRoom = 0;
-  if (!caption.picture.empty()) {
-    // A little smaller than the button's height, and never more than half its width.
-    const float side = std::min(size.y * 0.55f, size.x / 2);
-    const float edge = std::max(m.x, (size.y - side) / 4);
-    pictureIn(placed(o, "Icon", {1, 0.5f}, {side, side}, {-edge, 0}), caption.picture,
-              captionInk(color));
-    pictureRoom = side + edge;
-  }
-  SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x + pictureRoom, m.y);
+  if (!caption.picture.empty())
+    pictureIn(placed(o, "Icon", {1, 0.5f}, {}, {}), caption.picture, captionInk(color));
+  SceneObject& labelObject = panel(o, "Label", m.x, m.y, m.x, m.y);
   // White, or the dark ink where white reads poorly (on yellow, green, sky blue).
   arabicText(labelObject, caption.fontSize, captionInk(color), true)
       .setText(std::move(caption.words));
+  placeCaptionPicture(o, size);
   return b;
+}
+
+void placeCaptionPicture(SceneObject& button, Vec2 size) {
+  SceneObject* icon = button.find("Icon");
+  SceneObject* label = button.find("Label");
+  auto* labelRect = label ? label->getComponent<LayoutRect>() : nullptr;
+  if (!icon || !labelRect) return;
+  auto* iconRect = icon->getComponent<LayoutRect>();
+  const Vec2 margin = labelRect->offsetMin;
+  if (size.y > size.x) {
+    // Taller than wide: the picture over the words, which keep the whole width.
+    const float side = std::min(size.x * 0.6f, size.y * 0.4f);
+    const float edge = std::max(margin.y, (size.y - side) / 8);
+    if (iconRect) iconRect->place({0.5f, 1}, {side, side}, {0, -edge});
+    labelRect->offsetMax = {-margin.x, -(edge + side)};
+    return;
+  }
+  // A little smaller than the button's height, and never more than half its width.
+  const float side = std::min(size.y * 0.55f, size.x / 2);
+  const float edge = std::max(margin.x, (size.y - side) / 4);
+  if (iconRect) iconRect->place({1, 0.5f}, {side, side}, {-edge, 0});
+  labelRect->offsetMax = {-(margin.x + side + edge), -margin.y};
 }
 
 Button& parentsGate(Button& button, std::function<void()> action) {

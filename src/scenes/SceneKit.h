@@ -119,6 +119,10 @@ engine::Button& button(engine::SceneObject& parent, std::string name, engine::Ve
                        engine::Vec2 size, engine::Vec2 position, engine::Color color,
                        Caption caption, std::function<void()> action = {});
 
+// Fits a button's caption picture (its child "Icon") and the room its words keep beside it to the
+// button's size, for a button that grows after it was made.
+void placeCaptionPicture(engine::SceneObject& button, engine::Vec2 size);
+
 // Puts `button` behind the parent's gate (PressAndHold): `action` runs once it has been held
 // for three seconds, while a ring in the dark ink fills around it; a tap does nothing.
 engine::Button& parentsGate(engine::Button& button, std::function<void()> action);

@@ -24,6 +24,7 @@
 #include "platform/ui/LayoutRect.h"
 #include "platform/ui/LineWidget.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "scenes/LessonScreenLayout.h"
 #include "scenes/SceneKit.h"
 #include "shell/MainHandeler.h"
@@ -72,6 +73,25 @@ class LessonLayout : public testing_support::AppScenesFixture,
     h_->CurrentSubTextOfParagraphID = 0;
     h_->setUpScreenForCurrentParagraph();
     frames(2);  // the fitter's and the grid's passes
+  }
+
+  // A finger's tap on the middle of a control, past the move guard of the step before.
+  void tap(const std::string& name) {
+    frames(120);
+    const Rect r = window(name);
+    const Point at{r.x + r.width / 2, r.y + r.height / 2};
+    Input::movePointer(at);
+    frames(1);
+    Input::pressPointer(at);
+    frames(1);
+    Input::releasePointer(at);
+    frames(2);  // the answers' places for their area, and the layout pass
+  }
+  // The paragraph jumps of the navigation bar tapped up to the paragraph at this file index.
+  void jumpToParagraph(int paragraph) {
+    for (int jumps = 0; h_->CurrentParagraphID < paragraph && jumps < 8; ++jumps)
+      tap("NextParagraphButton");
+    ASSERT_EQ(h_->CurrentParagraphID, paragraph);
   }
 
   // An object's rectangle in window pixels (origin top left).
@@ -232,6 +252,43 @@ TEST_P(LessonLayout, ChoicesGrowIntoTheRoomTheyHave) {
     }
     EXPECT_GE(area / (screen.width * screen.height),
               portrait ? kind.portraitShare : kind.landscapeShare);
+  }
+}
+
+// The captions of true and false and of the text choices grew no larger than at a main action's
+// size (15 dp in buttons of 160 dp at 720 x 1280): each stands on one line inside its button, as
+// tall as a good share of it or as wide as its button, large for a child who cannot read yet.
+TEST_P(LessonLayout, CaptionsGrowWithTheirButtons) {
+  std::vector<std::string> choices;
+  for (int k = 1; k <= ChoiceCount; ++k) choices.push_back("ChoiceButton" + std::to_string(k));
+  const struct {
+    int paragraph;
+    std::vector<std::string> buttons;
+  } kinds[] = {{3, {"TrueButton", "FalseButton"}}, {4, choices}};
+  for (const auto& kind : kinds) {
+    jumpToParagraph(kind.paragraph);
+    for (const std::string& name : kind.buttons) {
+      SCOPED_TRACE(name);
+      const Rect button = window(name);
+      SceneObject* label = SceneManager::current()->find(name)->find("Label");
+      ASSERT_TRUE(label);
+      auto* text = label->getComponent<Text>();
+      ASSERT_TRUE(text && !text->text().empty());
+      const LayoutRect* rect = label->getComponent<LayoutRect>();
+      const Rect room = Canvas::of(*label)->rectToWindow(rect->worldRect());
+      const float scale = room.height / rect->height();  // layout units to window pixels
+      const std::vector<TextLine>& lines = text->updateLayout();
+      ASSERT_EQ(lines.size(), 1u) << text->text();
+      const float height = text->lineHeight() * scale;
+      const std::string at = cat(textOf(button), " caption ", lines[0].width * scale, "x", height);
+      EXPECT_LE(lines[0].width * scale, room.width + 0.5f) << at;
+      EXPECT_LE(height, room.height + 0.5f) << at;
+      EXPECT_TRUE(inside(room, button)) << at;
+      // A quarter of its button's height, or a word as wide as a narrow button lets it be.
+      EXPECT_TRUE(height / button.height >= 0.25f || lines[0].width * scale >= 0.8f * room.width)
+          << at;
+      EXPECT_GE(height / Canvas::pixelsPerDp(), 24) << at;
+    }
   }
 }
 
@@ -510,21 +567,8 @@ TEST_P(TallPortrait, AnswersGrowIntoTheRoomAboveTheNavigationBar) {
       {6, complete, 1.f / 12, 0},
   };
   const std::vector<std::string> forTheFinger = {"ShowMyAnsweButton", "CompleteInputTextField"};
-  auto tap = [&](const std::string& name) {
-    frames(120);  // past the move guard of the step before
-    const Rect r = window(name);
-    const Point at{r.x + r.width / 2, r.y + r.height / 2};
-    Input::movePointer(at);
-    frames(1);
-    Input::pressPointer(at);
-    frames(1);
-    Input::releasePointer(at);
-    frames(2);  // the answers' places for their area, and the layout pass
-  };
   for (const auto& kind : kinds) {
-    for (int jumps = 0; h_->CurrentParagraphID < kind.paragraph && jumps < 8; ++jumps)
-      tap("NextParagraphButton");
-    ASSERT_EQ(h_->CurrentParagraphID, kind.paragraph);
+    jumpToParagraph(kind.paragraph);
     SCOPED_TRACE(kind.answers.front());
     const Rect nav = window("NavBar");
     const Rect area = window("QuestionArea");
@@ -545,6 +589,39 @@ TEST_P(TallPortrait, AnswersGrowIntoTheRoomAboveTheNavigationBar) {
     }
     EXPECT_LE((nav.y - lowest) / screen.height, kind.emptyShare) << "answers down to " << lowest;
   }
+}
+
+// The first step of a lesson, its picture with its text and no question, stood at the top of a
+// tall phone and left the lower half of the window empty: the picture, as wide as the column,
+// can be no taller. Its text stands under it, larger, and the two in the middle of the room
+// between the header and the navigation bar.
+TEST_P(TallPortrait, APlainStepSpreadsOverTheRoom) {
+  const WindowCase size = GetParam();
+  if (size.banner) {
+    Application::setPlatform(Platform::Android);  // where a banner comes, and keeps its strip
+    openLesson();
+  }
+  frames(2);
+  ASSERT_EQ(h_->CurrentStep, 1);
+  const Rect header = window("HeaderTextObject");
+  const Rect picture = window("ImageContainer");
+  const Rect textRect = window("ParegraphSubTextObject");
+  const Rect nav = window("NavBar");
+  auto* text = SceneManager::current()->find("ParegraphSubTextObject")->getComponent<Text>();
+  auto* headerText = SceneManager::current()->find("HeaderTextObject")->getComponent<Text>();
+  ASSERT_TRUE(text && headerText && !text->text().empty());
+  // The text's lines stand in the middle of its place: where its words end.
+  const float scale = textRect.height / text->rect()->height();
+  const float lines = static_cast<float>(text->updateLayout().size()) * text->lineHeight() * scale;
+  const float wordsBottom = textRect.y + (textRect.height + lines) / 2;
+  const std::string at = cat("picture ", textOf(picture), " text ", textOf(textRect));
+  EXPECT_TRUE(apart(picture, textRect)) << at;
+  EXPECT_LE(picture.y + picture.height, textRect.y + 0.5f) << "the text under the picture " << at;
+  EXPECT_LE(wordsBottom, nav.y) << at;
+  const float above = picture.y - (header.y + header.height), under = nav.y - wordsBottom;
+  EXPECT_LE(under / size.height, 0.25f) << at << " words down to " << wordsBottom;
+  EXPECT_NEAR(above / size.height, under / size.height, 0.1f) << at;
+  EXPECT_GE(text->fontSize, 1.5f * headerText->fontSize) << "the text larger than its header";
 }
 
 INSTANTIATE_TEST_SUITE_P(TallPhone, TallPortrait,
