@@ -411,19 +411,7 @@ TEST_P(LessonLayout, FollowsTheBannersStripBothWays) {
 // text items are main actions; the line is dark on the paper and apart from the word items (it
 // was their teal).
 TEST_P(LessonLayout, ConnectRowsLeaveTheLinesRoomInAColourOfTheirOwn) {
-  auto tap = [&](const std::string& name) {
-    frames(120);  // past the move guard of the step before
-    const Rect r = window(name);
-    const Point at{r.x + r.width / 2, r.y + r.height / 2};
-    Input::movePointer(at);
-    frames(1);
-    Input::pressPointer(at);
-    frames(1);
-    Input::releasePointer(at);
-    frames(2);
-  };
-  for (int jumps = 0; h_->CurrentParagraphID < 7 && jumps < 8; ++jumps) tap("NextParagraphButton");
-  ASSERT_EQ(h_->CurrentParagraphID, 7);
+  jumpToParagraph(7);
   std::vector<Rect> rows[2];
   float itemHeight = 0;
   std::optional<Color> tile;  // a word item's colour
