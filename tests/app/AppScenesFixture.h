@@ -46,6 +46,15 @@ class AppScenesFixture : public EngineFixture {
         engine::Canvas::of(o)->rectToWindow(o.getComponent<engine::LayoutRect>()->worldRect());
     return {r.x + r.width / 2, r.y + r.height / 2};
   }
+  // A finger's tap at a window pixel: there, down a frame, up, and two frames for what it set off.
+  void tapAt(engine::Point at) {
+    engine::Input::movePointer(at);
+    frames(1);
+    engine::Input::pressPointer(at);
+    frames(1);
+    engine::Input::releasePointer(at);
+    frames(2);
+  }
   std::filesystem::path savedRoot_;
 };
 

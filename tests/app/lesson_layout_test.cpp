@@ -79,13 +79,7 @@ class LessonLayout : public testing_support::AppScenesFixture,
   void tap(const std::string& name) {
     frames(120);
     const Rect r = window(name);
-    const Point at{r.x + r.width / 2, r.y + r.height / 2};
-    Input::movePointer(at);
-    frames(1);
-    Input::pressPointer(at);
-    frames(1);
-    Input::releasePointer(at);
-    frames(2);  // the answers' places for their area, and the layout pass
+    tapAt({r.x + r.width / 2, r.y + r.height / 2});  // then the answers' places, the layout pass
   }
   // The paragraph jumps of the navigation bar tapped up to the paragraph at this file index.
   void jumpToParagraph(int paragraph) {

@@ -64,13 +64,7 @@ class LessonMarks : public testing_support::AppScenesFixture,
   // A finger's tap in the middle of the object.
   void tap(const SceneObject& o) {
     const Rect r = window(o);
-    const Point at{r.x + r.width / 2, r.y + r.height / 2};
-    Input::movePointer(at);
-    frames(1);
-    Input::pressPointer(at);
-    frames(1);
-    Input::releasePointer(at);
-    frames(2);
+    tapAt({r.x + r.width / 2, r.y + r.height / 2});
   }
 
   // The mark shown, if any.
